@@ -1,0 +1,89 @@
+// Growing 100x100 mazes from maze number 123456789, each beside a bare loop of the same
+// number of NextInt draws: the floor no generator can beat. The ratio is printed as the
+// counter "x_floor".
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "GenMaze.h"
+
+using namespace pelorin;
+
+namespace {
+
+constexpr std::uint32_t kMaze = 123456789u;
+constexpr std::int32_t kSide = 100;
+
+// Counts the draws a generation takes by walking the source forward to its end state.
+std::int64_t DrawsOf(AlgorithmCode code) {
+    RandomSource rng;
+    rng.SetState(kMaze);
+    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
+    SolutionList path;
+    GenerateMaze(rng, walls, path, code);
+    RandomSource walker;
+    walker.SetState(kMaze);
+    std::int64_t n = 0;
+    while (walker.State() != rng.State()) {
+        walker.NextInt(1);
+        ++n;
+    }
+    return n;
+}
+
+double BareDrawSeconds(std::int64_t draws) {
+    // Best of several runs of the floor loop, measured inside the benchmark process.
+    double best = 1e9;
+    for (int rep = 0; rep < 20; ++rep) {
+        RandomSource rng;
+        rng.SetState(kMaze);
+        const auto t0 = std::chrono::steady_clock::now();
+        std::int32_t sink = 0;
+        for (std::int64_t i = 0; i < draws; ++i) sink += rng.NextInt(kSide);
+        benchmark::DoNotOptimize(sink);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        best = std::min(best, s);
+    }
+    return best;
+}
+
+void BM_Generate(benchmark::State& state, AlgorithmCode code) {
+    const std::int64_t draws = DrawsOf(code);
+    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
+    SolutionList path;
+    RandomSource rng;
+    for (auto _ : state) {
+        rng.SetState(kMaze);
+        for (auto& row : walls) row.assign(kSide, WallCell{});
+        path.clear();
+        GenerateMaze(rng, walls, path, code);
+        benchmark::DoNotOptimize(path.data());
+    }
+    state.counters["draws"] = double(draws);
+    state.counters["floor_ms"] = BareDrawSeconds(draws) * 1e3;
+}
+
+void BM_BareDraws(benchmark::State& state, AlgorithmCode code) {
+    const std::int64_t draws = DrawsOf(code);
+    RandomSource rng;
+    for (auto _ : state) {
+        rng.SetState(kMaze);
+        std::int32_t sink = 0;
+        for (std::int64_t i = 0; i < draws; ++i) sink += rng.NextInt(kSide);
+        benchmark::DoNotOptimize(sink);
+    }
+    state.counters["draws"] = double(draws);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Generate, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareDraws, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Generate, hunt, algHunt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareDraws, hunt, algHunt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Generate, prim, algPrim)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareDraws, prim, algPrim)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

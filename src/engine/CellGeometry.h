@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "PelorinState.h"
+#include "Wrap32.h"
+
+namespace pelorin {
+
+// Where cells lie on the surface at scale s, in wrapping 32-bit arithmetic:
+// the cell in row r, column c has its top-left corner at
+// (s*PicLeft + s*WI*c + OffsetX, s*PicTop + s*HI*r + OffsetY).
+struct CellGeometry {
+    CellGeometry(const PelorinState& st, std::int32_t scale)
+        : s(scale),
+          CW(Mul32(scale, st.WI)),
+          CH(Mul32(scale, st.HI)),
+          X0(Add32(Mul32(scale, st.PicLeft), st.OffsetX)),
+          Y0(Add32(Mul32(scale, st.PicTop), st.OffsetY)) {}
+
+    std::int32_t X(std::int32_t column) const { return Add32(X0, Mul32(CW, column)); }
+    std::int32_t Y(std::int32_t row) const { return Add32(Y0, Mul32(CH, row)); }
+    std::int32_t CentreX(std::int32_t column) const { return Add32(X(column), CW / 2); }
+    std::int32_t CentreY(std::int32_t row) const { return Add32(Y(row), CH / 2); }
+
+    std::int32_t s, CW, CH, X0, Y0;
+};
+
+}  // namespace pelorin

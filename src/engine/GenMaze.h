@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Random.h"
+
+namespace pelorin {
+
+// One cell of the wall grid: 1 is an open passage, 0 a wall.
+struct WallCell {
+    std::uint8_t Down = 0;   // towards (X, Y+1)
+    std::uint8_t Right = 0;  // towards (X+1, Y)
+};
+
+// H rows of W cells, addressed [Y][X]. Only walls between two grid cells are stored.
+using AAWallExists = std::vector<std::vector<WallCell>>;
+
+struct TSolutionStep {
+    std::int32_t X;
+    std::int32_t Y;
+    std::int32_t FromX;  // -1 for the start cell
+    std::int32_t FromY;
+    std::int32_t Dist;   // steps from (0, 0)
+};
+
+// End cell first, start cell (0, 0) last.
+using SolutionList = std::vector<TSolutionStep>;
+
+using AlgorithmCode = std::uint8_t;
+inline constexpr AlgorithmCode algBacktracking = 0;
+inline constexpr AlgorithmCode algPrim = 1;
+inline constexpr AlgorithmCode algHunt = 2;
+
+void OpenRight(AAWallExists& walls, std::int32_t x, std::int32_t y);
+void OpenDown(AAWallExists& walls, std::int32_t x, std::int32_t y);
+
+// Grows a maze into a closed grid and appends its solution path. Any code other than
+// the three known ones leaves everything untouched. Throws std::invalid_argument for
+// an empty grid or rows of differing lengths.
+void GenerateMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution,
+                  AlgorithmCode algorithm);
+
+// The growing walk: mode 2 hunts when stuck, any other mode backtracks.
+void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, std::uint8_t mode);
+void PrimMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution);
+
+// Working grids of one generation, flat and row-major: -1 means not reached / no link.
+struct GenerationGrids {
+    std::int32_t W = 0, H = 0;
+    std::vector<std::int32_t> dist;
+    std::vector<std::int32_t> linkX;
+    std::vector<std::int32_t> linkY;
+
+    GenerationGrids(std::int32_t w, std::int32_t h)
+        : W(w), H(h), dist(std::size_t(w) * h, -1), linkX(dist), linkY(dist) {}
+    std::size_t At(std::int32_t x, std::int32_t y) const { return std::size_t(y) * W + x; }
+};
+
+void ExtractSolution(const GenerationGrids& grids, SolutionList& solution);
+
+}  // namespace pelorin

@@ -1,0 +1,42 @@
+#include "letters.h"
+
+namespace pelorin {
+
+char RandomLetter(RandomSource& rng) {
+    const double r = rng.NextFloat();
+    int letter = 0;
+    while (!(LetterTable[std::size_t(letter)] > r)) ++letter;
+    const double s = rng.NextFloat();
+    return s < SpaceChance ? ' ' : char('a' + letter);
+}
+
+std::string FitMessage(std::string_view message, std::int32_t pathLength, RandomSource& rng) {
+    const std::int64_t len = std::int64_t(message.size());
+    const std::int64_t L = pathLength;
+    if (len == L) return std::string(message);
+    if (len > L) return std::string(message.substr(0, std::size_t(L < 0 ? 0 : L)));
+
+    const std::int64_t a = (L - len) / 2;
+    const std::int64_t b = L - len - a;
+    std::string result;
+    result.reserve(std::size_t(L));
+    for (std::int64_t i = 0; i < a - 1; ++i) result += RandomLetter(rng);
+    if (a >= 1) result += ' ';
+    result += message;
+    result += ' ';
+    for (std::int64_t i = 0; i < b - 1; ++i) result += RandomLetter(rng);
+    return result;
+}
+
+std::int32_t MessageStart(std::int64_t messageLength, std::int32_t pathLength) {
+    if (messageLength >= pathLength) return 1;
+    return std::int32_t((pathLength - messageLength) / 2 + 1);
+}
+
+bool IsBlankText(std::string_view text) {
+    for (unsigned char c : text)
+        if (c > 32) return false;
+    return true;
+}
+
+}  // namespace pelorin
