@@ -1,0 +1,218 @@
+// The program state: defaults, the caption, settings correction, the printer scale and
+// the paint pass with its guards.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "RecordingCanvas.h"
+#include "PelorinState.h"
+
+using namespace pelorin;
+
+TEST(PelorinState, FormCreateSetsTheDefaultsAndACaptionWithoutPieces) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreate();
+    EXPECT_LE(std::uint32_t(st.MazeNumber), 86399999u);
+    EXPECT_EQ(rng.SignedState(), st.MazeNumber);
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #" + std::to_string(st.MazeNumber));
+    EXPECT_EQ(st.BaseCaption, "Pelorin Generator");
+    EXPECT_EQ(std::vector<std::int32_t>({st.Zoom, st.W, st.H, st.WI, st.HI, st.PicLeft, st.PicTop, st.PicTail,
+                                         st.PicPenWidth, st.OffsetX, st.OffsetY}),
+              std::vector<std::int32_t>({1, 24, 18, 36, 36, 23, 23, 3, 3, 0, 0}));
+    EXPECT_EQ(st.Algorithm, algHunt);
+    EXPECT_TRUE(st.AutoCorrect && st.IsTraditional);
+    EXPECT_FALSE(st.ShowLetters || st.ShowMsg || st.Hilight || st.ShowSolution || st.AlgorithmsListed ||
+                 st.Painting || st.Dragging);
+    EXPECT_EQ(st.Walls.size(), 18u);
+    EXPECT_EQ(st.Walls[0].size(), 24u);
+    EXPECT_EQ(st.PathIndex.size(), 18u);
+    EXPECT_EQ(st.PathIndex[17].size(), 24u);
+}
+
+TEST(PelorinState, CaptionPieces) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(815);
+    st.SolutionLength = 87;
+    const struct { std::int32_t maze, zoom; bool msg; const char* caption; } cases[] = {
+        {815, 3, false, "Pelorin Generator - Maze #815 (Solution Length: 87) (Zoom: 3x)"},
+        {815, 1, false, "Pelorin Generator - Maze #815 (Solution Length: 87)"},
+        {-17, 2, false, "Pelorin Generator - Maze #-17 (Solution Length: 87) (Zoom: 2x)"},
+        {-2147483647 - 1, 100, true, "Pelorin Generator - Maze #-2147483648 (Message: ab HI ) (Zoom: 100x)"},
+    };
+    st.FittedMessage = "ab HI ";
+    for (const auto& c : cases) {
+        st.MazeNumber = c.maze;
+        st.Zoom = c.zoom;
+        st.ShowMsg = c.msg;
+        st.UpdateCaption();
+        EXPECT_EQ(st.Caption, c.caption);
+    }
+}
+
+TEST(PelorinState, CorrectSettingsOnlyLowers) {
+    const struct { bool traditional; std::int32_t wi, hi, pen, tail, wantPen, wantTail; } cases[] = {
+        {true, 36, 36, 30, 10, 18, 6},
+        {false, 36, 36, 30, 10, 6, 6},
+        {false, 5, 36, 3, 3, 0, 0},
+        {true, 10, 10, 20, 3, 5, 1},
+        {true, 6, 6, 1, 0, 1, 0},
+        {false, 6, 6, 1, 0, 1, 0},
+        {true, 40, 8, 9, 9, 4, 1},  // the second dimension lowers further
+    };
+    for (const auto& c : cases) {
+        RandomSource rng;
+        PelorinState st(rng);
+        st.FormCreateWithMaze(0);
+        st.IsTraditional = c.traditional;
+        st.WI = c.wi;
+        st.HI = c.hi;
+        st.PicPenWidth = c.pen;
+        st.PicTail = c.tail;
+        st.CorrectSettings();
+        EXPECT_EQ(st.PicPenWidth, c.wantPen) << c.wi << "x" << c.hi;
+        EXPECT_EQ(st.PicTail, c.wantTail) << c.wi << "x" << c.hi;
+    }
+}
+
+TEST(PelorinState, PrinterScale) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(0);
+    EXPECT_EQ(PrinterScale(st, 4800, 6360), 5);
+    EXPECT_EQ(PrinterScale(st, 909, 6360), 0);
+    EXPECT_EQ(PrinterScale(st, 9583, 13699), 10);
+    st.W = 100;
+    st.WI = 100;
+    EXPECT_EQ(PrinterScale(st, 9999, 13699), 0);
+}
+
+TEST(PaintPass, SameNumberSamePictureAndSameSuccessor) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(123456789);
+    st.ShowLetters = st.ShowSolution = true;
+    RecordingCanvas first, second;
+    st.DrawMaze(first, 2);
+    const auto after = rng.State();
+    st.DrawMaze(second, 2);
+    EXPECT_EQ(first.Lines(), second.Lines());
+    EXPECT_EQ(rng.State(), after);
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #123456789 (Solution Length: " + std::to_string(st.SolutionLength) + ")");
+}
+
+TEST(PaintPass, NumbersThePathAndReleasesIt) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(4);
+    st.W = 4;
+    st.H = 3;
+    st.Algorithm = algPrim;
+    st.ResizeGrids();
+    RecordingCanvas rec;
+    st.DrawMaze(rec, 1);
+    EXPECT_TRUE(st.Solution.empty());
+    EXPECT_EQ(st.SolutionLength, 6);
+    // (0,0) (1,0) (2,0) (2,1) (2,2) (3,2)
+    const std::vector<std::vector<std::int32_t>> expected = {{1, 2, 3, 0}, {0, 0, 4, 0}, {0, 0, 5, 6}};
+    EXPECT_EQ(st.PathIndex, expected);
+    EXPECT_EQ(rng.State(), 762536678u);
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #4 (Solution Length: 6)");
+}
+
+TEST(PaintPass, LettersAndMessageChangeTheSuccessor) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(123456789);
+    RecordingCanvas rec;
+    st.DrawMaze(rec, 1);
+    const auto plain = rng.State();
+    st.ShowLetters = true;
+    st.DrawMaze(rec, 1);
+    const auto withLetters = rng.State();
+    st.Message = "HI";
+    st.ShowMsg = true;
+    st.DrawMaze(rec, 1);
+    const auto withMessage = rng.State();
+    EXPECT_NE(plain, withLetters);
+    EXPECT_NE(withLetters, withMessage);
+    st.Hilight = st.ShowSolution = true;  // take no draws
+    st.IsTraditional = false;
+    st.DrawMaze(rec, 1);
+    EXPECT_EQ(rng.State(), withMessage);
+}
+
+namespace {
+
+// Fails on the first line it is asked to draw.
+class FailingCanvas : public RecordingCanvas {
+public:
+    void LineTo(std::int32_t, std::int32_t) override { throw std::runtime_error("surface lost"); }
+};
+
+// Tries to start a nested pass the first time the pen is set.
+class ReentrantCanvas : public RecordingCanvas {
+public:
+    explicit ReentrantCanvas(PelorinState& st) : st_(st) {}
+    void SetPenWidth(std::int32_t w) override {
+        if (!nested_) {
+            nested_ = true;
+            nestedOps_ = ops.size();
+            st_.DrawMaze(*this, 1);
+            nestedOps_ = ops.size() - nestedOps_;
+        }
+        RecordingCanvas::SetPenWidth(w);
+    }
+    std::size_t nestedOps_ = 0;
+
+private:
+    PelorinState& st_;
+    bool nested_ = false;
+};
+
+}  // namespace
+
+TEST(PaintPass, AFailingLayerStillReleasesThePathAndRebuildsTheCaption) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(77);
+    FailingCanvas canvas;
+    EXPECT_THROW(st.DrawMaze(canvas, 1), std::runtime_error);
+    EXPECT_FALSE(st.Painting);
+    EXPECT_TRUE(st.Solution.empty());
+    EXPECT_GT(st.SolutionLength, 0);
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #77 (Solution Length: " + std::to_string(st.SolutionLength) + ")");
+    RecordingCanvas ok;  // and the next pass runs normally
+    st.DrawMaze(ok, 1);
+    EXPECT_FALSE(ok.ops.empty());
+}
+
+TEST(PaintPass, ANestedCallDoesNothing) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(77);
+    st.ShowLetters = true;
+    RecordingCanvas plain;
+    st.DrawMaze(plain, 1);
+    const auto successor = rng.State();
+
+    ReentrantCanvas reentrant(st);
+    st.DrawMaze(reentrant, 1);
+    EXPECT_EQ(reentrant.nestedOps_, 0u);
+    EXPECT_EQ(reentrant.Lines(), plain.Lines());
+    EXPECT_EQ(rng.State(), successor);
+    EXPECT_FALSE(st.Painting);
+}
+
+TEST(PaintPass, UnknownAlgorithmDrawsAnEmptyMaze) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(9);
+    st.Algorithm = 9;
+    st.ShowSolution = st.ShowLetters = true;
+    RecordingCanvas rec;
+    st.DrawMaze(rec, 1);
+    EXPECT_EQ(st.SolutionLength, 0);
+}
