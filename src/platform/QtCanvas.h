@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <QPainter>
 
 #include "Canvas.h"
@@ -6,7 +8,25 @@
 namespace pelorin {
 
 // The drawing surface over a QPainter: the window, a QImage, a printer page, an SVG or a
-// PDF file alike. The painter must be active for the canvas's lifetime.
+// PDF file alike. The painter must be active for the canvas's lifetime; the canvas sets
+// its pen, brush and font as it goes.
+//
+// What the canvas makes of the operations:
+// - Lines have square caps: a segment covers a band of the pen's width centred on it and
+//   reaching half the width beyond each end, so walls close their corners. Width 0 is the
+//   device's thinnest (cosmetic) line, one pixel on screen. A segment of zero length
+//   draws nothing. A polyline is its segments.
+// - Rectangle: the four edges drawn as segments with the pen, the inside (right and
+//   bottom edges excluded) filled with a solid brush.
+// - Text: (x, y) is the top-left corner, the baseline lies at y + ascent. With a solid
+//   brush the text's box is first filled with the brush colour. Font names and heights:
+//   see FontCatalog.h; a height of 0 is an empty font that draws and measures nothing.
+// - Operations wholly outside the device (plus the pen's reach) are skipped, and what is
+//   drawn is cut to the device first, in 64 bits, so any int32 coordinate is safe.
+// - Axis-parallel segments are drawn as the filled rectangles they cover (exact and far
+//   cheaper than stroking). On raster devices letters are copied from pre-rendered glyph
+//   images and the thinnest pen is one pixel; vector devices (SVG, PDF, a printer) get
+//   real text and cosmetic lines.
 class QtCanvas : public TCanvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -29,12 +49,15 @@ public:
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
 
-    // Draws whatever the canvas still holds back (batched lines, cached glyphs).
+    // Draws whatever the canvas still holds back (batched lines). The destructor flushes.
     void Flush();
+
+    // Turns the glyph images off, so that tests can compare them with plain text drawing.
+    void SetGlyphImages(bool enabled);
 
 private:
     struct Impl;
-    Impl* d;
+    std::unique_ptr<Impl> d;
 };
 
 }  // namespace pelorin

@@ -1,0 +1,262 @@
+#include "QtCanvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QPaintEngine>
+
+#include "FontCatalog.h"
+#include "GlyphCache.h"
+#include "SurfaceGeometry.h"
+
+namespace pelorin {
+
+namespace {
+
+QColor ToQColor(Color c) {
+    switch (c) {
+        case Color::Black: return QColor(0, 0, 0);
+        case Color::White: return QColor(255, 255, 255);
+        case Color::Gray: return QColor(128, 128, 128);
+        case Color::Red: return QColor(255, 0, 0);
+    }
+    return QColor(0, 0, 0);
+}
+
+// Devices that report no size (an SVG generator without one) are drawn within this.
+constexpr std::int64_t kUnboundedReach = std::int64_t(1) << 24;
+// Pens wider than this are drawn this wide on slanted lines; no layer draws one.
+constexpr std::int64_t kMaxSlantedPen = std::int64_t(1) << 16;
+
+// The part of the painter's coordinate space that can reach the device, in whole pixels.
+Box64 VisibleArea(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    const int w = device ? device->width() : 0;
+    const int h = device ? device->height() : 0;
+    Box64 area{-kUnboundedReach, -kUnboundedReach, kUnboundedReach, kUnboundedReach};
+    if (w <= 0 || h <= 0) return area;
+    QRectF rect(0, 0, w, h);
+    const QTransform& t = painter.worldTransform();
+    if (!t.isIdentity()) {
+        bool invertible = false;
+        const QTransform inverse = t.inverted(&invertible);
+        if (!invertible) return area;
+        rect = inverse.mapRect(rect);
+    }
+    if (painter.hasClipping()) rect = rect.intersected(painter.clipBoundingRect());
+    const auto clampToReach = [](double v) {
+        return std::int64_t(std::clamp(v, double(-kUnboundedReach), double(kUnboundedReach)));
+    };
+    area = {clampToReach(std::floor(rect.left())), clampToReach(std::floor(rect.top())),
+            clampToReach(std::ceil(rect.right())), clampToReach(std::ceil(rect.bottom()))};
+    return area.Expanded(2);
+}
+
+}  // namespace
+
+struct QtCanvas::Impl {
+    explicit Impl(QPainter& p) : painter(p), view(VisibleArea(p)) {
+        const QPaintEngine* engine = p.paintEngine();
+        raster = engine && engine->type() == QPaintEngine::Raster;
+        const QTransform& t = p.worldTransform();
+        const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                                 t.dy() == std::floor(t.dy());
+        glyphImages = raster && wholePixels && p.device() && p.device()->devicePixelRatioF() == 1.0;
+    }
+
+    QPainter& painter;
+    Box64 view;
+    bool raster = false;
+    bool glyphImages = false;
+
+    std::int32_t penWidth = 1;
+    Color penColor = Color::Black;
+    Color brushColor = Color::White;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    std::int32_t curX = 0, curY = 0;
+
+    std::string fontName = "MS Sans Serif";
+    std::int32_t fontHeight = -11;
+    bool fontBold = false;
+    Color fontColor = Color::Black;
+    FontCatalog fonts;
+    ResolvedFont* font = nullptr;                // null after a font change
+    std::shared_ptr<GlyphTable> glyphs;          // null after a font or colour change
+
+    std::vector<QLine> cosmeticLines;  // thinnest-pen lines for vector devices, one colour
+
+    ResolvedFont& Font() {
+        if (!font) font = &fonts.Get(fontName, fontHeight, fontBold);
+        return *font;
+    }
+
+    void FlushLines() {
+        if (cosmeticLines.empty()) return;
+        QPen pen(ToQColor(penColor), 0);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLines(cosmeticLines.data(), int(cosmeticLines.size()));
+        cosmeticLines.clear();
+    }
+
+    void Fill(const Box64& box, Color color) {
+        const Box64 visible = box.Intersected(view);
+        if (visible.Empty()) return;
+        FlushLines();
+        painter.fillRect(visible.ToQRect(), ToQColor(color));
+    }
+
+    void Segment(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+        if (x1 == x2 && y1 == y2) return;
+        const std::int64_t width = std::max<std::int32_t>(penWidth, 0);
+        if (x1 == x2 || y1 == y2) {
+            if (width == 0 && !raster) {
+                const Box64 reach = AxisSegmentBox(x1, y1, x2, y2, 1);
+                if (!reach.Intersects(view)) return;
+                const auto cx = [&](std::int64_t v) { return int(std::clamp(v, view.left, view.right)); };
+                const auto cy = [&](std::int64_t v) { return int(std::clamp(v, view.top, view.bottom)); };
+                cosmeticLines.emplace_back(cx(x1), cy(y1), cx(x2), cy(y2));
+                return;
+            }
+            Fill(AxisSegmentBox(x1, y1, x2, y2, width), penColor);
+            return;
+        }
+        const std::int64_t drawn = std::min(width, kMaxSlantedPen);
+        const auto clipped = ClipSegment(double(x1), double(y1), double(x2), double(y2), view.Expanded(drawn + 2));
+        if (!clipped) return;
+        FlushLines();
+        QPen pen(ToQColor(penColor), qreal(drawn));
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawLine(*clipped);
+    }
+
+    // A box sure to hold the ink of `count` characters at (x, y), found without any font.
+    Box64 TextReach(std::int32_t x, std::int32_t y, std::size_t count) const {
+        const std::int64_t size = std::min<std::int64_t>(fontHeight < 0 ? -std::int64_t(fontHeight) : fontHeight,
+                                                         kMaxPixelSize) + 2;
+        return {x - size, y - size, x + std::int64_t(count) * 2 * size + size, y + 3 * size};
+    }
+};
+
+QtCanvas::QtCanvas(QPainter& painter) : d(std::make_unique<Impl>(painter)) {}
+
+QtCanvas::~QtCanvas() { Flush(); }
+
+void QtCanvas::Flush() { d->FlushLines(); }
+
+void QtCanvas::SetGlyphImages(bool enabled) {
+    d->glyphImages = enabled && d->raster;
+    d->glyphs.reset();
+}
+
+void QtCanvas::SetPenWidth(std::int32_t width) {
+    if (width != d->penWidth) d->FlushLines();
+    d->penWidth = width;
+}
+
+std::int32_t QtCanvas::PenWidth() const { return d->penWidth; }
+
+void QtCanvas::SetPenColor(Color color) {
+    if (color != d->penColor) d->FlushLines();
+    d->penColor = color;
+}
+
+void QtCanvas::SetBrushColor(Color color) {
+    d->brushColor = color;
+    d->brushStyle = BrushStyle::Solid;
+}
+
+void QtCanvas::SetBrushStyle(BrushStyle style) { d->brushStyle = style; }
+
+void QtCanvas::SetFontName(const std::string& name) {
+    if (name == d->fontName) return;
+    d->fontName = name;
+    d->font = nullptr;
+    d->glyphs.reset();
+}
+
+void QtCanvas::SetFontHeight(std::int32_t height) {
+    if (height == d->fontHeight) return;
+    d->fontHeight = height;
+    d->font = nullptr;
+    d->glyphs.reset();
+}
+
+void QtCanvas::SetFontBold(bool bold) {
+    if (bold == d->fontBold) return;
+    d->fontBold = bold;
+    d->font = nullptr;
+    d->glyphs.reset();
+}
+
+void QtCanvas::SetFontColor(Color color) {
+    if (color == d->fontColor) return;
+    d->fontColor = color;
+    d->glyphs.reset();
+}
+
+void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) {
+    d->curX = x;
+    d->curY = y;
+}
+
+void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
+    d->Segment(d->curX, d->curY, x, y);
+    d->curX = x;
+    d->curY = y;
+}
+
+void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        d->Segment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+}
+
+void QtCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    const std::int64_t l = std::min(left, right), r = std::max(left, right);
+    const std::int64_t t = std::min(top, bottom), b = std::max(top, bottom);
+    const bool filled = d->brushStyle == BrushStyle::Solid;
+    if (filled && d->brushColor == d->penColor && (d->penWidth > 0 || d->raster)) {
+        d->Fill(FilledOutlinedBox(l, t, r, b, std::max<std::int32_t>(d->penWidth, 0)), d->penColor);
+        return;
+    }
+    if (filled) d->Fill({l, t, r, b}, d->brushColor);
+    d->Segment(l, t, r, t);
+    d->Segment(r, t, r, b);
+    d->Segment(r, b, l, b);
+    d->Segment(l, b, l, t);
+}
+
+void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    if (text.empty() || d->fontHeight == 0) return;
+    if (!d->TextReach(x, y, text.size()).Intersects(d->view)) return;
+    ResolvedFont& font = d->Font();
+    if (d->brushStyle == BrushStyle::Solid)
+        d->Fill({x, y, std::int64_t(x) + TextWidth(text), std::int64_t(y) + font.height}, d->brushColor);
+    d->FlushLines();
+    if (text.size() == 1 && d->glyphImages && font.pixelSize <= GlyphCache::kMaxCachedPixels) {
+        if (!d->glyphs) d->glyphs = GlyphCache::TableFor(d->fontName, font, d->fontBold, ToQColor(d->fontColor));
+        const Glyph& glyph = d->glyphs->Get(static_cast<unsigned char>(text[0]));
+        if (!glyph.image.isNull()) d->painter.drawImage(QPoint(x, y) + glyph.offset, glyph.image);
+        return;
+    }
+    d->painter.setFont(font.font);
+    d->painter.setPen(ToQColor(d->fontColor));
+    d->painter.drawText(QPoint(x, y + font.ascent), QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+std::int32_t QtCanvas::TextWidth(std::string_view text) {
+    if (d->fontHeight == 0) return 0;
+    ResolvedFont& font = d->Font();
+    if (text.size() == 1) return font.Advance(static_cast<unsigned char>(text[0]));
+    const qsizetype n = qsizetype(std::min<std::size_t>(text.size(), 1u << 20));
+    return font.metrics.horizontalAdvance(QString::fromLatin1(text.data(), n));
+}
+
+std::int32_t QtCanvas::TextHeight(std::string_view) {
+    if (d->fontHeight == 0) return 0;
+    return d->Font().height;
+}
+
+}  // namespace pelorin
