@@ -1,5 +1,6 @@
 #include "GenMaze.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pelorin {
@@ -38,44 +39,78 @@ void GenerateMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution
         GrowMaze(rng, walls, solution, algorithm);
 }
 
+GenerationGrids::GenerationGrids(std::int32_t w, std::int32_t h)
+    : W(w), H(h), S(w + 2), dist(std::size_t(w + 2) * std::size_t(h + 2), 0), link(dist.size(), -1) {
+    for (std::int32_t y = 0; y < H; ++y)
+        std::fill_n(dist.begin() + At(0, y), W, -1);
+}
+
+namespace {
+
+// East, west, south, north: the order of the direction draws.
+constexpr std::int32_t kDx[4] = {1, -1, 0, 0};
+constexpr std::int32_t kDy[4] = {0, 0, 1, -1};
+// The bit a neighbour in direction d keeps for the way back to this cell.
+constexpr std::uint8_t kBackBit[4] = {1u << 1, 1u << 0, 1u << 3, 1u << 2};
+
+// Per cell, one bit for each direction whose neighbour is inside and not reached yet,
+// kept up to date as cells are reached, so the stuck test and each direction draw's
+// test are one load.
+struct FreeDirections {
+    std::vector<std::uint8_t> mask;
+    std::int32_t offset[4];
+
+    explicit FreeDirections(const GenerationGrids& g) : mask(g.dist.size(), 0), offset{1, -1, g.S, -g.S} {
+        for (std::int32_t y = 0; y < g.H; ++y) {
+            const std::uint8_t vertical = std::uint8_t((y + 1 < g.H ? 1u << 2 : 0u) | (y > 0 ? 1u << 3 : 0u));
+            std::uint8_t* row = &mask[std::size_t(g.At(0, y))];
+            for (std::int32_t x = 0; x < g.W; ++x)
+                row[x] = std::uint8_t(vertical | (x + 1 < g.W ? 1u : 0u) | (x > 0 ? 1u << 1 : 0u));
+        }
+    }
+    void Reached(std::int32_t at) {
+        for (int d = 0; d < 4; ++d) mask[std::size_t(at + offset[d])] &= std::uint8_t(~kBackBit[d]);
+    }
+};
+
+}  // namespace
+
 void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, std::uint8_t mode) {
     const auto H = std::int32_t(walls.size());
     const auto W = std::int32_t(walls[0].size());
     const std::int64_t total = std::int64_t(H) * W;
     GenerationGrids g(W, H);
+    FreeDirections free(g);
 
     std::int32_t x = 0, y = 0, D = 0;
-    g.dist[0] = 0;
+    std::int32_t at = g.At(0, 0);
+    g.dist[std::size_t(at)] = 0;
+    free.Reached(at);
     std::int64_t reached = 1;
 
-    const auto reachedAt = [&](std::int32_t cx, std::int32_t cy) { return g.dist[g.At(cx, cy)] >= 0; };
-    const auto freeAt = [&](std::int32_t cx, std::int32_t cy) {
-        return cx >= 0 && cx < W && cy >= 0 && cy < H && !reachedAt(cx, cy);
-    };
-    static constexpr std::int32_t dx[4] = {1, -1, 0, 0};  // east, west, south, north
-    static constexpr std::int32_t dy[4] = {0, 0, 1, -1};
-
     while (reached < total) {
-        const bool stuck = !freeAt(x + 1, y) && !freeAt(x - 1, y) && !freeAt(x, y + 1) && !freeAt(x, y - 1);
-        if (stuck) {
+        const std::uint32_t open = free.mask[std::size_t(at)];
+        if (open == 0) {
             if (mode == 2) {
                 std::int32_t row, col;
                 do {
                     row = rng.NextInt(H);
                     col = rng.NextInt(W);
-                } while (!reachedAt(col, row));
+                } while (g.dist[std::size_t(g.At(col, row))] < 0);
                 x = col;
                 y = row;
-                D = g.dist[g.At(x, y)];
+                at = g.At(x, y);
+                D = g.dist[std::size_t(at)];
             } else {
-                for (int d = 0; d < 4; ++d) {
-                    const std::int32_t nx = x + dx[d], ny = y + dy[d];
-                    if (nx >= 0 && nx < W && ny >= 0 && ny < H && g.dist[g.At(nx, ny)] == D - 1) {
-                        x = nx;
-                        y = ny;
-                        break;
-                    }
-                }
+                // In a depth-first walk the only neighbour one step nearer the start is
+                // the cell this one was reached from.
+                const std::int32_t from = g.link[std::size_t(at)];
+                const std::int32_t step = at - from;
+                if (step == 1 || step == -1)
+                    x -= step;
+                else
+                    y -= step > 0 ? 1 : -1;
+                at = from;
                 --D;
             }
             continue;
@@ -84,34 +119,34 @@ void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, st
         std::int32_t r;
         do {
             r = rng.NextInt(4);
-        } while (!freeAt(x + dx[r], y + dy[r]));
+        } while (!((open >> r) & 1u));
         switch (r) {
             case 0: OpenRight(walls, x, y); break;
             case 1: OpenRight(walls, x - 1, y); break;
             case 2: OpenDown(walls, x, y); break;
             default: OpenDown(walls, x, y - 1); break;
         }
-        const std::int32_t nx = x + dx[r], ny = y + dy[r];
-        const std::size_t at = g.At(nx, ny);
-        g.linkX[at] = x;
-        g.linkY[at] = y;
-        g.dist[at] = D;
-        x = nx;
-        y = ny;
+        const std::int32_t next = at + free.offset[r];
+        g.link[std::size_t(next)] = at;
+        g.dist[std::size_t(next)] = D;
+        free.Reached(next);
+        at = next;
+        x += kDx[r];
+        y += kDy[r];
         ++reached;
     }
     ExtractSolution(g, solution);
 }
 
 void ExtractSolution(const GenerationGrids& g, SolutionList& solution) {
-    std::int32_t cx = g.W - 1, cy = g.H - 1;
+    std::int32_t at = g.At(g.W - 1, g.H - 1);
     for (;;) {
-        const std::size_t at = g.At(cx, cy);
-        solution.push_back({cx, cy, g.linkX[at], g.linkY[at], g.dist[at]});
-        if (cx == 0 && cy == 0) return;
-        const std::int32_t px = g.linkX[at], py = g.linkY[at];
-        cx = px;
-        cy = py;
+        const std::int32_t from = g.link[std::size_t(at)];
+        const bool start = from < 0;
+        solution.push_back({g.XOf(at), g.YOf(at), start ? -1 : g.XOf(from), start ? -1 : g.YOf(from),
+                            g.dist[std::size_t(at)]});
+        if (start) return;
+        at = from;
     }
 }
 

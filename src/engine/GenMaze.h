@@ -44,16 +44,17 @@ void GenerateMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution
 void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, std::uint8_t mode);
 void PrimMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution);
 
-// Working grids of one generation, flat and row-major: -1 means not reached / no link.
+// Working grids of one generation. They carry a one-cell frame around the grid so that
+// neighbour tests need no bounds checks; frame cells count as reached.
 struct GenerationGrids {
-    std::int32_t W = 0, H = 0;
-    std::vector<std::int32_t> dist;
-    std::vector<std::int32_t> linkX;
-    std::vector<std::int32_t> linkY;
+    std::int32_t W = 0, H = 0, S = 0;  // S: padded row stride
+    std::vector<std::int32_t> dist;    // -1: not reached yet
+    std::vector<std::int32_t> link;    // padded index of the cell this one was reached from, -1: none
 
-    GenerationGrids(std::int32_t w, std::int32_t h)
-        : W(w), H(h), dist(std::size_t(w) * h, -1), linkX(dist), linkY(dist) {}
-    std::size_t At(std::int32_t x, std::int32_t y) const { return std::size_t(y) * W + x; }
+    GenerationGrids(std::int32_t w, std::int32_t h);
+    std::int32_t At(std::int32_t x, std::int32_t y) const { return (y + 1) * S + x + 1; }
+    std::int32_t XOf(std::int32_t at) const { return at % S - 1; }
+    std::int32_t YOf(std::int32_t at) const { return at / S - 1; }
 };
 
 void ExtractSolution(const GenerationGrids& grids, SolutionList& solution);

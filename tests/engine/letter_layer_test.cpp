@@ -125,7 +125,7 @@ TEST(LetterLayer, FontHeightsFollowTheScaledCellHeight) {
         st.HI = c.hi;
         st.ResizeGrids();
         st.ShowLetters = st.ShowMsg = st.Hilight = st.ShowSolution = true;
-        st.Message = "A";
+        st.Message = std::string(1, 'A');  // (a literal assignment trips a GCC 12 -Wrestrict false positive here)
         RecordingCanvas rec;
         st.DrawMaze(rec, c.scale);
         const auto letters = Letters(rec);
