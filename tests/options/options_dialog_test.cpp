@@ -1,0 +1,365 @@
+// The options dialog and its command, driven through the real modal dialog.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include "PelorinOptions.h"
+
+using pelorin::PelorinState;
+
+namespace {
+
+// Runs `act` on the dialog as soon as it is shown modally; a dialog that `act` leaves
+// open is cancelled so that a failing check cannot hang the test.
+void WhenShown(std::function<void(TPelorinOpts&)> act, int triesLeft = 500) {
+    QTimer::singleShot(5, [act = std::move(act), triesLeft]() mutable {
+        auto* dialog = qobject_cast<TPelorinOpts*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            if (triesLeft > 0) WhenShown(std::move(act), triesLeft - 1);
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+}
+
+// What an opening of the dialog shows.
+struct Shown {
+    QList<int> sliders;
+    QStringList values;
+    QStringList items;
+    QString algorithm;
+    bool autoCorrect = false;
+};
+
+QList<QSlider*> Sliders(TPelorinOpts& d) {
+    return {d.WSet, d.HSet, d.WISet, d.HISet, d.PicLeftSet, d.PicTopSet, d.PicTailSet, d.PicPenWidthSet};
+}
+
+QList<QLabel*> ValueLabels(TPelorinOpts& d) {
+    return {d.WVal, d.HVal, d.WIVal, d.HIVal, d.PicLeftVal, d.PicTopVal, d.PicTailVal, d.PicPenWidthVal};
+}
+
+Shown Read(TPelorinOpts& d) {
+    Shown s;
+    for (QSlider* slider : Sliders(d)) s.sliders << slider->value();
+    for (QLabel* label : ValueLabels(d)) s.values << label->text();
+    for (int i = 0; i < d.MazeAlgorithm->count(); ++i) s.items << d.MazeAlgorithm->itemText(i);
+    s.algorithm = d.MazeAlgorithm->currentText();
+    s.autoCorrect = d.AutoCorrectSet->isChecked();
+    return s;
+}
+
+// Opens the dialog, reads what it shows, lets `edit` change the controls and closes it
+// with OK. Returns the command's result.
+bool OpenAndAccept(PelorinState& state, TPelorinOpts& dialog, Shown* shown,
+                   const std::function<void(TPelorinOpts&)>& edit = {}) {
+    WhenShown([&](TPelorinOpts& d) {
+        if (shown) *shown = Read(d);
+        if (edit) edit(d);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    return RunOptionsCommand(state, dialog);
+}
+
+const QStringList AlgorithmTexts{"Hunt Algorithm", "Recursive Backtracking (DFS)", "Prim's Algorithm (BFS)"};
+
+}  // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+
+    PelorinState state;
+    std::unique_ptr<TPelorinOpts> dialog;
+
+private slots:
+    void init() {
+        state = PelorinState();
+        state.FormCreateWithMaze(4711);
+        dialog = std::make_unique<TPelorinOpts>();
+    }
+    void cleanup() { dialog.reset(); }
+
+    void createdHiddenWithItsControls() {
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QString("PelorinOpts"));
+        QVERIFY(dialog->OKBtn->isDefault());
+        QVERIFY(!dialog->MazeAlgorithm->isEditable());
+        const QList<int> minimums{1, 1, 1, 1, 0, 0, 0, 1};
+        const QList<QSlider*> sliders = Sliders(*dialog);
+        for (int i = 0; i < sliders.size(); ++i) {
+            QSlider* s = sliders[i];
+            QCOMPARE(s->orientation(), Qt::Horizontal);
+            QCOMPARE(s->minimum(), minimums[i]);
+            QCOMPARE(s->maximum(), 100);
+            QCOMPARE(s->pageStep(), 10);
+            QCOMPARE(s->singleStep(), 1);
+            QCOMPARE(s->tickInterval(), 10);
+            QCOMPARE(s->tickPosition(), QSlider::TicksBelow);
+            QCOMPARE(ValueLabels(*dialog)[i]->text(), QString::number(minimums[i]));
+        }
+        // Each label's access key reaches the control it names.
+        QCOMPARE(dialog->WLabel->buddy(), dialog->WSet);
+        QCOMPARE(dialog->HLabel->buddy(), dialog->HSet);
+        QCOMPARE(dialog->WILabel->buddy(), dialog->WISet);
+        QCOMPARE(dialog->HILabel->buddy(), dialog->HISet);
+        QCOMPARE(dialog->PicLeftLabel->buddy(), dialog->PicLeftSet);
+        QCOMPARE(dialog->PicTopLabel->buddy(), dialog->PicTopSet);
+        QCOMPARE(dialog->PicTailLabel->buddy(), dialog->PicTailSet);
+        QCOMPARE(dialog->PicPenWidthLabel->buddy(), dialog->PicPenWidthSet);
+        QCOMPARE(dialog->MazeGenLabel->buddy(), dialog->MazeAlgorithm);
+        QCOMPARE(dialog->PicTailLabel->text(), QString("\"T&ail\" of Openings"));
+    }
+
+    void tabOrderRunsDownTheSlidersThenButtonsListAndBox() {
+        const QList<QWidget*> order{dialog->WSet,       dialog->HSet,      dialog->WISet,         dialog->HISet,
+                                    dialog->PicLeftSet, dialog->PicTopSet, dialog->PicTailSet,    dialog->PicPenWidthSet,
+                                    dialog->OKBtn,      dialog->CancelBtn, dialog->MazeAlgorithm, dialog->AutoCorrectSet};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget* next = order[i]->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+            QCOMPARE(next, order[i + 1]);
+        }
+    }
+
+    void firstOpeningShowsTheDefaults() {
+        Shown shown;
+        QVERIFY(OpenAndAccept(state, *dialog, &shown));
+        QCOMPARE(shown.sliders, (QList<int>{24, 18, 36, 36, 23, 23, 3, 3}));
+        QCOMPARE(shown.values, (QStringList{"24", "18", "36", "36", "23", "23", "3", "3"}));
+        QCOMPARE(shown.items, AlgorithmTexts);
+        QCOMPARE(shown.algorithm, QString("Hunt Algorithm"));
+        QVERIFY(shown.autoCorrect);
+        QVERIFY(state.AlgorithmsListed);
+    }
+
+    void sliderMovesUpdateTheirLabels() {
+        WhenShown([](TPelorinOpts& d) {
+            d.WSet->setFocus();
+            QTest::keyClick(d.WSet, Qt::Key_PageUp);
+            QCOMPARE(d.WVal->text(), QString("34"));
+            QTest::keyClick(d.WSet, Qt::Key_Right);
+            QCOMPARE(d.WVal->text(), QString("35"));
+            const QList<QSlider*> sliders = Sliders(d);
+            const QList<QLabel*> labels = ValueLabels(d);
+            for (int i = 0; i < sliders.size(); ++i) {
+                sliders[i]->setValue(100 - i);
+                QCOMPARE(labels[i]->text(), QString::number(100 - i));
+                sliders[i]->setValue(-5);  // clamped
+                QCOMPARE(labels[i]->text(), QString::number(sliders[i]->minimum()));
+            }
+            d.reject();
+        });
+        QVERIFY(!RunOptionsCommand(state, *dialog));
+    }
+
+    // Every way of closing but OK leaves the state exactly as it was; the next opening
+    // shows the state again, not what was left in the controls.
+    void closingWithoutOkChangesNothing_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel button") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void closingWithoutOkChangesNothing() {
+        QFETCH(int, how);
+        state.OffsetX = 17;
+        state.OffsetY = -9;
+        state.PathIndex[2][3] = 77;
+        const PelorinState before = state;
+        WhenShown([how](TPelorinOpts& d) {
+            for (QSlider* slider : Sliders(d)) slider->setValue(slider->value() + 7);
+            d.MazeAlgorithm->setCurrentIndex(2);
+            d.AutoCorrectSet->setChecked(false);
+            if (how == 0) QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+            if (how == 1) QTest::keyClick(&d, Qt::Key_Escape);
+            if (how == 2) d.close();
+        });
+        QVERIFY(!RunOptionsCommand(state, *dialog));
+        QCOMPARE(state.W, before.W);
+        QCOMPARE(state.H, before.H);
+        QCOMPARE(state.WI, before.WI);
+        QCOMPARE(state.HI, before.HI);
+        QCOMPARE(state.PicLeft, before.PicLeft);
+        QCOMPARE(state.PicTop, before.PicTop);
+        QCOMPARE(state.PicTail, before.PicTail);
+        QCOMPARE(state.PicPenWidth, before.PicPenWidth);
+        QCOMPARE(state.Algorithm, before.Algorithm);
+        QCOMPARE(state.AutoCorrect, before.AutoCorrect);
+        QCOMPARE(state.OffsetX, 17);
+        QCOMPARE(state.OffsetY, -9);
+        QCOMPARE(state.PathIndex[2][3], 77);
+
+        Shown shown;
+        QVERIFY(OpenAndAccept(state, *dialog, &shown));
+        QCOMPARE(shown.values, (QStringList{"24", "18", "36", "36", "23", "23", "3", "3"}));
+        QCOMPARE(shown.algorithm, QString("Hunt Algorithm"));
+        QVERIFY(shown.autoCorrect);
+    }
+
+    void enterAcceptsAndKeepsAnUnchangedMaze() {
+        state.OffsetX = 5;
+        state.PathIndex[0][0] = 99;
+        WhenShown([](TPelorinOpts& d) {
+            d.WSet->setFocus();
+            QTest::keyClick(d.WSet, Qt::Key_Return);
+        });
+        QVERIFY(RunOptionsCommand(state, *dialog));
+        QCOMPARE(state.W, 24);
+        QCOMPARE(state.PicPenWidth, 3);
+        QCOMPARE(state.Algorithm, pelorin::algHunt);
+        QCOMPARE(state.OffsetX, 5);
+        QCOMPARE(state.PathIndex[0][0], 99);
+    }
+
+    void newMazeSizeResizesGridsAndResetsThePan_data() {
+        QTest::addColumn<int>("slider");  // index into Sliders()
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("resized");
+        QTest::newRow("columns 24 -> 30") << 0 << 30 << true;
+        QTest::newRow("rows 18 -> 1") << 1 << 1 << true;
+        QTest::newRow("cell width only") << 2 << 50 << false;
+        QTest::newRow("top border only") << 5 << 0 << false;
+    }
+    void newMazeSizeResizesGridsAndResetsThePan() {
+        QFETCH(int, slider);
+        QFETCH(int, value);
+        QFETCH(bool, resized);
+        state.OffsetX = 40;
+        state.OffsetY = -30;
+        state.PathIndex[0][0] = 99;
+        state.Walls[0][0].Down = 1;
+        QVERIFY(OpenAndAccept(state, *dialog, nullptr, [&](TPelorinOpts& d) { Sliders(d)[slider]->setValue(value); }));
+        if (resized) {
+            QCOMPARE(state.OffsetX, 0);
+            QCOMPARE(state.OffsetY, 0);
+            QCOMPARE(std::int32_t(state.Walls.size()), state.H);
+            QCOMPARE(std::int32_t(state.PathIndex.size()), state.H);
+            for (std::int32_t r = 0; r < state.H; ++r) {
+                QCOMPARE(std::int32_t(state.Walls[std::size_t(r)].size()), state.W);
+                QCOMPARE(std::int32_t(state.PathIndex[std::size_t(r)].size()), state.W);
+            }
+            QCOMPARE(state.PathIndex[0][0], 0);
+            QCOMPARE(int(state.Walls[0][0].Down), 0);
+        } else {
+            QCOMPARE(state.OffsetX, 40);
+            QCOMPARE(state.OffsetY, -30);
+            QCOMPARE(state.PathIndex[0][0], 99);
+            QCOMPARE(int(state.Walls[0][0].Down), 1);
+        }
+        if (slider == 0) QCOMPARE(state.W, 30);
+        if (slider == 1) QCOMPARE(state.H, 1);
+        if (slider == 2) QCOMPARE(state.WI, 50);
+        if (slider == 5) QCOMPARE(state.PicTop, 0);
+    }
+
+    void autoCorrectFitsPenAndTailToTheCell_data() {
+        QTest::addColumn<bool>("traditional");
+        QTest::addColumn<bool>("autoCorrect");
+        QTest::addColumn<int>("cellWidth");
+        QTest::addColumn<int>("cellHeight");
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<int>("storedPen");
+        QTest::addColumn<int>("storedTail");
+        QTest::newRow("traditional, ticked") << true << true << 10 << 10 << 20 << 3 << 5 << 1;
+        QTest::newRow("traditional, unticked") << true << false << 10 << 10 << 20 << 3 << 20 << 3;
+        QTest::newRow("box style, ticked") << false << true << 36 << 36 << 30 << 10 << 6 << 6;
+        QTest::newRow("box style, thin cell") << false << true << 5 << 36 << 3 << 3 << 0 << 0;
+        QTest::newRow("never raises") << true << true << 36 << 36 << 1 << 0 << 1 << 0;
+    }
+    void autoCorrectFitsPenAndTailToTheCell() {
+        QFETCH(bool, traditional);
+        QFETCH(bool, autoCorrect);
+        QFETCH(int, cellWidth);
+        QFETCH(int, cellHeight);
+        QFETCH(int, pen);
+        QFETCH(int, tail);
+        QFETCH(int, storedPen);
+        QFETCH(int, storedTail);
+        state.IsTraditional = traditional;
+        QVERIFY(OpenAndAccept(state, *dialog, nullptr, [&](TPelorinOpts& d) {
+            d.WISet->setValue(cellWidth);
+            d.HISet->setValue(cellHeight);
+            d.PicPenWidthSet->setValue(pen);
+            d.PicTailSet->setValue(tail);
+            d.AutoCorrectSet->setChecked(autoCorrect);
+        }));
+        QCOMPARE(state.PicPenWidth, storedPen);
+        QCOMPARE(state.PicTail, storedTail);
+        QCOMPARE(state.AutoCorrect, autoCorrect);
+
+        // The next opening shows the stored values, a pen of 0 at the slider's minimum.
+        Shown shown;
+        QVERIFY(OpenAndAccept(state, *dialog, &shown));
+        QCOMPARE(shown.sliders[7], std::max(storedPen, 1));
+        QCOMPARE(shown.values[7], QString::number(std::max(storedPen, 1)));
+        QCOMPARE(shown.values[6], QString::number(storedTail));
+        QCOMPARE(shown.autoCorrect, autoCorrect);
+        // OK stores the slider's 1, which the correction lowers to 0 again.
+        QCOMPARE(state.PicPenWidth, storedPen);
+    }
+
+    void listItemsMapToAlgorithmCodes_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Hunt Algorithm") << 0 << int(pelorin::algHunt);
+        QTest::newRow("Recursive Backtracking (DFS)") << 1 << int(pelorin::algBacktracking);
+        QTest::newRow("Prim's Algorithm (BFS)") << 2 << int(pelorin::algPrim);
+    }
+    void listItemsMapToAlgorithmCodes() {
+        QFETCH(int, item);
+        QFETCH(int, code);
+        QCOMPARE(int(AlgorithmOfItem(item)), code);
+        QCOMPARE(ItemOfAlgorithm(pelorin::AlgorithmCode(code)), item);
+
+        // Choosing the item stores its code; the code selects the item again.
+        QVERIFY(OpenAndAccept(state, *dialog, nullptr, [&](TPelorinOpts& d) { d.MazeAlgorithm->setCurrentIndex(item); }));
+        QCOMPARE(int(state.Algorithm), code);
+        Shown shown;
+        QVERIFY(OpenAndAccept(state, *dialog, &shown));
+        QCOMPARE(shown.algorithm, AlgorithmTexts[item]);
+        QCOMPARE(int(state.Algorithm), code);
+    }
+
+    void reopeningNeverListsAnAlgorithmTwice() {
+        Shown shown;
+        for (int i = 0; i < 4; ++i) {
+            if (i % 2 == 0) {
+                QVERIFY(OpenAndAccept(state, *dialog, &shown));
+            } else {
+                WhenShown([&](TPelorinOpts& d) {
+                    shown = Read(d);
+                    d.reject();
+                });
+                QVERIFY(!RunOptionsCommand(state, *dialog));
+            }
+            QCOMPARE(shown.items, AlgorithmTexts);
+        }
+    }
+
+    void accessKeysFocusTheirControls() {
+        WhenShown([](TPelorinOpts& d) {
+            d.activateWindow();
+            const QList<std::pair<Qt::Key, QWidget*>> keys{
+                {Qt::Key_R, d.HSet},        {Qt::Key_W, d.WISet},
+                {Qt::Key_P, d.PicPenWidthSet}, {Qt::Key_Z, d.MazeAlgorithm}, {Qt::Key_C, d.WSet}};
+            for (const auto& [key, target] : keys) {
+                QTest::keyClick(&d, key, Qt::AltModifier);
+                QTRY_COMPARE(QApplication::focusWidget(), target);
+            }
+            d.reject();
+        });
+        RunOptionsCommand(state, *dialog);
+    }
+};
+
+QTEST_MAIN(OptionsDialogTest)
+#include "options_dialog_test.moc"
