@@ -83,27 +83,47 @@ struct QtCanvas::Impl {
     ResolvedFont* font = nullptr;                // null after a font change
     std::shared_ptr<GlyphTable> glyphs;          // null after a font or colour change
 
-    std::vector<QLine> cosmeticLines;  // thinnest-pen lines for vector devices, one colour
+    // Drawing held back so that runs of one colour reach Qt in one call: filled boxes, or
+    // thinnest-pen lines on vector devices. Only one kind and colour at a time, so the
+    // order in which colours overlap is kept.
+    enum class Pending { Nothing, Boxes, CosmeticLines };
+    Pending pending = Pending::Nothing;
+    Color pendingColor = Color::Black;
+    std::vector<QRect> boxes;
+    std::vector<QLine> cosmeticLines;
 
     ResolvedFont& Font() {
         if (!font) font = &fonts.Get(fontName, fontHeight, fontBold);
         return *font;
     }
 
-    void FlushLines() {
-        if (cosmeticLines.empty()) return;
-        QPen pen(ToQColor(penColor), 0);
-        pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        painter.drawLines(cosmeticLines.data(), int(cosmeticLines.size()));
-        cosmeticLines.clear();
+    void Flush() {
+        if (pending == Pending::Boxes) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ToQColor(pendingColor));
+            painter.drawRects(boxes.data(), int(boxes.size()));
+            boxes.clear();
+        } else if (pending == Pending::CosmeticLines) {
+            QPen pen(ToQColor(pendingColor), 0);
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            painter.drawLines(cosmeticLines.data(), int(cosmeticLines.size()));
+            cosmeticLines.clear();
+        }
+        pending = Pending::Nothing;
+    }
+
+    void Hold(Pending kind, Color color) {
+        if (pending != kind || pendingColor != color) Flush();
+        pending = kind;
+        pendingColor = color;
     }
 
     void Fill(const Box64& box, Color color) {
         const Box64 visible = box.Intersected(view);
         if (visible.Empty()) return;
-        FlushLines();
-        painter.fillRect(visible.ToQRect(), ToQColor(color));
+        Hold(Pending::Boxes, color);
+        boxes.push_back(visible.ToQRect());
     }
 
     void Segment(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
@@ -115,6 +135,7 @@ struct QtCanvas::Impl {
                 if (!reach.Intersects(view)) return;
                 const auto cx = [&](std::int64_t v) { return int(std::clamp(v, view.left, view.right)); };
                 const auto cy = [&](std::int64_t v) { return int(std::clamp(v, view.top, view.bottom)); };
+                Hold(Pending::CosmeticLines, penColor);
                 cosmeticLines.emplace_back(cx(x1), cy(y1), cx(x2), cy(y2));
                 return;
             }
@@ -124,7 +145,7 @@ struct QtCanvas::Impl {
         const std::int64_t drawn = std::min(width, kMaxSlantedPen);
         const auto clipped = ClipSegment(double(x1), double(y1), double(x2), double(y2), view.Expanded(drawn + 2));
         if (!clipped) return;
-        FlushLines();
+        Flush();
         QPen pen(ToQColor(penColor), qreal(drawn));
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -144,24 +165,18 @@ QtCanvas::QtCanvas(QPainter& painter) : d(std::make_unique<Impl>(painter)) {}
 
 QtCanvas::~QtCanvas() { Flush(); }
 
-void QtCanvas::Flush() { d->FlushLines(); }
+void QtCanvas::Flush() { d->Flush(); }
 
 void QtCanvas::SetGlyphImages(bool enabled) {
     d->glyphImages = enabled && d->raster;
     d->glyphs.reset();
 }
 
-void QtCanvas::SetPenWidth(std::int32_t width) {
-    if (width != d->penWidth) d->FlushLines();
-    d->penWidth = width;
-}
+void QtCanvas::SetPenWidth(std::int32_t width) { d->penWidth = width; }
 
 std::int32_t QtCanvas::PenWidth() const { return d->penWidth; }
 
-void QtCanvas::SetPenColor(Color color) {
-    if (color != d->penColor) d->FlushLines();
-    d->penColor = color;
-}
+void QtCanvas::SetPenColor(Color color) { d->penColor = color; }
 
 void QtCanvas::SetBrushColor(Color color) {
     d->brushColor = color;
@@ -234,7 +249,7 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     ResolvedFont& font = d->Font();
     if (d->brushStyle == BrushStyle::Solid)
         d->Fill({x, y, std::int64_t(x) + TextWidth(text), std::int64_t(y) + font.height}, d->brushColor);
-    d->FlushLines();
+    d->Flush();
     if (text.size() == 1 && d->glyphImages && font.pixelSize <= GlyphCache::kMaxCachedPixels) {
         if (!d->glyphs) d->glyphs = GlyphCache::TableFor(d->fontName, font, d->fontBold, ToQColor(d->fontColor));
         const Glyph& glyph = d->glyphs->Get(static_cast<unsigned char>(text[0]));

@@ -1,0 +1,10 @@
+#pragma once
+#include "PelorinState.h"
+
+namespace pelorin::cli {
+
+// Runs the pass and prints the caption, the maze number, the path length and the number
+// "Generate New Maze" would take next, one per line.
+int RunInfo(PelorinState& state);
+
+}  // namespace pelorin::cli
