@@ -1,0 +1,73 @@
+// Whole paint passes on QtCanvas: recording between pass and surface changes nothing,
+// and culling changes nothing of what is visible.
+#include <gtest/gtest.h>
+
+#include "ImageProbe.h"
+#include "PelorinState.h"
+#include "RecordingCanvas.h"
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+struct Pass {
+    bool box;
+    std::int32_t zoom;
+};
+
+PelorinState& Configured(PelorinState& st, bool box) {
+    st.FormCreateWithMaze(20240601);
+    st.IsTraditional = !box;
+    st.ShowLetters = st.ShowMsg = st.Hilight = st.ShowSolution = true;
+    st.Message = "PELORIN";
+    return st;
+}
+
+class WholePass : public ::testing::TestWithParam<Pass> {};
+
+TEST_P(WholePass, RecordedAndPlainPassesPaintTheSameImage) {
+    const Pass p = GetParam();
+    RandomSource rng;
+    PelorinState st(rng);
+    Configured(st, p.box);
+    const int w = st.PictureWidthUnits() * p.zoom, h = st.PictureHeightUnits() * p.zoom;
+    const QImage plain = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
+    const QImage recorded = Drawn(w, h, [&](QtCanvas& cv) {
+        RecordingCanvas rec(&cv);
+        st.DrawMaze(rec, p.zoom);
+        EXPECT_FALSE(rec.ops.empty());
+    });
+    EXPECT_EQ(plain, recorded);
+}
+
+TEST_P(WholePass, APannedViewIsACutOfTheWholePicture) {
+    const Pass p = GetParam();
+    RandomSource rng;
+    PelorinState st(rng);
+    Configured(st, p.box);
+    const int w = st.PictureWidthUnits() * p.zoom, h = st.PictureHeightUnits() * p.zoom;
+    const QImage whole = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
+    const QRect window(w / 3, h / 4, w / 3, h / 3);
+    st.OffsetX = -window.x();
+    st.OffsetY = -window.y();
+    const QImage panned = Drawn(window.width(), window.height(), [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
+    EXPECT_EQ(panned, whole.copy(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WholePass,
+                         ::testing::Values(Pass{false, 1}, Pass{true, 1}, Pass{false, 3}, Pass{true, 2}));
+
+TEST(QtCanvasPass, AScaleOfZeroAndAHugeOffsetDrawSafely) {
+    RandomSource rng;
+    PelorinState st(rng);
+    Configured(st, true);
+    for (const auto& [scale, offset] : {std::pair{0, 0}, std::pair{100, INT32_MIN}, std::pair{100, INT32_MAX}}) {
+        st.OffsetX = st.OffsetY = offset;
+        const QImage img = Drawn(64, 64, [&](QtCanvas& cv) { st.DrawMaze(cv, scale); });
+        EXPECT_FALSE(st.Painting);
+        EXPECT_EQ(img.size(), QSize(64, 64));
+    }
+}
+
+}  // namespace
