@@ -69,9 +69,22 @@ struct FreeDirections {
         }
     }
     void Reached(std::int32_t at) {
-        for (int d = 0; d < 4; ++d) mask[std::size_t(at + offset[d])] &= std::uint8_t(~kBackBit[d]);
+        std::uint8_t* m = mask.data() + at;
+        m[1] &= std::uint8_t(~kBackBit[0]);
+        m[-1] &= std::uint8_t(~kBackBit[1]);
+        m[offset[2]] &= std::uint8_t(~kBackBit[2]);
+        m[-offset[2]] &= std::uint8_t(~kBackBit[3]);
     }
 };
+
+// The neighbour of (x, y) whose framed index is `from`, without dividing by the stride.
+void StepToward(std::int32_t at, std::int32_t from, std::int32_t& x, std::int32_t& y) {
+    const std::int32_t step = from - at;
+    if (step == 1 || step == -1)
+        x += step;
+    else
+        y += step > 0 ? 1 : -1;
+}
 
 }  // namespace
 
@@ -105,11 +118,7 @@ void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, st
                 // In a depth-first walk the only neighbour one step nearer the start is
                 // the cell this one was reached from.
                 const std::int32_t from = g.link[std::size_t(at)];
-                const std::int32_t step = at - from;
-                if (step == 1 || step == -1)
-                    x -= step;
-                else
-                    y -= step > 0 ? 1 : -1;
+                StepToward(at, from, x, y);
                 at = from;
                 --D;
             }
@@ -139,14 +148,21 @@ void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, st
 }
 
 void ExtractSolution(const GenerationGrids& g, SolutionList& solution) {
-    std::int32_t at = g.At(g.W - 1, g.H - 1);
+    std::int32_t x = g.W - 1, y = g.H - 1;
+    std::int32_t at = g.At(x, y);
+    solution.reserve(solution.size() + std::size_t(g.dist[std::size_t(at)]) + 1);
     for (;;) {
         const std::int32_t from = g.link[std::size_t(at)];
-        const bool start = from < 0;
-        solution.push_back({g.XOf(at), g.YOf(at), start ? -1 : g.XOf(from), start ? -1 : g.YOf(from),
-                            g.dist[std::size_t(at)]});
-        if (start) return;
+        if (from < 0) {
+            solution.push_back({x, y, -1, -1, g.dist[std::size_t(at)]});
+            return;
+        }
+        std::int32_t fx = x, fy = y;
+        StepToward(at, from, fx, fy);
+        solution.push_back({x, y, fx, fy, g.dist[std::size_t(at)]});
         at = from;
+        x = fx;
+        y = fy;
     }
 }
 

@@ -53,8 +53,6 @@ struct GenerationGrids {
 
     GenerationGrids(std::int32_t w, std::int32_t h);
     std::int32_t At(std::int32_t x, std::int32_t y) const { return (y + 1) * S + x + 1; }
-    std::int32_t XOf(std::int32_t at) const { return at % S - 1; }
-    std::int32_t YOf(std::int32_t at) const { return at / S - 1; }
 };
 
 void ExtractSolution(const GenerationGrids& grids, SolutionList& solution);
