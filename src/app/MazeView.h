@@ -1,0 +1,22 @@
+#pragma once
+#include <QWidget>
+
+class TPelorinForm;
+
+// The main window's white client area: paints the maze and passes the mouse on to the
+// form. The right button opens the form's popup menu.
+class TMazeView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMazeView(TPelorinForm& form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    TPelorinForm& form_;
+};

@@ -1,0 +1,121 @@
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "PelorinForm.h"
+
+namespace {
+
+// Qt falls back from a keypad key to the main keyboard's key of the same name when
+// matching shortcuts. The zoom keys are the main keyboard's only, so Ctrl with the
+// keypad's plus or minus is claimed here before the shortcut map sees it.
+class KeypadZoomKeyBlocker : public QObject {
+public:
+    explicit KeypadZoomKeyBlocker(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ShortcutOverride && widget && widget->window() == window_) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->modifiers() & Qt::KeypadModifier) && (key->modifiers() & Qt::ControlModifier) &&
+                (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus || key->key() == Qt::Key_Equal)) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void TPelorinForm::CreateActions() {
+    auto add = [this](QAction*& action, const char* caption, QList<QKeySequence> keys, void (TPelorinForm::*handler)()) {
+        action = new QAction(QString::fromLatin1(caption), this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        ActionList.append(action);
+        addAction(action);  // so the shortcut works whether or not a menu shows the action
+    };
+    add(FilePrint, "&Print...", {QKeySequence(Qt::CTRL | Qt::Key_P)}, &TPelorinForm::FilePrintExecute);
+    add(FileExit, "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TPelorinForm::FileExitExecute);
+    add(FileSeed, "Set &Maze #...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_N)}, &TPelorinForm::FileSeedExecute);
+    add(FilePrintSetup, "P&rinter Setup...", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TPelorinForm::FilePrintSetupExecute);
+    add(FileNew, "Generate &New Maze", {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TPelorinForm::FileNewExecute);
+    add(Options, "Maze Op&tions...", {QKeySequence(Qt::Key_F8)}, &TPelorinForm::OptionsExecute);
+    // Ctrl+= is the key that carries = and +; where + is a key of its own, Ctrl++ too.
+    add(ZoomIn, "&Zoom In", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        &TPelorinForm::ZoomInExecute);
+    add(ZoomOut, "Zoom Ou&t", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TPelorinForm::ZoomOutExecute);
+    add(Recenter, "Recenter", {QKeySequence(Qt::Key_F5)}, &TPelorinForm::RecenterExecute);
+    add(OptIsTraditional, "&Traditional Maze", {QKeySequence(Qt::CTRL | Qt::Key_T)},
+        &TPelorinForm::OptIsTraditionalExecute);
+    add(OptShowLetters, "Show &Letters", {QKeySequence(Qt::CTRL | Qt::Key_L)}, &TPelorinForm::OptShowLettersExecute);
+    add(OptShowMessage, "Show &Message", {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TPelorinForm::OptShowMessageExecute);
+    add(OptShowSolution, "Show &Solution", {QKeySequence(Qt::Key_F1)}, &TPelorinForm::OptShowSolutionExecute);
+    add(OptSetMessage, "Set M&essage...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_M)},
+        &TPelorinForm::OptSetMessageExecute);
+    add(OptSetHilight, "&Highlight Message", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TPelorinForm::OptSetHilightExecute);
+
+    // Only the handlers change a flag; they set the marks from the flags again.
+    for (QAction* toggle : {OptIsTraditional, OptShowLetters, OptShowMessage, OptShowSolution, OptSetHilight})
+        toggle->setCheckable(true);
+
+    qApp->installEventFilter(new KeypadZoomKeyBlocker(this));
+}
+
+void TPelorinForm::CreateMenus() {
+    FileMenuMain = menuBar()->addMenu(QStringLiteral("&File"));
+    FileMenuMain->addActions({FileNew, FileSeed});
+    FileMenuMain->addSeparator();
+    FileMenuMain->addActions({ZoomIn, ZoomOut, Recenter});
+    FileMenuMain->addSeparator();
+    FileMenuMain->addActions({FilePrint, FilePrintSetup});
+    FileMenuMain->addSeparator();
+    FileMenuMain->addAction(FileExit);
+
+    OptionsMainMenu = menuBar()->addMenu(QStringLiteral("&Options"));
+    OptionsMainMenu->addActions({OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution});
+    OptionsMainMenu->addSeparator();
+    OptionsMainMenu->addAction(OptSetMessage);
+    OptionsMainMenu->addSeparator();
+    OptionsMainMenu->addAction(Options);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->addActions({FileNew, FileSeed});
+    PopupMenu->addSeparator();
+    PopupMenu->addActions(
+        {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSetMessage, Options});
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({ZoomIn, ZoomOut, Recenter});
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({FilePrint, FilePrintSetup});
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(FileExit);
+}
+
+// Check marks show the flags; the message commands are enabled by the letter and
+// message flags.
+void TPelorinForm::UpdateMessageCommands() {
+    OptIsTraditional->setChecked(state_.IsTraditional);
+    OptShowLetters->setChecked(state_.ShowLetters);
+    OptShowMessage->setChecked(state_.ShowMsg);
+    OptShowSolution->setChecked(state_.ShowSolution);
+    OptSetHilight->setChecked(state_.Hilight);
+    OptShowMessage->setEnabled(state_.ShowLetters);
+    OptSetMessage->setEnabled(state_.ShowLetters && state_.ShowMsg);
+    OptSetHilight->setEnabled(state_.ShowLetters && state_.ShowMsg);
+}
+
+void TPelorinForm::FileExitExecute() { close(); }
+
+// Printing and the options dialog are wired up by their own modules.
+void TPelorinForm::FilePrintExecute() {}
+void TPelorinForm::FilePrintSetupExecute() {}
+void TPelorinForm::OptionsExecute() {}

@@ -1,0 +1,76 @@
+#include "PelorinForm.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <exception>
+
+#include "MazeView.h"
+#include "QtCanvas.h"
+
+QPointer<TPelorinForm> PelorinForm;
+
+TPelorinForm::TPelorinForm(pelorin::RandomSource& random, TUserPrompts* prompts, QWidget* parent)
+    : QMainWindow(parent), state_(random), prompts_(prompts) {
+    if (!prompts_) {
+        ownPrompts_ = std::make_unique<TDialogPrompts>();
+        prompts_ = ownPrompts_.get();
+    }
+    if (!PelorinForm) PelorinForm = this;
+
+    setWindowTitle(QString::fromLatin1(pelorin::PelorinState::DesignCaption));
+    setGeometry(192, 107, 696, 504);  // the restored bounds; the program shows it maximized
+    view_ = new TMazeView(*this);
+    setCentralWidget(view_);
+    CreateActions();
+    CreateMenus();
+    FormCreate();
+}
+
+TPelorinForm::~TPelorinForm() = default;
+
+void TPelorinForm::FormCreate() {
+    state_.FormCreate(windowTitle().toLatin1().toStdString());
+    UpdateMessageCommands();
+    ShowCaption();
+}
+
+void TPelorinForm::FormPaint(QPainter& painter) {
+    try {
+        {
+            pelorin::QtCanvas canvas(painter);
+            DrawOn(canvas);
+        }
+        ShowCaption();
+    } catch (const std::exception& e) {
+        ShowCaption();
+        ReportPaintFailure(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowCaption();
+        ReportPaintFailure(QStringLiteral("unknown error"));
+    }
+}
+
+void TPelorinForm::DrawOn(pelorin::TCanvas& canvas) { state_.DrawMaze(canvas, state_.Zoom); }
+
+// A message box cannot open inside a paint event, so the report waits for the event loop;
+// while it is open, failures of the repaints it causes are not reported again.
+void TPelorinForm::ReportPaintFailure(const QString& what) {
+    if (reportingPaintFailure_) return;
+    reportingPaintFailure_ = true;
+    QTimer::singleShot(0, this, [this, what] {
+        prompts_->ShowMessage(this, QStringLiteral("The maze could not be drawn: %1").arg(what));
+        reportingPaintFailure_ = false;
+    });
+}
+
+void TPelorinForm::RepaintMaze() { view_->repaint(); }
+
+void TPelorinForm::UpdateCaption() {
+    state_.UpdateCaption();
+    ShowCaption();
+}
+
+void TPelorinForm::ShowCaption() {
+    const QString caption = QString::fromLatin1(state_.Caption);
+    if (windowTitle() != caption) setWindowTitle(caption);
+}

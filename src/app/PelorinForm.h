@@ -1,0 +1,100 @@
+#pragma once
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "PelorinState.h"
+#include "UserPrompts.h"
+
+class QAction;
+class QMenu;
+class QPainter;
+class TMazeView;
+
+// The main window: owns the program state, paints the maze in its client area and runs
+// every command of the menus, the popup menu and the shortcuts.
+class TPelorinForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // `prompts` answers the dialogs (the real Qt dialogs when null).
+    explicit TPelorinForm(pelorin::RandomSource& random = pelorin::ProgramRandom(),
+                          TUserPrompts* prompts = nullptr, QWidget* parent = nullptr);
+    ~TPelorinForm() override;
+
+    pelorin::PelorinState& State() { return state_; }
+    const pelorin::PelorinState& State() const { return state_; }
+    TMazeView* ClientArea() const { return view_; }
+
+    // The repaint request: the client area is painted at once, running the paint pass.
+    void RepaintMaze();
+    // Rebuilds the caption from the state and shows it as the window title.
+    void UpdateCaption();
+    // Shows the caption the last paint pass (or command) built.
+    void ShowCaption();
+
+    // The command list, in its declared order.
+    QAction* FilePrint = nullptr;
+    QAction* FileExit = nullptr;
+    QAction* FileSeed = nullptr;
+    QAction* FilePrintSetup = nullptr;
+    QAction* FileNew = nullptr;
+    QAction* Options = nullptr;
+    QAction* ZoomIn = nullptr;
+    QAction* ZoomOut = nullptr;
+    QAction* Recenter = nullptr;
+    QAction* OptIsTraditional = nullptr;
+    QAction* OptShowLetters = nullptr;
+    QAction* OptShowMessage = nullptr;
+    QAction* OptShowSolution = nullptr;
+    QAction* OptSetMessage = nullptr;
+    QAction* OptSetHilight = nullptr;
+    QList<QAction*> ActionList;
+
+    QMenu* FileMenuMain = nullptr;
+    QMenu* OptionsMainMenu = nullptr;
+    QMenu* PopupMenu = nullptr;
+
+    // Command handlers.
+    void FilePrintExecute();
+    void FileExitExecute();
+    void FileSeedExecute();
+    void FilePrintSetupExecute();
+    void FileNewExecute();
+    void OptionsExecute();
+    void ZoomInExecute();
+    void ZoomOutExecute();
+    void RecenterExecute();
+    void OptIsTraditionalExecute();
+    void OptShowLettersExecute();
+    void OptShowMessageExecute();
+    void OptShowSolutionExecute();
+    void OptSetMessageExecute();
+    void OptSetHilightExecute();
+
+    // Events of the client area, in its pixels.
+    void FormPaint(QPainter& painter);
+    void FormMouseDown(Qt::MouseButton button, int x, int y);
+    void FormMouseMove(int x, int y);
+    void FormMouseUp(Qt::MouseButton button, int x, int y);
+
+protected:
+    // The paint pass on the window's surface; tests override it to make a paint fail.
+    virtual void DrawOn(pelorin::TCanvas& canvas);
+
+private:
+    void FormCreate();
+    void CreateActions();
+    void CreateMenus();
+    void UpdateMessageCommands();
+    void ReportPaintFailure(const QString& what);
+
+    pelorin::PelorinState state_;
+    std::unique_ptr<TUserPrompts> ownPrompts_;
+    TUserPrompts* prompts_;
+    TMazeView* view_ = nullptr;
+    bool reportingPaintFailure_ = false;
+};
+
+// The one main window of the program; null before it is created.
+extern QPointer<TPelorinForm> PelorinForm;
