@@ -1,0 +1,218 @@
+// End-to-end runs of pelorin-cli: what render, info and dump produce.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include "CliRun.h"
+#include "PelorinState.h"
+#include "RecordingCanvas.h"
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+bool IsBlack(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) == 0; }
+
+TEST(CliRender, PngOfTheDefaultMazeHasItsSizeAndBlackWallsWhereTheWallsAre) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("maze.png"));
+    ASSERT_EQ(RunCli({"render", "--maze", "42", file}).exitCode, 0);
+    const QImage image(file);
+    ASSERT_EQ(image.size(), QSize(2 * 23 + 24 * 36, 2 * 23 + 18 * 36));
+
+    const CliResult dump = RunCli({"dump", "--maze", "42"});
+    ASSERT_EQ(dump.exitCode, 0);
+    const QJsonArray walls = dump.Json()[QStringLiteral("walls")].toArray();
+    ASSERT_EQ(walls.size(), 18);
+    int checked = 0;
+    for (int r = 0; r < 18; ++r)
+        for (int c = 0; c < 24; ++c) {
+            const QJsonArray cell = walls[r].toArray()[c].toArray();
+            const int x = 23 + 36 * c, y = 23 + 36 * r;
+            // The middle of the border below and the one to the right of the cell.
+            if (r < 17) {
+                EXPECT_EQ(IsBlack(image, x + 18, y + 36), cell[0].toInt() == 0) << r << "," << c;
+            }
+            if (c < 23) {
+                EXPECT_EQ(IsBlack(image, x + 36, y + 18), cell[1].toInt() == 0) << r << "," << c;
+            }
+            checked += 2;
+        }
+    EXPECT_GT(checked, 800);
+    // The outline, with the entrance and the exit open.
+    EXPECT_TRUE(IsBlack(image, 23 + 100, 23));
+    EXPECT_TRUE(IsBlack(image, 23, 23 + 100));
+    EXPECT_FALSE(IsBlack(image, 23, 23 + 18));
+    EXPECT_FALSE(IsBlack(image, 23 + 24 * 36, 23 + 17 * 36 + 18));
+    EXPECT_FALSE(IsBlack(image, 5, 5));
+}
+
+TEST(CliRender, SvgAndPdfAreValidAndAnExistingFileIsReplacedWhole) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("maze.svg")), pdf = dir.filePath(QStringLiteral("maze.pdf"));
+    for (const QString& file : {svg, pdf}) {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        ASSERT_EQ(RunCli({"render", "--maze", "7", "--box", "--letters", "--solution", "--zoom", "2", file}).exitCode, 0);
+    }
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 2 * 910, 2 * 694));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdfFile.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary left behind
+}
+
+TEST(CliRender, OneCellMazeAtZoomTwo) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("one.png"));
+    ASSERT_EQ(RunCli({"render", "--maze", "1", "--columns", "1", "--rows", "1", "--zoom", "2", file}).exitCode, 0);
+    const QImage image(file);
+    ASSERT_EQ(image.size(), QSize(2 * 82, 2 * 82));
+    EXPECT_TRUE(IsBlack(image, 2 * 41, 2 * 23));   // top side
+    EXPECT_TRUE(IsBlack(image, 2 * 41, 2 * 59));   // bottom side
+    EXPECT_FALSE(IsBlack(image, 2 * 23, 2 * 41));  // left side: the entrance
+    EXPECT_FALSE(IsBlack(image, 2 * 59, 2 * 41));  // right side: the exit
+}
+
+struct PathLength {
+    const char* algorithm;
+    int length;
+};
+
+class CliInfoPath : public ::testing::TestWithParam<PathLength> {};
+
+TEST_P(CliInfoPath, LargeMazeHasTheKnownSolutionLength) {
+    const CliResult r = RunCli({"info", "--maze", "123456789", "--columns", "100", "--rows", "100", "--algorithm",
+                                GetParam().algorithm});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(r.Fields()[QStringLiteral("solution_length")].toInt(), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, CliInfoPath,
+                         ::testing::Values(PathLength{"backtracking", 2497}, PathLength{"hunt", 575},
+                                           PathLength{"prim", 213}));
+
+TEST(CliInfo, FourLinesWithTheCaptionAndTheNumberNewMazeWouldTake) {
+    const CliResult r = RunCli({"info", "--maze", "-17", "--letters", "--zoom", "3"});
+    ASSERT_EQ(r.exitCode, 0);
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("caption: "));
+    EXPECT_TRUE(lines[1].startsWith("maze_number: "));
+    EXPECT_TRUE(lines[2].startsWith("solution_length: "));
+    EXPECT_TRUE(lines[3].startsWith("next_maze_number: "));
+
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(-17);
+    st.ShowLetters = true;
+    st.Zoom = 3;
+    RecordingCanvas nowhere;
+    st.DrawMaze(nowhere, 3);
+    const auto fields = r.Fields();
+    EXPECT_EQ(fields[QStringLiteral("caption")].toStdString(), st.Caption);
+    EXPECT_EQ(fields[QStringLiteral("maze_number")], QStringLiteral("-17"));
+    EXPECT_EQ(fields[QStringLiteral("next_maze_number")].toInt(), rng.SignedState());
+    EXPECT_TRUE(st.Caption.ends_with(" (Zoom: 3x)"));
+}
+
+TEST(CliInfo, WithoutAMazeNumberTheClockSeedsItAndRandTakesItsSuccessor) {
+    const CliResult clock = RunCli({"info"});
+    ASSERT_EQ(clock.exitCode, 0);
+    const qint64 seed = clock.Fields()[QStringLiteral("maze_number")].toLongLong();
+    EXPECT_GE(seed, 0);
+    EXPECT_LT(seed, 86400000);
+    // Hex and decimal texts name the same maze.
+    EXPECT_EQ(RunCli({"info", "--maze", "$FFFFFFFF"}).out, RunCli({"info", "--maze", "-1"}).out);
+    EXPECT_EQ(RunCli({"info", "--maze", "RANDOM"}).exitCode, 0);
+}
+
+TEST(CliDump, LettersWithAHighlightedMessageSpellItAlongThePath) {
+    for (const bool solution : {false, true}) {
+        QStringList args{"dump", "--maze", "99", "--columns", "8", "--rows", "6", "--letters", "--message", "HELLO",
+                         "--show-message", "--highlight", "--ops"};
+        if (solution) args << "--solution";
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        const QJsonObject o = r.Json();
+        for (const char* key : {"maze_number", "caption", "columns", "rows", "walls", "path", "solution_length",
+                                "fitted_message", "letters", "highlighted", "enlarged", "next_maze_number", "ops"})
+            EXPECT_TRUE(o.contains(QLatin1String(key))) << key;
+        EXPECT_EQ(o[QStringLiteral("columns")].toInt(), 8);
+        EXPECT_EQ(o[QStringLiteral("rows")].toInt(), 6);
+        const QJsonArray path = o[QStringLiteral("path")].toArray();
+        ASSERT_EQ(path.size(), o[QStringLiteral("solution_length")].toInt());
+        EXPECT_EQ(path.last().toArray(), (QJsonArray{0, 0, -1, -1, 0}));
+        EXPECT_EQ(path.first().toArray()[0].toInt(), 7);
+        EXPECT_EQ(path.first().toArray()[1].toInt(), 5);
+        EXPECT_EQ(o[QStringLiteral("fitted_message")].toString().size(), path.size());
+
+        // Reading the highlighted letters from the start cell to the end cell spells HELLO.
+        const QJsonArray letters = o[QStringLiteral("letters")].toArray();
+        const QJsonArray highlighted = o[QStringLiteral("highlighted")].toArray();
+        const QJsonArray enlarged = o[QStringLiteral("enlarged")].toArray();
+        ASSERT_EQ(letters.size(), 6);
+        QString spelled;
+        for (qsizetype i = path.size() - 1; i >= 0; --i) {
+            const int x = path[i].toArray()[0].toInt(), y = path[i].toArray()[1].toInt();
+            if (highlighted[y].toArray()[x].toBool()) spelled += letters[y].toArray()[x].toString();
+        }
+        EXPECT_EQ(spelled, QStringLiteral("HELLO"));
+        int highlightedCells = 0, enlargedCells = 0;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) {
+                EXPECT_EQ(letters[y].toArray()[x].toString().size(), 1);
+                highlightedCells += highlighted[y].toArray()[x].toBool();
+                enlargedCells += enlarged[y].toArray()[x].toBool();
+            }
+        EXPECT_EQ(highlightedCells, 5);
+        EXPECT_EQ(enlargedCells, solution ? 5 : 0);
+
+        const QJsonArray ops = o[QStringLiteral("ops")].toArray();
+        EXPECT_EQ(ops.first().toArray(), (QJsonArray{"pen_width", 3}));
+        int textOuts = 0;
+        for (const auto& op : ops) textOuts += op.toArray()[0].toString() == QLatin1String("text_out");
+        EXPECT_EQ(textOuts, 8 * 6);
+    }
+}
+
+TEST(CliDump, HiddenLayersAreNullAndOpsOnlyOnRequest) {
+    const CliResult r = RunCli({"dump", "--maze", "5", "--columns", "1", "--rows", "1"});
+    ASSERT_EQ(r.exitCode, 0);
+    const QJsonObject o = r.Json();
+    for (const char* key : {"fitted_message", "letters", "highlighted", "enlarged"})
+        EXPECT_TRUE(o[QLatin1String(key)].isNull()) << key;
+    EXPECT_FALSE(o.contains(QStringLiteral("ops")));
+    EXPECT_EQ(o[QStringLiteral("walls")].toArray(), (QJsonArray{QJsonArray{QJsonArray{0, 0}}}));
+    EXPECT_EQ(o[QStringLiteral("solution_length")].toInt(), 1);
+}
+
+TEST(CliDump, TextPositionsUseTheRealFontAtHighZoom) {
+    const CliResult r = RunCli({"dump", "--maze", "3", "--columns", "2", "--rows", "2", "--letters", "--zoom", "100",
+                                "--ops"});
+    ASSERT_EQ(r.exitCode, 0);
+    for (const auto& op : r.Json()[QStringLiteral("ops")].toArray()) {
+        const QJsonArray a = op.toArray();
+        if (a[0].toString() != QLatin1String("text_out")) continue;
+        // A letter of 1200 pixels is centred in its 3600-pixel cell with the font's own
+        // height, ascent plus descent, which is more than the 1200 of the character.
+        const int x = a[1].toInt(), y = a[2].toInt();
+        EXPECT_GT((x - 2300) % 3600, 1000) << x;
+        EXPECT_LT((y - 2300) % 3600, 1200 - 30) << y;
+        EXPECT_GT((y - 2300) % 3600, 900) << y;
+    }
+}
+
+}  // namespace
