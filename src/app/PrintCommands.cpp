@@ -1,0 +1,99 @@
+#include "PrintCommands.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <exception>
+
+#include "PrintPrompts.h"
+#include "QtCanvas.h"
+
+const char* const NoPrinterMessage = "No printer is installed. Install a printer to print the maze.";
+
+namespace {
+
+// Sets the pan offsets to zero, so that the picture starts at the page's corner, and
+// puts them back when it goes out of scope, also when printing fails.
+class PanOffsetsZeroed {
+public:
+    explicit PanOffsetsZeroed(pelorin::PelorinState& state)
+        : state_(state), offsetX_(state.OffsetX), offsetY_(state.OffsetY) {
+        state_.OffsetX = 0;
+        state_.OffsetY = 0;
+    }
+    ~PanOffsetsZeroed() {
+        state_.OffsetX = offsetX_;
+        state_.OffsetY = offsetY_;
+    }
+    PanOffsetsZeroed(const PanOffsetsZeroed&) = delete;
+    PanOffsetsZeroed& operator=(const PanOffsetsZeroed&) = delete;
+
+private:
+    pelorin::PelorinState& state_;
+    std::int32_t offsetX_;
+    std::int32_t offsetY_;
+};
+
+QString PrinterDescription(const QPrinter& printer) {
+    return printer.printerName().isEmpty() ? QStringLiteral("the printer") : QStringLiteral("\"%1\"").arg(printer.printerName());
+}
+
+}  // namespace
+
+QSize PrintablePage(const QPrinter& printer) {
+    return printer.pageLayout().paintRectPixels(printer.resolution()).size();
+}
+
+void DrawMazePage(QPainter& painter, pelorin::PelorinState& state, QSize page) {
+    std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());
+    if (scale == 0) {
+        const double across = double(std::max(page.width(), 0)) / state.PictureWidthUnits();
+        const double down = double(std::max(page.height(), 0)) / state.PictureHeightUnits();
+        const double shrink = std::min(across, down);
+        painter.scale(shrink, shrink);
+        scale = 1;
+    }
+    pelorin::QtCanvas canvas(painter);
+    state.DrawMaze(canvas, scale);
+}
+
+bool FilePrintExecute(QWidget* parent, pelorin::PelorinState& state, QPrinter& printer, TPrintPrompts& prompts) {
+    // Without a printer the dialog would still confirm, with no printer chosen.
+    if (!prompts.PrinterInstalled()) {
+        prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
+        return false;
+    }
+    if (!prompts.ShowPrintDialog(parent, printer)) return false;
+
+    const PanOffsetsZeroed zeroed(state);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        prompts.ShowMessage(parent, QStringLiteral("Printing could not start on %1.").arg(PrinterDescription(printer)));
+        return false;
+    }
+    try {
+        DrawMazePage(painter, state, PrintablePage(printer));
+    } catch (const std::exception& e) {
+        printer.abort();
+        painter.end();
+        prompts.ShowMessage(parent, QStringLiteral("Printing failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        return true;
+    }
+    if (!painter.end()) {
+        prompts.ShowMessage(parent, QStringLiteral("The page could not be sent to %1.").arg(PrinterDescription(printer)));
+    }
+    return true;
+}
+
+void FilePrintSetupExecute(QWidget* parent, const pelorin::PelorinState& state, QPrinter& printer,
+                           TPrintPrompts& prompts) {
+    if (!prompts.PrinterInstalled()) {
+        prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
+        return;
+    }
+    prompts.ShowPrintDialog(parent, printer);
+    const QSize page = PrintablePage(printer);
+    const std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());
+    prompts.ShowMessage(parent, QStringLiteral("Printer Scale: %1").arg(scale));
+}
