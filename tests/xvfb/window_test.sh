@@ -1,0 +1,105 @@
+#!/bin/bash
+# Starts a private X server, runs the program in it and drives it with xdotool: a maze
+# number typed into "Set Maze #", "Generate New Maze", "Show Letters", a drag and
+# "Recenter". Checks the caption after each step and compares screenshots of the client
+# area with pelorin-cli's rendering of the same maze.
+#   window_test.sh PELORIN PELORIN_CLI WINDOW_SHOT_COMPARE
+set -u
+PELORIN=$1 CLI=$2 COMPARE=$3
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pelorin-xvfb.XXXXXX")
+XVFB_PID= APP_PID=
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display number nobody uses; Xvfb refuses one taken in between, so try on.
+for n in $(seq 91 190); do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 50); do
+        xdpyinfo -display :$n >/dev/null 2>&1 && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if xdpyinfo -display :$n >/dev/null 2>&1; then export DISPLAY=:$n; break; fi
+    kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; XVFB_PID=
+done
+[ -n "$XVFB_PID" ] || fail "no X server could be started"
+echo "X server on $DISPLAY"
+
+QT_QPA_PLATFORM=xcb "$PELORIN" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+
+WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin Generator' | head -1)
+[ -n "$WIN" ] || fail "no window"
+# No window manager: place, size and focus the window ourselves.
+xdotool windowmove "$WIN" 0 0 windowsize "$WIN" 1000 800
+xdotool windowfocus --sync "$WIN"
+sleep 0.5
+
+caption() { xdotool getwindowname "$WIN"; }
+# Without a window manager nobody gives the focus back when a dialog closes.
+key() { xdotool windowfocus --sync "$WIN"; sleep 0.1; xdotool key "$1"; }
+wait_caption() {  # the exact caption, or fail
+    for _ in $(seq 100); do [ "$(caption)" = "$1" ] && return 0; sleep 0.1; done
+    fail "caption is '$(caption)', expected '$1'"
+}
+cli_value() { local key=$1; shift; "$CLI" info "$@" | sed -n "s/^$key: //p"; }
+shoot_and_compare() {  # name, offset x, offset y, cli options...
+    local name=$1 ox=$2 oy=$3; shift 3
+    sleep 0.5
+    import -window "$WIN" "$WORK/$name-shot.png" || fail "no screenshot"
+    "$CLI" render --offset-x 0 --offset-y 0 "$@" "$WORK/$name-picture.png" || fail "pelorin-cli render"
+    "$COMPARE" "$WORK/$name-shot.png" "$WORK/$name-picture.png" "$ox" "$oy" || {
+        mkdir -p "${TEST_ARTIFACTS:-$WORK}"; cp "$WORK/$name"-*.png "${TEST_ARTIFACTS:-$WORK}/" 2>/dev/null
+        fail "$name: the window does not show the maze pelorin-cli draws"
+    }
+}
+
+# Set Maze #: the dialog opens with the number selected; typing replaces it.
+key ctrl+shift+n
+timeout 10 xdotool search --sync --onlyvisible --name '^Select Maze$' >/dev/null || fail "no Select Maze dialog"
+sleep 0.3
+xdotool type --delay 20 123456789
+xdotool key Return
+wait_caption "$(cli_value caption --maze 123456789)"
+shoot_and_compare typed 0 0 --maze 123456789
+
+# Generate New Maze takes the successor that pelorin-cli reports.
+NEXT=$(cli_value next_maze_number --maze 123456789)
+key ctrl+n
+wait_caption "$(cli_value caption --maze "$NEXT")"
+
+# Show Letters: the caption stays, the picture gains the letter grid.
+key ctrl+l
+sleep 0.3
+wait_caption "$(cli_value caption --maze "$NEXT" --letters)"
+shoot_and_compare letters 0 0 --maze "$NEXT" --letters
+
+# A drag in several steps moves the picture by the pointer's way, 37 right and 21 down.
+xdotool mousemove --window "$WIN" 400 400 mousedown 1
+for step in "410 405" "420 410" "430 415" "437 421"; do
+    xdotool mousemove --window "$WIN" $step; sleep 0.05
+done
+xdotool mouseup 1
+shoot_and_compare dragged 37 21 --maze "$NEXT" --letters
+
+# Recenter puts it back.
+key F5
+shoot_and_compare recentered 0 0 --maze "$NEXT" --letters
+wait_caption "$(cli_value caption --maze "$NEXT" --letters)"
+
+# Exit ends the program.
+key ctrl+q
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the program"
+wait "$APP_PID"; status=$?; APP_PID=
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "PASS"
