@@ -1,6 +1,8 @@
 // Bad input to pelorin-cli: one line on stderr naming the option, status 2, nothing written.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@ struct BadInput {
     QStringList args;   // "OUT" stands for a file in a fresh directory
     const char* named;  // what the message must name
 };
+void PrintTo(const BadInput& b, std::ostream* os) { *os << b.what; }
 
 class CliBadInput : public ::testing::TestWithParam<BadInput> {};
 
@@ -59,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unsupported extension", {"render", "OUT/maze.bmp"}, ".png, .svg or .pdf"},
         BadInput{"missing directory", {"render", "OUT/none/maze.png"}, "cannot write"},
         BadInput{"missing file", {"render", "--maze", "1"}, "FILE"},
-        BadInput{"picture too large for png", {"render", "--zoom", "100", kPng}, "--zoom"}));
+        BadInput{"picture too large for png", {"render", "--zoom", "100", kPng}, "--zoom"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(CliHelp, DocumentsEveryOptionAndCommand) {
     const CliResult r = RunCli({"--help"});

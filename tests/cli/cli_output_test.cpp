@@ -90,6 +90,7 @@ struct PathLength {
     const char* algorithm;
     int length;
 };
+void PrintTo(const PathLength& p, std::ostream* os) { *os << p.algorithm; }
 
 class CliInfoPath : public ::testing::TestWithParam<PathLength> {};
 
@@ -102,7 +103,8 @@ TEST_P(CliInfoPath, LargeMazeHasTheKnownSolutionLength) {
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, CliInfoPath,
                          ::testing::Values(PathLength{"backtracking", 2497}, PathLength{"hunt", 575},
-                                           PathLength{"prim", 213}));
+                                           PathLength{"prim", 213}),
+                         [](const auto& info) { return std::string(info.param.algorithm); });
 
 TEST(CliInfo, FourLinesWithTheCaptionAndTheNumberNewMazeWouldTake) {
     const CliResult r = RunCli({"info", "--maze", "-17", "--letters", "--zoom", "3"});

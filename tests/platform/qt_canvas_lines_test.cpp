@@ -16,6 +16,7 @@ struct SegmentCase {
     int firstBand, lastBand;  // pixels across the line covered, inclusive
     int capBefore, capAfter;  // how far the ends reach beyond the end points
 };
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << "pen " << c.penWidth; }
 
 class Segments : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -45,7 +46,8 @@ TEST_P(Segments, HorizontalAndVerticalCoverTheirBandWithSquareCaps) {
 INSTANTIATE_TEST_SUITE_P(PenWidths, Segments,
                          ::testing::Values(SegmentCase{0, 0, 0, 0, 0},  // thinnest pen still draws
                                            SegmentCase{1, 0, 0, 0, 0}, SegmentCase{3, -1, 1, 1, 1},
-                                           SegmentCase{4, -2, 1, 2, 1}));
+                                           SegmentCase{4, -2, 1, 2, 1}),
+                         [](const auto& info) { return "Pen" + std::to_string(info.param.penWidth); });
 
 TEST(QtCanvasLines, ZeroLengthSegmentsDrawNothingAndMoveToDrawsNothing) {
     const QImage img = Drawn(40, 40, [](QtCanvas& cv) {

@@ -15,6 +15,7 @@ struct Pass {
     bool box;
     std::int32_t zoom;
 };
+void PrintTo(const Pass& p, std::ostream* os) { *os << (p.box ? "box" : "traditional") << " zoom " << p.zoom; }
 
 PelorinState& Configured(PelorinState& st, bool box) {
     st.FormCreateWithMaze(20240601);
@@ -56,7 +57,11 @@ TEST_P(WholePass, APannedViewIsACutOfTheWholePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, WholePass,
-                         ::testing::Values(Pass{false, 1}, Pass{true, 1}, Pass{false, 3}, Pass{true, 2}));
+                         ::testing::Values(Pass{false, 1}, Pass{true, 1}, Pass{false, 3}, Pass{true, 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.box ? "Box" : "Traditional") + "Zoom" +
+                                    std::to_string(info.param.zoom);
+                         });
 
 TEST(QtCanvasPass, AScaleOfZeroAndAHugeOffsetDrawSafely) {
     RandomSource rng;
