@@ -58,7 +58,7 @@ void DrawMazePage(QPainter& painter, pelorin::PelorinState& state, QSize page) {
     state.DrawMaze(canvas, scale);
 }
 
-bool FilePrintExecute(QWidget* parent, pelorin::PelorinState& state, QPrinter& printer, TPrintPrompts& prompts) {
+bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& printer, TPrintPrompts& prompts) {
     // Without a printer the dialog would still confirm, with no printer chosen.
     if (!prompts.PrinterInstalled()) {
         prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
@@ -86,8 +86,8 @@ bool FilePrintExecute(QWidget* parent, pelorin::PelorinState& state, QPrinter& p
     return true;
 }
 
-void FilePrintSetupExecute(QWidget* parent, const pelorin::PelorinState& state, QPrinter& printer,
-                           TPrintPrompts& prompts) {
+void RunPrinterSetupCommand(QWidget* parent, const pelorin::PelorinState& state, QPrinter& printer,
+                            TPrintPrompts& prompts) {
     if (!prompts.PrinterInstalled()) {
         prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
         return;

@@ -27,10 +27,10 @@ void DrawMazePage(QPainter& painter, pelorin::PelorinState& state, QSize page);
 // "&Print...": asks for the printer and prints the maze on one page with the pan
 // offsets at zero; the offsets are restored afterwards whatever happens. Returns whether
 // the page was printed (the paint pass ran and rebuilt the caption).
-bool FilePrintExecute(QWidget* parent, pelorin::PelorinState& state, QPrinter& printer, TPrintPrompts& prompts);
+bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& printer, TPrintPrompts& prompts);
 
 // "P&rinter Setup...": lets the user choose the printer and its settings, then reports
 // the scale a print would use with the printer in force, whether or not the dialog was
 // confirmed.
-void FilePrintSetupExecute(QWidget* parent, const pelorin::PelorinState& state, QPrinter& printer,
-                           TPrintPrompts& prompts);
+void RunPrinterSetupCommand(QWidget* parent, const pelorin::PelorinState& state, QPrinter& printer,
+                            TPrintPrompts& prompts);

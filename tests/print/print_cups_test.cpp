@@ -97,7 +97,7 @@ class PrintCupsTest : public QObject {
         state.OffsetY = -45;
         bool printToFileOffered = true;
         WhenShown<QPrintDialog>([&](QPrintDialog& d) { ChoosePrinterAndConfirm(d, printerName, &printToFileOffered); });
-        QVERIFY(FilePrintExecute(nullptr, state, printer, prompts));
+        QVERIFY(RunPrintCommand(nullptr, state, printer, prompts));
         QVERIFY(!printToFileOffered);
         QCOMPARE(printer.printerName(), printerName);
         QCOMPARE(state.OffsetX, 123);
@@ -144,7 +144,7 @@ private slots:
             message = box.text();
             box.accept();
         });
-        FilePrintSetupExecute(nullptr, state, printer, prompts);
+        RunPrinterSetupCommand(nullptr, state, printer, prompts);
         QVERIFY(!printToFileOffered);
         QCOMPARE(printer.printerName(), printerName);
         const QSize page = PrintablePage(printer);
@@ -169,7 +169,7 @@ private slots:
             message = box.text();
             box.accept();
         });
-        FilePrintSetupExecute(nullptr, state, printer, prompts);
+        RunPrinterSetupCommand(nullptr, state, printer, prompts);
         QCOMPARE(message, QStringLiteral("Printer Scale: %1").arg(scale));
         QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A6);
         QCOMPARE(PrintablePage(printer), page);

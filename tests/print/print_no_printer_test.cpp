@@ -46,9 +46,9 @@ private slots:
             box.accept();
         });
         if (setup)
-            FilePrintSetupExecute(nullptr, state, printer, prompts);
+            RunPrinterSetupCommand(nullptr, state, printer, prompts);
         else
-            QVERIFY(!FilePrintExecute(nullptr, state, printer, prompts));
+            QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
         QCOMPARE(message, QString::fromUtf8(NoPrinterMessage));
         QVERIFY(!printDialogShown);
         QCOMPARE(state.OffsetX, 31);

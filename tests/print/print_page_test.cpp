@@ -66,7 +66,7 @@ private slots:
         printer.setOutputFileName(dir.filePath("page.pdf"));
         state.OffsetX = 12;
         const std::string caption = state.Caption;
-        QVERIFY(!FilePrintExecute(nullptr, state, printer, prompts));
+        QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
         QCOMPARE(prompts.dialogs, 1);
         QVERIFY(prompts.messages.isEmpty());
         QVERIFY(!QFile::exists(dir.filePath("page.pdf")));
@@ -81,8 +81,8 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         state.OffsetX = 7;
         const std::string caption = state.Caption;
-        QVERIFY(!FilePrintExecute(nullptr, state, printer, prompts));
-        FilePrintSetupExecute(nullptr, state, printer, prompts);
+        QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
+        RunPrinterSetupCommand(nullptr, state, printer, prompts);
         QCOMPARE(prompts.dialogs, 0);
         QCOMPARE(prompts.messages, QStringList(2, QString::fromUtf8(NoPrinterMessage)));
         QCOMPARE(state.OffsetX, 7);
@@ -95,7 +95,7 @@ private slots:
         printer.setOutputFileName("/nonexistent-folder/page.pdf");
         state.OffsetX = -40;
         state.OffsetY = 25;
-        QVERIFY(!FilePrintExecute(nullptr, state, printer, prompts));
+        QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
         QCOMPARE(prompts.messages.size(), 1);
         QVERIFY2(prompts.messages[0].startsWith("Printing could not start"), qPrintable(prompts.messages[0]));
         QCOMPARE(state.OffsetX, -40);
@@ -127,7 +127,7 @@ private slots:
         state.WI = cellWidth;
         const QSize page = PrintablePage(printer);
         QCOMPARE(message, QStringLiteral("Printer Scale: %1").arg(pelorin::PrinterScale(state, page.width(), page.height())));
-        FilePrintSetupExecute(nullptr, state, printer, prompts);
+        RunPrinterSetupCommand(nullptr, state, printer, prompts);
         QCOMPARE(prompts.dialogs, 1);
         QCOMPARE(prompts.messages, QStringList{message});
     }
