@@ -30,12 +30,18 @@ void TMazeView::mouseMoveEvent(QMouseEvent* event) {
     form_.FormMouseMove(at.x(), at.y());
 }
 
+// The popup menu opens when the right button is released, after that release has ended
+// any drag: opened on the press, the menu would take the release and leave a drag running.
 void TMazeView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     form_.FormMouseUp(event->button(), at.x(), at.y());
+    if (event->button() == Qt::RightButton && rect().contains(at))
+        form_.PopupMenu->popup(event->globalPosition().toPoint());
 }
 
+// The platform's own context-menu event: from the mouse it is handled on release above;
+// from the keyboard's menu key the popup opens at the pointer.
 void TMazeView::contextMenuEvent(QContextMenuEvent* event) {
-    form_.PopupMenu->popup(event->globalPos());
+    if (event->reason() != QContextMenuEvent::Mouse) form_.PopupMenu->popup(event->globalPos());
     event->accept();
 }

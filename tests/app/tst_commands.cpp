@@ -149,11 +149,18 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
 
 void CommandsTest::rightButtonOpensThePopupMenu() {
     FormFixture fx;
-    // QTest's mouse events skip the platform's context menu event; send it as it would.
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 80), fx.view()->mapToGlobal(QPoint(120, 80)));
-    QApplication::sendEvent(fx.view(), &event);
-    QTRY_VERIFY(fx.form.PopupMenu->isVisible());
+    QTest::mousePress(fx.view(), Qt::RightButton, {}, QPoint(120, 80));
+    QVERIFY(!fx.form.PopupMenu->isVisible());  // it opens on the release
     QVERIFY(!fx.state().Dragging);
+    QTest::mouseRelease(fx.view(), Qt::RightButton, {}, QPoint(120, 80));
+    QTRY_VERIFY(fx.form.PopupMenu->isVisible());
+    QVERIFY(fx.form.PopupMenu->geometry().contains(fx.view()->mapToGlobal(QPoint(121, 81))));
+    fx.form.PopupMenu->close();
+
+    // The keyboard's menu key opens it too.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10), fx.view()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(fx.view(), &key);
+    QTRY_VERIFY(fx.form.PopupMenu->isVisible());
     fx.form.PopupMenu->close();
 }
 

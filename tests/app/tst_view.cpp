@@ -134,9 +134,13 @@ void ViewTest::rightButtonStartsNoDragAndEndsOne() {
     QCOMPARE(fx.state().OffsetX, 5);
     QCOMPARE(fx.state().OffsetY, 2);
 
-    // Through real events: a right press opens the popup menu and drags nothing.
-    QTest::mousePress(fx.view(), Qt::RightButton, {}, QPoint(100, 100));
+    // Through events: a right click during a left drag ends it before the popup opens.
+    QTest::mousePress(fx.view(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(fx.view(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QVERIFY(fx.state().Dragging);
+    QTest::mouseRelease(fx.view(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QVERIFY(!fx.state().Dragging);
+    QTRY_VERIFY(fx.form.PopupMenu->isVisible());
     fx.form.PopupMenu->close();
 }
 
