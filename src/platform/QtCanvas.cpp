@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <QPaintEngine>
@@ -13,14 +14,9 @@ namespace pelorin {
 
 namespace {
 
-QColor ToQColor(Color c) {
-    switch (c) {
-        case Color::Black: return QColor(0, 0, 0);
-        case Color::White: return QColor(255, 255, 255);
-        case Color::Gray: return QColor(128, 128, 128);
-        case Color::Red: return QColor(255, 0, 0);
-    }
-    return QColor(0, 0, 0);
+const QColor& ToQColor(Color c) {
+    static const QColor colors[] = {QColor(0, 0, 0), QColor(255, 255, 255), QColor(128, 128, 128), QColor(255, 0, 0)};
+    return colors[static_cast<std::size_t>(c)];
 }
 
 // Devices that report no size (an SVG generator without one) are drawn within this.
@@ -83,8 +79,8 @@ struct QtCanvas::Impl {
     ResolvedFont* font = nullptr;                // null after a font change
     std::shared_ptr<GlyphTable> glyphs;          // null after a font or colour change
 
-    // Drawing held back so that runs of one colour reach Qt in one call: filled boxes, or
-    // thinnest-pen lines on vector devices. Only one kind and colour at a time, so the
+    // Drawing held back on vector devices so that runs of one colour reach Qt in one call
+    // (one group in an SVG file): filled boxes, or thinnest-pen lines. Only one kind and colour at a time, so the
     // order in which colours overlap is kept.
     enum class Pending { Nothing, Boxes, CosmeticLines };
     Pending pending = Pending::Nothing;
@@ -113,6 +109,26 @@ struct QtCanvas::Impl {
         pending = Pending::Nothing;
     }
 
+    // The last few boxes filled in one colour with nothing else drawn since. Filling one
+    // of them again changes no pixel, and the squares of the box style draw every inner
+    // border twice, the second time a few edges later.
+    std::array<QRect, 4> recent;
+    std::size_t recentNext = 0;
+    Color recentColor = Color::Black;
+
+    bool RecentlyFilled(const QRect& rect, Color color) {
+        if (color != recentColor) {
+            ForgetRecent();
+            recentColor = color;
+        }
+        for (const QRect& r : recent)
+            if (r == rect) return true;
+        recent[recentNext] = rect;
+        recentNext = (recentNext + 1) % recent.size();
+        return false;
+    }
+    void ForgetRecent() { recent.fill(QRect()); }
+
     void Hold(Pending kind, Color color) {
         if (pending != kind || pendingColor != color) Flush();
         pending = kind;
@@ -122,6 +138,12 @@ struct QtCanvas::Impl {
     void Fill(const Box64& box, Color color) {
         const Box64 visible = box.Intersected(view);
         if (visible.Empty()) return;
+        if (raster) {  // nothing is cheaper on a raster device, however the colours alternate
+            const QRect rect = visible.ToQRect();
+            if (RecentlyFilled(rect, color)) return;
+            painter.fillRect(rect, ToQColor(color));
+            return;
+        }
         Hold(Pending::Boxes, color);
         boxes.push_back(visible.ToQRect());
     }
@@ -146,6 +168,7 @@ struct QtCanvas::Impl {
         const auto clipped = ClipSegment(double(x1), double(y1), double(x2), double(y2), view.Expanded(drawn + 2));
         if (!clipped) return;
         Flush();
+        ForgetRecent();
         QPen pen(ToQColor(penColor), qreal(drawn));
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -224,6 +247,17 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
+    if (points.empty()) return;
+    // One test for the whole figure, since most squares of a large maze lie off the device.
+    std::int64_t left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const CanvasPoint& p : points) {
+        left = std::min<std::int64_t>(left, p.x);
+        right = std::max<std::int64_t>(right, p.x);
+        top = std::min<std::int64_t>(top, p.y);
+        bottom = std::max<std::int64_t>(bottom, p.y);
+    }
+    const std::int64_t reach = std::max<std::int64_t>(d->penWidth, 1);
+    if (!Box64{left, top, right + 1, bottom + 1}.Expanded(reach).Intersects(d->view)) return;
     for (std::size_t i = 1; i < points.size(); ++i)
         d->Segment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
 }
@@ -250,6 +284,7 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (d->brushStyle == BrushStyle::Solid)
         d->Fill({x, y, std::int64_t(x) + TextWidth(text), std::int64_t(y) + font.height}, d->brushColor);
     d->Flush();
+    d->ForgetRecent();
     if (text.size() == 1 && d->glyphImages && font.pixelSize <= GlyphCache::kMaxCachedPixels) {
         if (!d->glyphs) d->glyphs = GlyphCache::TableFor(d->fontName, font, d->fontBold, ToQColor(d->fontColor));
         const Glyph& glyph = d->glyphs->Get(static_cast<unsigned char>(text[0]));

@@ -4,17 +4,6 @@
 
 namespace pelorin {
 
-Box64 Box64::Intersected(const Box64& o) const {
-    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
-}
-
-Box64 AxisSegmentBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t width) {
-    const std::int64_t w = std::max<std::int64_t>(width, 1);
-    const std::int64_t back = w / 2;
-    const std::int64_t ahead = w - back;
-    return {std::min(x1, x2) - back, std::min(y1, y2) - back, std::max(x1, x2) + ahead, std::max(y1, y2) + ahead};
-}
-
 Box64 FilledOutlinedBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                         std::int64_t width) {
     if (left == right && top == bottom) return {};

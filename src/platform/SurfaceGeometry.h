@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -13,7 +14,9 @@ struct Box64 {
     std::int64_t left = 0, top = 0, right = 0, bottom = 0;
 
     bool Empty() const { return right <= left || bottom <= top; }
-    Box64 Intersected(const Box64& o) const;
+    Box64 Intersected(const Box64& o) const {
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    }
     bool Intersects(const Box64& o) const { return !Intersected(o).Empty(); }
     Box64 Expanded(std::int64_t by) const { return {left - by, top - by, right + by, bottom + by}; }
     // Only meaningful once cut to a view that itself fits in int.
@@ -24,7 +27,12 @@ struct Box64 {
 // alike are one pixel): a band of `width` pixels centred on the line (the extra pixel of an
 // even width lies above or to the left) and reaching width/2 beyond each end, as a square
 // cap does, so walls meeting at a corner close it. Both ends are inclusive.
-Box64 AxisSegmentBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t width);
+inline Box64 AxisSegmentBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t width) {
+    const std::int64_t w = std::max<std::int64_t>(width, 1);
+    const std::int64_t back = w / 2;
+    const std::int64_t ahead = w - back;
+    return {std::min(x1, x2) - back, std::min(y1, y2) - back, std::max(x1, x2) + ahead, std::max(y1, y2) + ahead};
+}
 
 // The rectangle (left, top)-(right, bottom) outlined by a pen `width` wide and filled: its
 // four edges as segments of AxisSegmentBox together with its inside. Empty when the

@@ -166,3 +166,28 @@ TEST(QtCanvasBrush, SettingTheColourMakesAClearBrushSolid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QtCanvasLines, RedrawingASegmentAfterAnotherColourPaintsItAgain) {
+    const QImage img = Drawn(40, 40, [](QtCanvas& cv) {
+        cv.SetPenWidth(3);
+        for (const Color c : {Color::Black, Color::White, Color::Black, Color::Red, Color::Red}) {
+            cv.SetPenColor(c);
+            cv.MoveTo(5, 20);
+            cv.LineTo(35, 20);
+            cv.SetBrushColor(c);
+            cv.Rectangle(10, 5, 20, 10);
+            if (c == Color::Black) {  // text in between, drawn over by the next colour
+                cv.SetFontName("Courier New");
+                cv.SetFontHeight(-20);
+                cv.SetFontColor(Color::Black);
+                cv.TextOut(8, 12, "M");
+            }
+        }
+    });
+    EXPECT_EQ(Px(img, 20, 20), kRed);
+    EXPECT_EQ(Px(img, 15, 7), kRed);
+}
+
+}  // namespace
