@@ -76,7 +76,9 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
         "Draws Pelorin mazes without a window, with the same paint pass as the program.\n"
         "\n"
         "  render [options] FILE  writes the picture at --zoom, borders included, on white,\n"
-        "                         to FILE.png, FILE.svg or FILE.pdf (by its extension).\n"
+        "                         to FILE ending in .png, .svg or .pdf (one pixel is one\n"
+        "                         point in a PDF); the file is replaced only when complete.\n"
+        "                         A PNG may be at most 32767 pixels a side and 2^27 pixels.\n"
         "  info [options]         prints caption:, maze_number:, solution_length: and\n"
         "                         next_maze_number: (what \"Generate New Maze\" would take).\n"
         "  dump [options] [--ops] prints one JSON object: maze_number, caption, columns, rows,\n"
@@ -85,8 +87,10 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
         "                         fitted_message, letters, highlighted, enlarged,\n"
         "                         next_maze_number, and with --ops the drawing operations.\n"
         "\n"
-        "Settings not given keep the program's start-up values. Bad input prints one line on\n"
-        "stderr and exits with status 2 without writing anything."));
+        "Settings not given keep the program's start-up values; pen width and tail are then\n"
+        "lowered to fit the cells unless --no-auto-correct. --maze rand takes the number the\n"
+        "program would: the successor of the clock's maze under the given settings.\n"
+        "Bad input prints one line on stderr and exits with status 2 without writing anything."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, info or dump."));
