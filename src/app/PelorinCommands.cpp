@@ -114,8 +114,3 @@ void TPelorinForm::UpdateMessageCommands() {
 }
 
 void TPelorinForm::FileExitExecute() { close(); }
-
-// Printing and the options dialog are wired up by their own modules.
-void TPelorinForm::FilePrintExecute() {}
-void TPelorinForm::FilePrintSetupExecute() {}
-void TPelorinForm::OptionsExecute() {}

@@ -1,10 +1,12 @@
 #include "PelorinForm.h"
 
 #include <QPainter>
+#include <QPrinter>
 #include <QTimer>
 #include <exception>
 
 #include "MazeView.h"
+#include "PrintPrompts.h"
 #include "QtCanvas.h"
 
 QPointer<TPelorinForm> PelorinForm;

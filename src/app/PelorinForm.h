@@ -10,6 +10,9 @@
 class QAction;
 class QMenu;
 class QPainter;
+class QPrinter;
+class TPelorinOpts;
+class TPrintPrompts;
 class TMazeView;
 
 // The main window: owns the program state, paints the maze in its client area and runs
@@ -72,6 +75,14 @@ public:
     void OptSetMessageExecute();
     void OptSetHilightExecute();
 
+    // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
+    // without it, one of the window's own.
+    TPelorinOpts& OptionsDialog();
+    // The printer the print commands use, kept for the window's lifetime.
+    QPrinter& Printer();
+    // Answers the print dialogs instead of the real ones (tests); null restores them.
+    void SetPrintPrompts(TPrintPrompts* prompts);
+
     // Events of the client area, in its pixels.
     void FormPaint(QPainter& painter);
     void FormMouseDown(Qt::MouseButton button, int x, int y);
@@ -92,9 +103,17 @@ private:
     pelorin::PelorinState state_;
     std::unique_ptr<TUserPrompts> ownPrompts_;
     TUserPrompts* prompts_;
+    TPrintPrompts& PrintPrompts();
+
     TMazeView* view_ = nullptr;
+    TPelorinOpts* ownOptions_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<TPrintPrompts> ownPrintPrompts_;
+    TPrintPrompts* printPrompts_ = nullptr;
     bool reportingPaintFailure_ = false;
 };
 
 // The one main window of the program; null before it is created.
 extern QPointer<TPelorinForm> PelorinForm;
+// The program's options dialog, created hidden at start-up; null before.
+extern QPointer<TPelorinOpts> PelorinOpts;

@@ -2,6 +2,7 @@
 
 #include "AppTitle.h"
 #include "PelorinForm.h"
+#include "PelorinOptions.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -9,7 +10,8 @@ int main(int argc, char* argv[]) {
 
     TPelorinForm form;  // created first: the main window, whose closing ends the program
     PelorinForm = &form;
-    // The options dialog is created here, hidden.
+    TPelorinOpts options;  // created hidden and reused by every opening
+    PelorinOpts = &options;
 
     form.showMaximized();
     return app.exec();

@@ -1,0 +1,40 @@
+// The window's options and print commands: thin bindings of the dialog and the print
+// commands to the window's state, its printer and its repaint.
+#include <QPrinter>
+
+#include "PelorinForm.h"
+#include "PelorinOptions.h"
+#include "PrintCommands.h"
+#include "PrintPrompts.h"
+
+QPointer<TPelorinOpts> PelorinOpts;
+
+TPelorinOpts& TPelorinForm::OptionsDialog() {
+    if (PelorinOpts) return *PelorinOpts;
+    if (!ownOptions_) ownOptions_ = new TPelorinOpts(this);  // a window made without the program's dialog
+    return *ownOptions_;
+}
+
+QPrinter& TPelorinForm::Printer() {
+    // Made at first use and kept, so it holds the settings last confirmed in the dialog.
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TPelorinForm::SetPrintPrompts(TPrintPrompts* prompts) { printPrompts_ = prompts; }
+
+TPrintPrompts& TPelorinForm::PrintPrompts() {
+    if (printPrompts_) return *printPrompts_;
+    if (!ownPrintPrompts_) ownPrintPrompts_ = std::make_unique<TQtPrintPrompts>();
+    return *ownPrintPrompts_;
+}
+
+void TPelorinForm::OptionsExecute() {
+    if (RunOptionsCommand(state_, OptionsDialog())) RepaintMaze();
+}
+
+void TPelorinForm::FilePrintExecute() {
+    if (RunPrintCommand(this, state_, Printer(), PrintPrompts())) ShowCaption();
+}
+
+void TPelorinForm::FilePrintSetupExecute() { RunPrinterSetupCommand(this, state_, Printer(), PrintPrompts()); }
