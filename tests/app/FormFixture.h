@@ -10,7 +10,7 @@
 
 #include "MazeView.h"
 #include "PelorinForm.h"
-#include "PrintPrompts.h"
+#include "FakePrintPrompts.h"
 
 // Answers the window's dialogs from a script and records what was asked.
 struct ScriptedPrompts : TUserPrompts {
@@ -29,22 +29,6 @@ struct ScriptedPrompts : TUserPrompts {
         if (!answer) return false;
         text = *answer;
         return true;
-    }
-    void ShowMessage(QWidget*, const QString& text) override { messages.append(text); }
-};
-
-// Answers the print commands: no printer unless told otherwise, the print dialog
-// confirmed or cancelled as scripted, messages recorded.
-struct ScriptedPrintPrompts : TPrintPrompts {
-    bool installed = false;
-    bool confirm = false;
-    int dialogs = 0;
-    QStringList messages;
-
-    bool PrinterInstalled() override { return installed; }
-    bool ShowPrintDialog(QWidget*, QPrinter&) override {
-        ++dialogs;
-        return confirm;
     }
     void ShowMessage(QWidget*, const QString& text) override { messages.append(text); }
 };
@@ -96,11 +80,12 @@ protected:
 struct FormFixture {
     pelorin::RandomSource random;
     ScriptedPrompts prompts;
-    ScriptedPrintPrompts printPrompts;
+    TFakePrintPrompts printPrompts;
     CountingForm form;
 
     // With `realDialogs` the window opens the real Qt dialogs (see WhenModalOpens).
     explicit FormFixture(bool realDialogs = false) : form(random, realDialogs ? nullptr : &prompts) {
+        printPrompts.installed = false;  // a window under test has no printer unless a test gives it one
         form.SetPrintPrompts(&printPrompts);
         form.resize(900, 700);
         form.show();

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "PrintCommands.h"
-#include "fake_print_prompts.h"
+#include "FakePrintPrompts.h"
 #include "page_check.h"
 
 using pelorin::PelorinState;
