@@ -1,6 +1,7 @@
 // Growing 100x100 mazes from maze number 123456789, each beside a bare loop of the same
-// number of NextInt draws: the floor no generator can beat. The ratio is printed as the
-// counter "x_floor".
+// number of NextInt draws: the floor no generator can beat. Besides the benchmark's own
+// timing, each generator row carries best-of-20 figures measured side by side in the same
+// process: gen_ms, floor_ms and their ratio x_floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,20 +34,25 @@ std::int64_t DrawsOf(AlgorithmCode code) {
     return n;
 }
 
-double BareDrawSeconds(std::int64_t draws) {
-    // Best of several runs of the floor loop, measured inside the benchmark process.
+template <class F>
+double BestSeconds(F&& run) {
     double best = 1e9;
     for (int rep = 0; rep < 20; ++rep) {
+        const auto t0 = std::chrono::steady_clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+double BareDrawSeconds(std::int64_t draws) {
+    return BestSeconds([draws] {
         RandomSource rng;
         rng.SetState(kMaze);
-        const auto t0 = std::chrono::steady_clock::now();
         std::int32_t sink = 0;
         for (std::int64_t i = 0; i < draws; ++i) sink += rng.NextInt(kSide);
         benchmark::DoNotOptimize(sink);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        best = std::min(best, s);
-    }
-    return best;
+    });
 }
 
 void BM_Generate(benchmark::State& state, AlgorithmCode code) {
@@ -61,8 +67,18 @@ void BM_Generate(benchmark::State& state, AlgorithmCode code) {
         GenerateMaze(rng, walls, path, code);
         benchmark::DoNotOptimize(path.data());
     }
+    const double gen = BestSeconds([&] {
+        rng.SetState(kMaze);
+        for (auto& row : walls) row.assign(kSide, WallCell{});
+        path.clear();
+        GenerateMaze(rng, walls, path, code);
+        benchmark::DoNotOptimize(path.data());
+    });
+    const double floor = BareDrawSeconds(draws);
     state.counters["draws"] = double(draws);
-    state.counters["floor_ms"] = BareDrawSeconds(draws) * 1e3;
+    state.counters["gen_ms"] = gen * 1e3;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["x_floor"] = gen / floor;
 }
 
 void BM_BareDraws(benchmark::State& state, AlgorithmCode code) {

@@ -40,50 +40,53 @@ void GenerateMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution
 }
 
 GenerationGrids::GenerationGrids(std::int32_t w, std::int32_t h)
-    : W(w), H(h), S(w + 2), dist(std::size_t(w + 2) * std::size_t(h + 2), 0), link(dist.size(), -1) {
+    : W(w), H(h), S(w + 2), dist(std::size_t(w + 2) * std::size_t(h + 2), 0), via(dist.size(), NoDirection),
+      offset{1, -1, w + 2, -(w + 2)} {
     for (std::int32_t y = 0; y < H; ++y)
         std::fill_n(dist.begin() + At(0, y), W, -1);
 }
 
 namespace {
 
-// East, west, south, north: the order of the direction draws.
-constexpr std::int32_t kDx[4] = {1, -1, 0, 0};
-constexpr std::int32_t kDy[4] = {0, 0, 1, -1};
 // The bit a neighbour in direction d keeps for the way back to this cell.
-constexpr std::uint8_t kBackBit[4] = {1u << 1, 1u << 0, 1u << 3, 1u << 2};
+constexpr std::uint8_t kBackBit[4] = {1u << West, 1u << East, 1u << North, 1u << South};
 
 // Per cell, one bit for each direction whose neighbour is inside and not reached yet,
 // kept up to date as cells are reached, so the stuck test and each direction draw's
 // test are one load.
 struct FreeDirections {
     std::vector<std::uint8_t> mask;
-    std::int32_t offset[4];
+    std::int32_t S;
 
-    explicit FreeDirections(const GenerationGrids& g) : mask(g.dist.size(), 0), offset{1, -1, g.S, -g.S} {
+    explicit FreeDirections(const GenerationGrids& g) : mask(g.dist.size(), 0), S(g.S) {
+        // Every way open, then the grid's own edges closed.
         for (std::int32_t y = 0; y < g.H; ++y) {
-            const std::uint8_t vertical = std::uint8_t((y + 1 < g.H ? 1u << 2 : 0u) | (y > 0 ? 1u << 3 : 0u));
             std::uint8_t* row = &mask[std::size_t(g.At(0, y))];
-            for (std::int32_t x = 0; x < g.W; ++x)
-                row[x] = std::uint8_t(vertical | (x + 1 < g.W ? 1u : 0u) | (x > 0 ? 1u << 1 : 0u));
+            std::fill_n(row, g.W, std::uint8_t(0xF));
+            row[0] &= std::uint8_t(~(1u << West));
+            row[g.W - 1] &= std::uint8_t(~(1u << East));
+        }
+        for (std::int32_t x = 0; x < g.W; ++x) {
+            mask[std::size_t(g.At(x, 0))] &= std::uint8_t(~(1u << North));
+            mask[std::size_t(g.At(x, g.H - 1))] &= std::uint8_t(~(1u << South));
         }
     }
     void Reached(std::int32_t at) {
         std::uint8_t* m = mask.data() + at;
-        m[1] &= std::uint8_t(~kBackBit[0]);
-        m[-1] &= std::uint8_t(~kBackBit[1]);
-        m[offset[2]] &= std::uint8_t(~kBackBit[2]);
-        m[-offset[2]] &= std::uint8_t(~kBackBit[3]);
+        m[1] &= std::uint8_t(~kBackBit[East]);
+        m[-1] &= std::uint8_t(~kBackBit[West]);
+        m[S] &= std::uint8_t(~kBackBit[South]);
+        m[-S] &= std::uint8_t(~kBackBit[North]);
     }
 };
 
-// The neighbour of (x, y) whose framed index is `from`, without dividing by the stride.
-void StepToward(std::int32_t at, std::int32_t from, std::int32_t& x, std::int32_t& y) {
-    const std::int32_t step = from - at;
-    if (step == 1 || step == -1)
-        x += step;
-    else
-        y += step > 0 ? 1 : -1;
+// Opens the passage from (x, y) in direction d: the flag lives in the cell to the west
+// or north of the passage. Without a branch on d, which is as random as the draws.
+void OpenToward(AAWallExists& walls, std::int32_t x, std::int32_t y, std::uint32_t d) {
+    const bool horizontal = d < South;
+    WallCell& cell = walls[std::size_t(y - std::int32_t(d == North))][std::size_t(x - std::int32_t(d == West))];
+    cell.Right |= std::uint8_t(horizontal);
+    cell.Down |= std::uint8_t(!horizontal);
 }
 
 }  // namespace
@@ -117,31 +120,26 @@ void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, st
             } else {
                 // In a depth-first walk the only neighbour one step nearer the start is
                 // the cell this one was reached from.
-                const std::int32_t from = g.link[std::size_t(at)];
-                StepToward(at, from, x, y);
-                at = from;
+                const std::uint8_t d = g.via[std::size_t(at)];
+                at -= g.offset[d];
+                x -= kDirectionDx[d];
+                y -= kDirectionDy[d];
                 --D;
             }
             continue;
         }
         ++D;
-        std::int32_t r;
+        std::uint32_t r;
         do {
-            r = rng.NextInt(4);
+            r = std::uint32_t(rng.NextInt(4));
         } while (!((open >> r) & 1u));
-        switch (r) {
-            case 0: OpenRight(walls, x, y); break;
-            case 1: OpenRight(walls, x - 1, y); break;
-            case 2: OpenDown(walls, x, y); break;
-            default: OpenDown(walls, x, y - 1); break;
-        }
-        const std::int32_t next = at + free.offset[r];
-        g.link[std::size_t(next)] = at;
-        g.dist[std::size_t(next)] = D;
-        free.Reached(next);
-        at = next;
-        x += kDx[r];
-        y += kDy[r];
+        OpenToward(walls, x, y, r);
+        at += g.offset[r];
+        x += kDirectionDx[r];
+        y += kDirectionDy[r];
+        g.via[std::size_t(at)] = std::uint8_t(r);
+        g.dist[std::size_t(at)] = D;
+        free.Reached(at);
         ++reached;
     }
     ExtractSolution(g, solution);
@@ -152,15 +150,14 @@ void ExtractSolution(const GenerationGrids& g, SolutionList& solution) {
     std::int32_t at = g.At(x, y);
     solution.reserve(solution.size() + std::size_t(g.dist[std::size_t(at)]) + 1);
     for (;;) {
-        const std::int32_t from = g.link[std::size_t(at)];
-        if (from < 0) {
+        const std::uint8_t d = g.via[std::size_t(at)];
+        if (d == NoDirection) {
             solution.push_back({x, y, -1, -1, g.dist[std::size_t(at)]});
             return;
         }
-        std::int32_t fx = x, fy = y;
-        StepToward(at, from, fx, fy);
+        const std::int32_t fx = x - kDirectionDx[d], fy = y - kDirectionDy[d];
         solution.push_back({x, y, fx, fy, g.dist[std::size_t(at)]});
-        at = from;
+        at -= g.offset[d];
         x = fx;
         y = fy;
     }

@@ -44,12 +44,19 @@ void GenerateMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution
 void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, std::uint8_t mode);
 void PrimMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution);
 
+// Directions, in the order of the direction draws.
+enum Direction : std::uint8_t { East = 0, West = 1, South = 2, North = 3, NoDirection = 4 };
+inline constexpr std::int32_t kDirectionDx[4] = {1, -1, 0, 0};
+inline constexpr std::int32_t kDirectionDy[4] = {0, 0, 1, -1};
+
 // Working grids of one generation. They carry a one-cell frame around the grid so that
-// neighbour tests need no bounds checks; frame cells count as reached.
+// neighbour tests need no bounds checks. A cell's link, the cell it was reached from, is
+// kept as the direction of the step from there into the cell.
 struct GenerationGrids {
-    std::int32_t W = 0, H = 0, S = 0;  // S: padded row stride
-    std::vector<std::int32_t> dist;    // -1: not reached yet
-    std::vector<std::int32_t> link;    // padded index of the cell this one was reached from, -1: none
+    std::int32_t W = 0, H = 0, S = 0;  // S: framed row stride
+    std::vector<std::int32_t> dist;    // -1: not reached yet; 0 in the frame
+    std::vector<std::uint8_t> via;     // NoDirection: not reached yet, or the start cell
+    std::int32_t offset[4];            // index steps east, west, south, north
 
     GenerationGrids(std::int32_t w, std::int32_t h);
     std::int32_t At(std::int32_t x, std::int32_t y) const { return (y + 1) * S + x + 1; }

@@ -62,9 +62,9 @@ void PrimMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution) {
         else
             OpenDown(walls, nx, ny);
 
-        const std::int32_t from = g.At(nx, ny);
-        g.dist[std::size_t(at)] = g.dist[std::size_t(from)] + 1;
-        g.link[std::size_t(at)] = from;
+        const Direction into = nx < cx ? East : nx > cx ? West : ny < cy ? South : North;
+        g.dist[std::size_t(at)] = g.dist[std::size_t(at - g.offset[into])] + 1;
+        g.via[std::size_t(at)] = into;
         markReached(at);
         ++reached;
     }
