@@ -35,6 +35,13 @@ private:
     std::int32_t offsetY_;
 };
 
+// Without a printer the dialog would still confirm, with no printer chosen: say so first.
+bool NoPrinter(QWidget* parent, TPrintPrompts& prompts) {
+    if (prompts.PrinterInstalled()) return false;
+    prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
+    return true;
+}
+
 QString PrinterDescription(const QPrinter& printer) {
     return printer.printerName().isEmpty() ? QStringLiteral("the printer") : QStringLiteral("\"%1\"").arg(printer.printerName());
 }
@@ -59,12 +66,7 @@ void DrawMazePage(QPainter& painter, pelorin::PelorinState& state, QSize page) {
 }
 
 bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& printer, TPrintPrompts& prompts) {
-    // Without a printer the dialog would still confirm, with no printer chosen.
-    if (!prompts.PrinterInstalled()) {
-        prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
-        return false;
-    }
-    if (!prompts.ShowPrintDialog(parent, printer)) return false;
+    if (NoPrinter(parent, prompts) || !prompts.ShowPrintDialog(parent, printer)) return false;
 
     const PanOffsetsZeroed zeroed(state);
     QPainter painter;
@@ -88,10 +90,7 @@ bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& pr
 
 void RunPrinterSetupCommand(QWidget* parent, const pelorin::PelorinState& state, QPrinter& printer,
                             TPrintPrompts& prompts) {
-    if (!prompts.PrinterInstalled()) {
-        prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
-        return;
-    }
+    if (NoPrinter(parent, prompts)) return;
     prompts.ShowPrintDialog(parent, printer);
     const QSize page = PrintablePage(printer);
     const std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());

@@ -88,6 +88,12 @@ struct QtCanvas::Impl {
     std::vector<QRect> boxes;
     std::vector<QLine> cosmeticLines;
 
+    // A new name, height or weight: the resolved font and its glyph images go.
+    void FontChanged() {
+        font = nullptr;
+        glyphs.reset();
+    }
+
     ResolvedFont& Font() {
         if (!font) font = &fonts.Get(fontName, fontHeight, fontBold);
         return *font;
@@ -211,22 +217,19 @@ void QtCanvas::SetBrushStyle(BrushStyle style) { d->brushStyle = style; }
 void QtCanvas::SetFontName(const std::string& name) {
     if (name == d->fontName) return;
     d->fontName = name;
-    d->font = nullptr;
-    d->glyphs.reset();
+    d->FontChanged();
 }
 
 void QtCanvas::SetFontHeight(std::int32_t height) {
     if (height == d->fontHeight) return;
     d->fontHeight = height;
-    d->font = nullptr;
-    d->glyphs.reset();
+    d->FontChanged();
 }
 
 void QtCanvas::SetFontBold(bool bold) {
     if (bold == d->fontBold) return;
     d->fontBold = bold;
-    d->font = nullptr;
-    d->glyphs.reset();
+    d->FontChanged();
 }
 
 void QtCanvas::SetFontColor(Color color) {
