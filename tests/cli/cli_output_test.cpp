@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -72,6 +73,39 @@ TEST(CliRender, SvgAndPdfAreValidAndAnExistingFileIsReplacedWhole) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary left behind
+}
+
+// The tool under a file size limit small enough that any large picture fails part way.
+CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
+    QStringList shellArgs{QStringLiteral("-c"),
+                          QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks),
+                          QStringLiteral(PELORIN_CLI)};
+    shellArgs += args;
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), shellArgs);
+    process.waitForFinished(120000);
+    CliResult r;
+    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = process.readAllStandardOutput();
+    r.err = process.readAllStandardError();
+    return r;
+}
+
+TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
+    for (const char* name : {"maze.png"}) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("OLD\n");
+        old.close();
+        const CliResult r = RunCliWithFileSizeLimit(
+            20, {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", file});
+        EXPECT_NE(r.exitCode, 0) << name;
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("OLD\n")) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)});
+    }
 }
 
 TEST(CliRender, OneCellMazeAtZoomTwo) {

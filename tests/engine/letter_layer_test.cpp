@@ -56,7 +56,8 @@ struct SmallMaze : ::testing::Test {
 }  // namespace
 
 TEST_F(SmallMaze, RandomLettersWithTheMessageHidden) {
-    st.Hilight = st.ShowSolution = true;  // no effect without the message
+    st.Message = "A";                     // a message that is not shown is neither
+    st.Hilight = st.ShowSolution = true;  // written nor highlighted nor enlarged
     st.DrawMaze(rec, 1);
     const auto letters = Letters(rec);
     EXPECT_EQ(Text(letters), "ikt" "ehg");

@@ -61,6 +61,7 @@ TEST(PelorinState, CorrectSettingsOnlyLowers) {
         {true, 6, 6, 1, 0, 1, 0},
         {false, 6, 6, 1, 0, 1, 0},
         {true, 40, 8, 9, 9, 4, 1},  // the second dimension lowers further
+        {false, 36, 30, 3, 10, 3, 5},  // the tail limit from a lower height
     };
     for (const auto& c : cases) {
         RandomSource rng;
@@ -142,6 +143,29 @@ TEST(PaintPass, LettersAndMessageChangeTheSuccessor) {
     st.IsTraditional = false;
     st.DrawMaze(rec, 1);
     EXPECT_EQ(rng.State(), withMessage);
+}
+
+TEST(PaintPass, TheMessageIsFittedWhenShownEvenWithTheLettersHidden) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(815);
+    st.Message = "HI";
+    RecordingCanvas rec;
+    st.DrawMaze(rec, 1);
+    const std::uint32_t afterGeneration = rng.State();
+    const std::int32_t L = st.SolutionLength;
+    ASSERT_GT(L, 4);
+
+    st.ShowMsg = true;  // letters stay hidden
+    st.DrawMaze(rec, 1);
+    ASSERT_EQ(st.FittedMessage.size(), std::size_t(L));
+    EXPECT_NE(st.FittedMessage.find(" HI "), std::string::npos);
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #815 (Message: " + st.FittedMessage + ")");
+    // The filler takes two draws for each of its L - 4 characters, and nothing else draws.
+    RandomSource expected;
+    expected.SetState(afterGeneration);
+    for (std::int32_t i = 0; i < 2 * (L - 4); ++i) expected.NextFloat();
+    EXPECT_EQ(rng.State(), expected.State());
 }
 
 namespace {

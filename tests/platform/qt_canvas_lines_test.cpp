@@ -190,4 +190,25 @@ TEST(QtCanvasLines, RedrawingASegmentAfterAnotherColourPaintsItAgain) {
     EXPECT_EQ(Px(img, 15, 7), kRed);
 }
 
+// A figure just off the image still shows the part of its pen's band that reaches in:
+// the same square drawn on a larger image and cut to the same place.
+TEST(QtCanvasLines, APolylineJustOffTheImageShowsThePenReachingIn) {
+    const struct { const char* side; int dx, dy; } cases[] = {
+        {"left", -45, 10}, {"top", 10, -45}, {"right", 65, 10}, {"bottom", 10, 65}};
+    for (const auto& c : cases) {
+        const auto square = [](int x, int y) {
+            return [x, y](QtCanvas& cv) {
+                cv.SetPenWidth(20);
+                cv.SetPenColor(Color::Black);
+                const CanvasPoint points[5] = {{x, y}, {x, y + 40}, {x + 40, y + 40}, {x + 40, y}, {x, y}};
+                cv.Polyline(points);
+            };
+        };
+        const QImage cut = Drawn(60, 60, square(c.dx, c.dy));
+        const QImage whole = Drawn(180, 180, square(c.dx + 60, c.dy + 60)).copy(60, 60, 60, 60);
+        ASSERT_FALSE(Ink(whole).isNull()) << c.side;
+        EXPECT_EQ(cut, whole) << c.side;
+    }
+}
+
 }  // namespace

@@ -75,4 +75,26 @@ TEST(QtCanvasPass, AScaleOfZeroAndAHugeOffsetDrawSafely) {
     }
 }
 
+// Letters are drawn with a clear brush, so they never cut the solution line beneath them:
+// every pixel of the line as drawn without letters is still gray or covered by ink.
+TEST(QtCanvasPass, LettersLeaveTheSolutionLineWhole) {
+    RandomSource rng;
+    PelorinState st(rng);
+    st.FormCreateWithMaze(815);
+    st.ShowSolution = true;
+    const int w = st.PictureWidthUnits(), h = st.PictureHeightUnits();
+    const QImage line = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, 1); });
+    st.ShowLetters = true;
+    const QImage lettered = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, 1); });
+    int linePixels = 0, whitened = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Px(line, x, y) == kGray) {
+                ++linePixels;
+                if (Px(lettered, x, y) == kWhite) ++whitened;
+            }
+    EXPECT_GT(linePixels, 1000);
+    EXPECT_EQ(whitened, 0);
+}
+
 }  // namespace

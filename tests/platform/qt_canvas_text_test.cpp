@@ -101,14 +101,35 @@ TEST(QtCanvasText, GlyphImagesLookLikePlainText) {
     EXPECT_LE(worst, 2);
 }
 
-TEST(QtCanvasText, ASolidBrushFillsTheTextsBox) {
-    const QImage img = Drawn(60, 60, [](QtCanvas& cv) {
-        LetterFont(cv, -20);
-        cv.SetBrushColor(Color::Gray);
-        cv.TextOut(10, 10, " ");
-    });
-    EXPECT_EQ(Px(img, 10, 10), kGray);
-    EXPECT_EQ(Px(img, 9, 10), kWhite);
+TEST(QtCanvasText, OnlyASolidBrushFillsTheTextsBox) {
+    for (const bool solid : {true, false}) {
+        const QImage img = Drawn(60, 60, [&](QtCanvas& cv) {
+            LetterFont(cv, -20);
+            cv.SetBrushColor(Color::Gray);
+            if (!solid) cv.SetBrushStyle(BrushStyle::Clear);
+            cv.TextOut(10, 10, " ");
+        }, QColor(Qt::red));
+        EXPECT_EQ(Px(img, 10, 10), solid ? kGray : kRed) << (solid ? "solid" : "clear");
+        EXPECT_EQ(Px(img, 9, 10), kRed);
+    }
+}
+
+// A letter lying across an edge of the image shows the part inside, exactly as the same
+// letter drawn whole on a larger image and cut to the same place.
+TEST(QtCanvasText, LettersAcrossAnEdgeShowThePartInside) {
+    const struct { const char* edge; int x, y; } cases[] = {{"top", 10, -9}, {"left", -7, 10}, {"top-left", -6, -8}};
+    for (const auto& c : cases) {
+        const auto letter = [](int x, int y) {
+            return [x, y](QtCanvas& cv) {
+                LetterFont(cv, -24);
+                cv.TextOut(x, y, "H");
+            };
+        };
+        const QImage cut = Drawn(40, 40, letter(c.x, c.y));
+        const QImage whole = Drawn(80, 80, letter(c.x + 40, c.y + 40)).copy(40, 40, 40, 40);
+        ASSERT_FALSE(Ink(whole).isNull()) << c.edge;
+        EXPECT_EQ(cut, whole) << c.edge;
+    }
 }
 
 TEST(QtCanvasText, VectorDevicesGetRealText) {
