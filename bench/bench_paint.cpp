@@ -2,7 +2,8 @@
 // as a window repaints while the maze is dragged (the clearing of the frame before it is
 // timed on its own): 100x100, Prim's algorithm, letters with
 // a highlighted message, solution line. The counter gen_ms is the generation alone
-// (walls, path, numbering, fitting) for the same settings, so the drawing is the rest.
+// (walls, path, numbering, fitting, letter grid) for the same settings, so the drawing
+// is the rest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,11 +25,11 @@ constexpr std::int32_t kMaze = 123456789;
 
 void Configure(PelorinState& st, std::int32_t side, bool box) {
     st.FormCreateWithMaze(kMaze);
-    st.W = st.H = side;
-    st.Algorithm = algPrim;
-    st.IsTraditional = !box;
-    st.ShowLetters = st.ShowMsg = st.Hilight = st.ShowSolution = true;
-    st.Message = "FOLLOW THE LETTERS TO THE EXIT";
+    st.Settings.W = st.Settings.H = side;
+    st.Settings.Algorithm = algPrim;
+    st.Display.IsTraditional = !box;
+    st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = st.Display.ShowSolution = true;
+    st.Display.Message = "FOLLOW THE LETTERS TO THE EXIT";
     st.CorrectSettings();
     st.ResizeGrids();
 }
@@ -38,17 +39,9 @@ double GenerationMs(PelorinState& st) {
     std::vector<double> runs;
     for (int i = 0; i < 15; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        st.Random->SetState(std::uint32_t(st.MazeNumber));
-        st.ClearWalls();
-        st.Solution.clear();
-        GenerateMaze(*st.Random, st.Walls, st.Solution, st.Algorithm);
-        st.SolutionLength = std::int32_t(st.Solution.size());
-        st.NumberSolution();
-        st.FittedMessage = st.FitMessage();
-        benchmark::DoNotOptimize(st.FittedMessage.data());
+        benchmark::DoNotOptimize(st.GrowPass().NextState);
         runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    st.Solution.clear();
     std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
     return runs[runs.size() / 2];
 }
@@ -63,22 +56,22 @@ void BM_PaintPass(benchmark::State& state) {
     RandomSource rng;
     PelorinState st(rng);
     Configure(st, side, box);
-    st.Zoom = zoom;
+    st.View.Zoom = zoom;
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     if (middle) {
-        st.OffsetX = frame.width() / 2 - zoom * st.PictureWidthUnits() / 2;
-        st.OffsetY = frame.height() / 2 - zoom * st.PictureHeightUnits() / 2;
+        st.View.OffsetX = frame.width() / 2 - zoom * st.Settings.PictureWidthUnits() / 2;
+        st.View.OffsetY = frame.height() / 2 - zoom * st.Settings.PictureHeightUnits() / 2;
     }
 
     frame.fill(Qt::white);
     for (auto _ : state) {
         QPainter painter(&frame);
         QtCanvas canvas(painter);
-        st.DrawMaze(canvas, st.Zoom);
+        st.DrawMaze(canvas, st.View.Zoom);
         canvas.Flush();
     }
     state.counters["gen_ms"] = GenerationMs(st);
-    state.counters["path"] = st.SolutionLength;
+    state.counters["path"] = st.Pass.SolutionLength;
 }
 
 BENCHMARK(BM_PaintPass)
@@ -100,7 +93,7 @@ void BM_WallsOnly(benchmark::State& state) {
     RandomSource rng;
     PelorinState st(rng);
     Configure(st, 100, state.range(0) != 0);
-    st.ShowLetters = st.ShowMsg = st.Hilight = st.ShowSolution = false;
+    st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = st.Display.ShowSolution = false;
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::white);
     for (auto _ : state) {

@@ -16,8 +16,8 @@ void BM_DragRepaint(benchmark::State& bench) {
     form.show();
     QApplication::processEvents();
     pelorin::PelorinState& s = form.State();
-    s.W = s.H = 100;
-    s.Algorithm = pelorin::algPrim;
+    s.Settings.W = s.Settings.H = 100;
+    s.Settings.Algorithm = pelorin::algPrim;
     s.ResizeGrids();
     s.MazeNumber = 123456789;
     form.OptShowLettersExecute();

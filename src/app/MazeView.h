@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <cstdint>
 
 class TPelorinForm;
 
@@ -9,6 +10,14 @@ class TMazeView : public QWidget {
     Q_OBJECT
 public:
     explicit TMazeView(TPelorinForm& form);
+
+    // A drag with the left button: while it lasts, the last pointer position it reached.
+    struct DragState {
+        bool Dragging = false;
+        std::int32_t DragX = 0;
+        std::int32_t DragY = 0;
+    };
+    DragState Drag;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -103,14 +103,14 @@ void TPelorinForm::CreateMenus() {
 // Check marks show the flags; the message commands are enabled by the letter and
 // message flags.
 void TPelorinForm::UpdateMessageCommands() {
-    OptIsTraditional->setChecked(state_.IsTraditional);
-    OptShowLetters->setChecked(state_.ShowLetters);
-    OptShowMessage->setChecked(state_.ShowMsg);
-    OptShowSolution->setChecked(state_.ShowSolution);
-    OptSetHilight->setChecked(state_.Hilight);
-    OptShowMessage->setEnabled(state_.ShowLetters);
-    OptSetMessage->setEnabled(state_.ShowLetters && state_.ShowMsg);
-    OptSetHilight->setEnabled(state_.ShowLetters && state_.ShowMsg);
+    OptIsTraditional->setChecked(state_.Display.IsTraditional);
+    OptShowLetters->setChecked(state_.Display.ShowLetters);
+    OptShowMessage->setChecked(state_.Display.ShowMsg);
+    OptShowSolution->setChecked(state_.Display.ShowSolution);
+    OptSetHilight->setChecked(state_.Display.Hilight);
+    OptShowMessage->setEnabled(state_.Display.ShowLetters);
+    OptSetMessage->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);
+    OptSetHilight->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);
 }
 
 void TPelorinForm::FileExitExecute() { close(); }

@@ -52,7 +52,7 @@ void TPelorinForm::FormPaint(QPainter& painter) {
     }
 }
 
-void TPelorinForm::DrawOn(pelorin::TCanvas& canvas) { state_.DrawMaze(canvas, state_.Zoom); }
+void TPelorinForm::DrawOn(pelorin::TCanvas& canvas) { state_.DrawMaze(canvas, state_.View.Zoom); }
 
 // A message box cannot open inside a paint event, so the report waits for the event loop;
 // while it is open, failures of the repaints it causes are not reported again.

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "MazeSettings.h"
+
 namespace {
 
 // The designed client area and control sizes, in pixels at 96 dpi. The layout keeps
@@ -24,17 +26,6 @@ constexpr int AlgorithmListWidth = 321;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 
-struct AlgorithmItem {
-    const char* text;
-    pelorin::AlgorithmCode code;
-};
-
-constexpr std::array<AlgorithmItem, 3> AlgorithmItems{{
-    {"Hunt Algorithm", pelorin::algHunt},
-    {"Recursive Backtracking (DFS)", pelorin::algBacktracking},
-    {"Prim's Algorithm (BFS)", pelorin::algPrim},
-}};
-
 QLabel* RightAlignedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -42,10 +33,10 @@ QLabel* RightAlignedLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QSlider* SettingSlider(int minimum, QWidget* parent) {
+QSlider* SettingSlider(const pelorin::SettingSpec& spec, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setRange(minimum, 100);
-    slider->setValue(minimum);
+    slider->setRange(spec.minimum, spec.maximum);
+    slider->setValue(spec.minimum);
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -60,34 +51,37 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("PelorinOpts"));
     setSizeGripEnabled(true);
 
+    // The controls of each setting, in the order of the settings table.
     struct Row {
         QLabel*& label;
         QLabel*& value;
         QSlider*& slider;
-        const char* caption;
-        int minimum;
         void (TPelorinOpts::*change)();
     };
     const std::array<Row, 8> rows{{
-        {WLabel, WVal, WSet, "&Columns Across", 1, &TPelorinOpts::WSetChange},
-        {HLabel, HVal, HSet, "&Rows Down", 1, &TPelorinOpts::HSetChange},
-        {WILabel, WIVal, WISet, "&Width of Cells", 1, &TPelorinOpts::WISetChange},
-        {HILabel, HIVal, HISet, "&Height of Cells", 1, &TPelorinOpts::HISetChange},
-        {PicLeftLabel, PicLeftVal, PicLeftSet, "&Left Border", 0, &TPelorinOpts::PicLeftSetChange},
-        {PicTopLabel, PicTopVal, PicTopSet, "&Top Border", 0, &TPelorinOpts::PicTopSetChange},
-        {PicTailLabel, PicTailVal, PicTailSet, "\"T&ail\" of Openings", 0, &TPelorinOpts::PicTailSetChange},
-        {PicPenWidthLabel, PicPenWidthVal, PicPenWidthSet, "&Pen Width", 1, &TPelorinOpts::PicPenWidthSetChange},
+        {WLabel, WVal, WSet, &TPelorinOpts::WSetChange},
+        {HLabel, HVal, HSet, &TPelorinOpts::HSetChange},
+        {WILabel, WIVal, WISet, &TPelorinOpts::WISetChange},
+        {HILabel, HIVal, HISet, &TPelorinOpts::HISetChange},
+        {PicLeftLabel, PicLeftVal, PicLeftSet, &TPelorinOpts::PicLeftSetChange},
+        {PicTopLabel, PicTopVal, PicTopSet, &TPelorinOpts::PicTopSetChange},
+        {PicTailLabel, PicTailVal, PicTailSet, &TPelorinOpts::PicTailSetChange},
+        {PicPenWidthLabel, PicPenWidthVal, PicPenWidthSet, &TPelorinOpts::PicPenWidthSetChange},
     }};
+    const auto table = pelorin::SettingTable();
+    static_assert(rows.size() == 8);
+    Q_ASSERT(table.size() == rows.size());
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(16, 8, 12, 23);
     grid->setHorizontalSpacing(7);
     grid->setVerticalSpacing(3);
     int gridRow = 0;
-    for (const Row& row : rows) {
-        row.label = RightAlignedLabel(QString::fromUtf8(row.caption), this);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        row.label = RightAlignedLabel(QString::fromUtf8(table[i].label), this);
         row.value = RightAlignedLabel(QString(), this);
-        row.slider = SettingSlider(row.minimum, this);
+        row.slider = SettingSlider(table[i], this);
         row.label->setBuddy(row.slider);
         connect(row.slider, &QSlider::valueChanged, this, row.change);
         (this->*row.change)();
@@ -164,55 +158,44 @@ void TPelorinOpts::PicTopSetChange() { PicTopVal->setNum(PicTopSet->value()); }
 void TPelorinOpts::PicTailSetChange() { PicTailVal->setNum(PicTailSet->value()); }
 void TPelorinOpts::PicPenWidthSetChange() { PicPenWidthVal->setNum(PicPenWidthSet->value()); }
 
+QList<QSlider*> TPelorinOpts::Sliders() const {
+    return {WSet, HSet, WISet, HISet, PicLeftSet, PicTopSet, PicTailSet, PicPenWidthSet};
+}
+
 pelorin::AlgorithmCode AlgorithmOfItem(int item) {
-    if (item < 0 || item >= int(AlgorithmItems.size())) item = 0;
-    return AlgorithmItems[std::size_t(item)].code;
+    const auto algorithms = pelorin::AlgorithmTable();
+    if (item < 0 || item >= int(algorithms.size())) item = 0;
+    return algorithms[std::size_t(item)].code;
 }
 
 int ItemOfAlgorithm(pelorin::AlgorithmCode algorithm) {
-    for (std::size_t i = 0; i < AlgorithmItems.size(); ++i)
-        if (AlgorithmItems[i].code == algorithm) return int(i);
+    const auto algorithms = pelorin::AlgorithmTable();
+    for (std::size_t i = 0; i < algorithms.size(); ++i)
+        if (algorithms[i].code == algorithm) return int(i);
     return 0;
 }
 
 bool RunOptionsCommand(pelorin::PelorinState& state, TPelorinOpts& dialog) {
     if (!state.AlgorithmsListed) {
         state.AlgorithmsListed = true;
-        for (const AlgorithmItem& item : AlgorithmItems) dialog.MazeAlgorithm->addItem(QString::fromUtf8(item.text));
+        for (const pelorin::AlgorithmSpec& a : pelorin::AlgorithmTable())
+            dialog.MazeAlgorithm->addItem(QString::fromUtf8(a.label));
     }
-    const std::int32_t oldW = state.W;
-    const std::int32_t oldH = state.H;
 
     // QSlider clamps into its range and reports only real changes, which keeps every
     // value label in step with its slider.
-    dialog.WSet->setValue(state.W);
-    dialog.HSet->setValue(state.H);
-    dialog.WISet->setValue(state.WI);
-    dialog.HISet->setValue(state.HI);
-    dialog.PicLeftSet->setValue(state.PicLeft);
-    dialog.PicTopSet->setValue(state.PicTop);
-    dialog.PicTailSet->setValue(state.PicTail);
-    dialog.PicPenWidthSet->setValue(state.PicPenWidth);
-    dialog.AutoCorrectSet->setChecked(state.AutoCorrect);
-    dialog.MazeAlgorithm->setCurrentIndex(ItemOfAlgorithm(state.Algorithm));
+    const auto table = pelorin::SettingTable();
+    const QList<QSlider*> sliders = dialog.Sliders();
+    for (std::size_t i = 0; i < table.size(); ++i) sliders[qsizetype(i)]->setValue(state.Settings.*table[i].field);
+    dialog.AutoCorrectSet->setChecked(state.Settings.AutoCorrect);
+    dialog.MazeAlgorithm->setCurrentIndex(ItemOfAlgorithm(state.Settings.Algorithm));
 
     if (dialog.exec() != QDialog::Accepted) return false;
 
-    state.Algorithm = AlgorithmOfItem(dialog.MazeAlgorithm->currentIndex());
-    state.W = dialog.WSet->value();
-    state.H = dialog.HSet->value();
-    state.WI = dialog.WISet->value();
-    state.HI = dialog.HISet->value();
-    state.PicLeft = dialog.PicLeftSet->value();
-    state.PicTop = dialog.PicTopSet->value();
-    state.PicTail = dialog.PicTailSet->value();
-    state.PicPenWidth = dialog.PicPenWidthSet->value();
-    state.AutoCorrect = dialog.AutoCorrectSet->isChecked();
-    if (state.AutoCorrect) state.CorrectSettings();
-    if (state.W != oldW || state.H != oldH) {
-        state.ResizeGrids();
-        state.OffsetX = 0;
-        state.OffsetY = 0;
-    }
+    pelorin::MazeSettings chosen = state.Settings;
+    chosen.Algorithm = AlgorithmOfItem(dialog.MazeAlgorithm->currentIndex());
+    for (std::size_t i = 0; i < table.size(); ++i) chosen.*table[i].field = sliders[qsizetype(i)]->value();
+    chosen.AutoCorrect = dialog.AutoCorrectSet->isChecked();
+    state.ApplySettings(chosen);
     return true;
 }

@@ -46,6 +46,9 @@ public:
     QComboBox* MazeAlgorithm;
     QCheckBox* AutoCorrectSet;
 
+    // The eight sliders in the order of the settings table.
+    QList<QSlider*> Sliders() const;
+
 public slots:
     void WSetChange();
     void HSetChange();

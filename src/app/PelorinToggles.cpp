@@ -2,8 +2,8 @@
 #include "letters.h"
 
 void TPelorinForm::OptIsTraditionalExecute() {
-    state_.IsTraditional = !state_.IsTraditional;
-    if (state_.AutoCorrect) state_.CorrectSettings();
+    state_.Display.IsTraditional = !state_.Display.IsTraditional;
+    if (state_.Settings.AutoCorrect) state_.CorrectSettings();
     UpdateMessageCommands();
     RepaintMaze();
 }
@@ -11,32 +11,32 @@ void TPelorinForm::OptIsTraditionalExecute() {
 // The message settings survive the letters being switched off, so switching them on
 // again restores the earlier message display.
 void TPelorinForm::OptShowLettersExecute() {
-    state_.ShowLetters = !state_.ShowLetters;
+    state_.Display.ShowLetters = !state_.Display.ShowLetters;
     UpdateMessageCommands();
     RepaintMaze();
 }
 
 void TPelorinForm::OptShowMessageExecute() {
-    if (!state_.ShowMsg) {
-        if (pelorin::IsBlankText(state_.Message)) OptSetMessageExecute();
-        if (pelorin::IsBlankText(state_.Message)) {
+    if (!state_.Display.ShowMsg) {
+        if (pelorin::IsBlankText(state_.Display.Message)) OptSetMessageExecute();
+        if (pelorin::IsBlankText(state_.Display.Message)) {
             UpdateMessageCommands();  // undo the mark the menu set on its own
             return;
         }
     }
-    state_.ShowMsg = !state_.ShowMsg;
+    state_.Display.ShowMsg = !state_.Display.ShowMsg;
     UpdateMessageCommands();
     RepaintMaze();
 }
 
 void TPelorinForm::OptShowSolutionExecute() {
-    state_.ShowSolution = !state_.ShowSolution;
+    state_.Display.ShowSolution = !state_.Display.ShowSolution;
     UpdateMessageCommands();
     RepaintMaze();
 }
 
 void TPelorinForm::OptSetHilightExecute() {
-    state_.Hilight = !state_.Hilight;
+    state_.Display.Hilight = !state_.Display.Hilight;
     UpdateMessageCommands();
     RepaintMaze();
 }
@@ -45,8 +45,8 @@ void TPelorinForm::OptSetHilightExecute() {
 void TPelorinForm::OptSetMessageExecute() {
     QString text;
     if (!prompts_->AskText(this, QStringLiteral("Message"), QStringLiteral("Enter Solution Message"),
-                           QString::fromLatin1(state_.Message), text))
+                           QString::fromLatin1(state_.Display.Message), text))
         return;
-    state_.Message = text.left(TUserPrompts::MaxInputLength).toLatin1().toStdString();
+    state_.Display.Message = text.left(qsizetype(pelorin::MaxMessageLength)).toLatin1().toStdString();
     RepaintMaze();
 }

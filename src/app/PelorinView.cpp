@@ -1,44 +1,45 @@
+#include "MazeView.h"
 #include "PelorinForm.h"
 #include "Wrap32.h"
 
 void TPelorinForm::ZoomInExecute() {
-    if (state_.Zoom >= 100) return;
-    ++state_.Zoom;
+    if (state_.View.Zoom >= 100) return;
+    ++state_.View.Zoom;
     RepaintMaze();
     UpdateCaption();
 }
 
 void TPelorinForm::ZoomOutExecute() {
-    if (state_.Zoom <= 1) return;
-    --state_.Zoom;
+    if (state_.View.Zoom <= 1) return;
+    --state_.View.Zoom;
     RepaintMaze();
     UpdateCaption();
 }
 
 void TPelorinForm::RecenterExecute() {
-    state_.OffsetX = 0;
-    state_.OffsetY = 0;
+    state_.View.OffsetX = 0;
+    state_.View.OffsetY = 0;
     RepaintMaze();
 }
 
 void TPelorinForm::FormMouseDown(Qt::MouseButton button, int x, int y) {
     if (button != Qt::LeftButton) return;
-    state_.Dragging = true;
-    state_.DragX = x;
-    state_.DragY = y;
+    view_->Drag.Dragging = true;
+    view_->Drag.DragX = x;
+    view_->Drag.DragY = y;
 }
 
 // The picture follows the pointer pixel for pixel; the mouse stays grabbed while the
 // button is held, so positions outside the client area arrive here too.
 void TPelorinForm::FormMouseMove(int x, int y) {
-    if (!state_.Dragging) return;
-    const std::int32_t oldX = state_.OffsetX;
-    const std::int32_t oldY = state_.OffsetY;
-    state_.OffsetX = pelorin::Add32(state_.OffsetX, pelorin::Sub32(x, state_.DragX));
-    state_.OffsetY = pelorin::Add32(state_.OffsetY, pelorin::Sub32(y, state_.DragY));
-    if (state_.OffsetX != oldX || state_.OffsetY != oldY) RepaintMaze();
-    state_.DragX = x;
-    state_.DragY = y;
+    if (!view_->Drag.Dragging) return;
+    const std::int32_t oldX = state_.View.OffsetX;
+    const std::int32_t oldY = state_.View.OffsetY;
+    state_.View.OffsetX = pelorin::Add32(state_.View.OffsetX, pelorin::Sub32(x, view_->Drag.DragX));
+    state_.View.OffsetY = pelorin::Add32(state_.View.OffsetY, pelorin::Sub32(y, view_->Drag.DragY));
+    if (state_.View.OffsetX != oldX || state_.View.OffsetY != oldY) RepaintMaze();
+    view_->Drag.DragX = x;
+    view_->Drag.DragY = y;
 }
 
-void TPelorinForm::FormMouseUp(Qt::MouseButton, int, int) { state_.Dragging = false; }
+void TPelorinForm::FormMouseUp(Qt::MouseButton, int, int) { view_->Drag.Dragging = false; }

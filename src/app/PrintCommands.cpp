@@ -18,13 +18,13 @@ namespace {
 class PanOffsetsZeroed {
 public:
     explicit PanOffsetsZeroed(pelorin::PelorinState& state)
-        : state_(state), offsetX_(state.OffsetX), offsetY_(state.OffsetY) {
-        state_.OffsetX = 0;
-        state_.OffsetY = 0;
+        : state_(state), offsetX_(state.View.OffsetX), offsetY_(state.View.OffsetY) {
+        state_.View.OffsetX = 0;
+        state_.View.OffsetY = 0;
     }
     ~PanOffsetsZeroed() {
-        state_.OffsetX = offsetX_;
-        state_.OffsetY = offsetY_;
+        state_.View.OffsetX = offsetX_;
+        state_.View.OffsetY = offsetY_;
     }
     PanOffsetsZeroed(const PanOffsetsZeroed&) = delete;
     PanOffsetsZeroed& operator=(const PanOffsetsZeroed&) = delete;
@@ -53,10 +53,10 @@ QSize PrintablePage(const QPrinter& printer) {
 }
 
 void DrawMazePage(QPainter& painter, pelorin::PelorinState& state, QSize page) {
-    std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());
+    std::int32_t scale = pelorin::PrinterScale(state.Settings, page.width(), page.height());
     if (scale == 0) {
-        const double across = double(std::max(page.width(), 0)) / state.PictureWidthUnits();
-        const double down = double(std::max(page.height(), 0)) / state.PictureHeightUnits();
+        const double across = double(std::max(page.width(), 0)) / state.Settings.PictureWidthUnits();
+        const double down = double(std::max(page.height(), 0)) / state.Settings.PictureHeightUnits();
         const double shrink = std::min(across, down);
         painter.scale(shrink, shrink);
         scale = 1;
@@ -93,6 +93,6 @@ void RunPrinterSetupCommand(QWidget* parent, const pelorin::PelorinState& state,
     if (NoPrinter(parent, prompts)) return;
     prompts.ShowPrintDialog(parent, printer);
     const QSize page = PrintablePage(printer);
-    const std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());
+    const std::int32_t scale = pelorin::PrinterScale(state.Settings, page.width(), page.height());
     prompts.ShowMessage(parent, QStringLiteral("Printer Scale: %1").arg(scale));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "MazeSettings.h"
+
 class QWidget;
 
 // The program's questions to the user: the one-line input dialog and the OK message box.
@@ -15,7 +17,7 @@ public:
                          const QString& initial, QString& text) = 0;
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
 
-    static constexpr int MaxInputLength = 255;
+    static constexpr int MaxInputLength = int(pelorin::MaxMessageLength);
 };
 
 // The real, modal Qt dialogs.

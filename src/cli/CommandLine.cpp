@@ -4,29 +4,12 @@
 #include <QRegularExpression>
 
 #include "UsageError.h"
+#include "MazeSettings.h"
 #include "letters.h"
 
 namespace pelorin::cli {
 
 namespace {
-
-struct RangedOption {
-    const char* name;
-    const char* help;
-    std::int64_t min, max;
-    std::optional<std::int32_t> CliRequest::*field;
-};
-
-const RangedOption kSettings[] = {
-    {"columns", "Columns across, 1 to 100 (default 24).", 1, 100, &CliRequest::columns},
-    {"rows", "Rows down, 1 to 100 (default 18).", 1, 100, &CliRequest::rows},
-    {"cell-width", "Cell width in drawing units, 1 to 100 (default 36).", 1, 100, &CliRequest::cellWidth},
-    {"cell-height", "Cell height in drawing units, 1 to 100 (default 36).", 1, 100, &CliRequest::cellHeight},
-    {"left-border", "Left border in drawing units, 0 to 100 (default 23).", 0, 100, &CliRequest::leftBorder},
-    {"top-border", "Top border in drawing units, 0 to 100 (default 23).", 0, 100, &CliRequest::topBorder},
-    {"tail", "Tail of openings in the box style, drawing units, 0 to 100 (default 3).", 0, 100, &CliRequest::tail},
-    {"pen-width", "Pen width in drawing units, 1 to 100 (default 3).", 1, 100, &CliRequest::penWidth},
-};
 
 constexpr std::int64_t kInt32Min = -2147483648LL;
 constexpr std::int64_t kInt32Max = 2147483647LL;
@@ -45,20 +28,34 @@ std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t
     return value;
 }
 
-AlgorithmCode ParseAlgorithm(const QString& text) {
-    if (text == QLatin1String("hunt")) return algHunt;
-    if (text == QLatin1String("backtracking")) return algBacktracking;
-    if (text == QLatin1String("prim")) return algPrim;
-    throw UsageError("--algorithm: '" + Utf8(text) + "' is not one of hunt, backtracking, prim");
+// "hunt, backtracking, prim": the algorithms' option values in the list's order.
+std::string AlgorithmNames() {
+    std::string names;
+    for (const AlgorithmSpec& a : AlgorithmTable()) names += (names.empty() ? "" : ", ") + std::string(a.name);
+    return names;
 }
 
-// The message is single-byte text of at most 255 characters, as the message dialog takes.
+AlgorithmCode ParseAlgorithm(const QString& text) {
+    if (const AlgorithmSpec* a = FindAlgorithm(std::string_view(Utf8(text)))) return a->code;
+    throw UsageError("--algorithm: '" + Utf8(text) + "' is not one of " + AlgorithmNames());
+}
+
+// The message is single-byte text of limited length, as the message dialog takes.
 std::string ParseMessage(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() > 0xFF)
             throw UsageError("--message: only characters U+0000 to U+00FF can be drawn");
-    if (text.size() > 255) throw UsageError("--message: at most 255 characters");
+    if (std::size_t(text.size()) > MaxMessageLength)
+        throw UsageError("--message: at most " + std::to_string(MaxMessageLength) + " characters");
     return text.toLatin1().toStdString();
+}
+
+QString SettingHelp(const SettingSpec& spec) {
+    return QStringLiteral("%1, %2 to %3 (default %4).")
+        .arg(QString::fromLatin1(spec.about))
+        .arg(spec.minimum)
+        .arg(spec.maximum)
+        .arg(spec.initial);
 }
 
 CliRequest::Command ParseCommand(const QString& text) {
@@ -103,17 +100,19 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                                                  "\"Set Maze #\" takes it. Default: seeded from the clock."),
                                   QStringLiteral("TEXT"));
     parser.addOption(maze);
-    for (const RangedOption& r : kSettings)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(r.name), QString::fromLatin1(r.help), QStringLiteral("N")));
-    const QCommandLineOption algorithm(QStringLiteral("algorithm"),
-                                       QStringLiteral("hunt (default), backtracking or prim."), QStringLiteral("NAME"));
+    for (const SettingSpec& spec : SettingTable())
+        parser.addOption(QCommandLineOption(QString::fromLatin1(spec.option), SettingHelp(spec), QStringLiteral("N")));
+    const QCommandLineOption algorithm(
+        QStringLiteral("algorithm"),
+        QString::fromStdString(AlgorithmNames() + " (default " + AlgorithmTable()[0].name + ")."),
+        QStringLiteral("NAME"));
     const QCommandLineOption box(QStringLiteral("box"), QStringLiteral("Box style instead of traditional walls."));
     const QCommandLineOption noAutoCorrect(QStringLiteral("no-auto-correct"),
                                            QStringLiteral("Keep pen width and tail as given; otherwise they are "
                                                           "lowered to fit the cell size, as after the options dialog."));
     const QCommandLineOption letters(QStringLiteral("letters"), QStringLiteral("Show the letter grid."));
     const QCommandLineOption message(QStringLiteral("message"),
-                                     QStringLiteral("The message, at most 255 characters up to U+00FF."),
+                                     QStringLiteral("The message, at most %1 characters up to U+00FF.").arg(MaxMessageLength),
                                      QStringLiteral("TEXT"));
     const QCommandLineOption showMessage(QStringLiteral("show-message"),
                                          QStringLiteral("Lay the message along the solution path (refused when the "
@@ -156,25 +155,30 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                              "' is no maze number (signed decimal -2147483648 to 2147483647, hexadecimal up to "
                              "FFFFFFFF after $, x, X, 0x or 0X, or a text starting with rand)");
     }
-    for (const RangedOption& r : kSettings) {
-        const QString name = QString::fromLatin1(r.name);
-        if (parser.isSet(name)) request.*r.field = std::int32_t(ParseWhole(name, parser.value(name), r.min, r.max));
+    for (const SettingSpec& spec : SettingTable()) {
+        const QString name = QString::fromLatin1(spec.option);
+        if (parser.isSet(name))
+            request.settings.*spec.field = std::int32_t(ParseWhole(name, parser.value(name), spec.minimum, spec.maximum));
     }
-    if (parser.isSet(algorithm)) request.algorithm = ParseAlgorithm(parser.value(algorithm));
-    request.box = parser.isSet(box);
-    request.noAutoCorrect = parser.isSet(noAutoCorrect);
-    request.letters = parser.isSet(letters);
-    if (parser.isSet(message)) request.message = ParseMessage(parser.value(message));
-    request.showMessage = parser.isSet(showMessage);
-    if (request.showMessage && IsBlankText(request.message.value_or(std::string())))
+    if (parser.isSet(algorithm)) request.settings.Algorithm = ParseAlgorithm(parser.value(algorithm));
+    request.settings.AutoCorrect = !parser.isSet(noAutoCorrect);
+    DisplayOptions& display = request.display;
+    display.IsTraditional = !parser.isSet(box);
+    display.ShowLetters = parser.isSet(letters);
+    if (parser.isSet(message)) display.Message = ParseMessage(parser.value(message));
+    display.ShowMsg = parser.isSet(showMessage);
+    if (display.ShowMsg && IsBlankText(display.Message))
         throw UsageError("--show-message: the message is blank; give a --message with a visible character");
-    request.highlight = parser.isSet(highlight);
-    request.solution = parser.isSet(solution);
-    if (parser.isSet(zoom)) request.zoom = std::int32_t(ParseWhole(QStringLiteral("zoom"), parser.value(zoom), 1, 100));
+    display.Hilight = parser.isSet(highlight);
+    display.ShowSolution = parser.isSet(solution);
+    if (parser.isSet(zoom))
+        request.view.Zoom = std::int32_t(ParseWhole(QStringLiteral("zoom"), parser.value(zoom), 1, 100));
     if (parser.isSet(offsetX))
-        request.offsetX = std::int32_t(ParseWhole(QStringLiteral("offset-x"), parser.value(offsetX), kInt32Min, kInt32Max));
+        request.view.OffsetX =
+            std::int32_t(ParseWhole(QStringLiteral("offset-x"), parser.value(offsetX), kInt32Min, kInt32Max));
     if (parser.isSet(offsetY))
-        request.offsetY = std::int32_t(ParseWhole(QStringLiteral("offset-y"), parser.value(offsetY), kInt32Min, kInt32Max));
+        request.view.OffsetY =
+            std::int32_t(ParseWhole(QStringLiteral("offset-y"), parser.value(offsetY), kInt32Min, kInt32Max));
     request.ops = parser.isSet(ops);
     if (request.ops && request.command != CliRequest::Command::Dump)
         throw UsageError("--ops: only the dump command takes it");

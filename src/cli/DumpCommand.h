@@ -3,8 +3,8 @@
 
 namespace pelorin::cli {
 
-// Runs the pass and prints what it drew as one JSON object, with the operations when
-// `withOps` is set.
+// Grows the maze and prints what a pass shows as one JSON object; with `withOps`, also
+// the drawing operations of its layers on a real surface.
 int RunDump(PelorinState& state, bool withOps);
 
 }  // namespace pelorin::cli

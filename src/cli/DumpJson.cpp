@@ -8,9 +8,9 @@ namespace {
 
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-QJsonArray WallsJson(const PelorinState& state) {
+QJsonArray WallsJson(const AAWallExists& walls) {
     QJsonArray rows;
-    for (const auto& row : state.Walls) {
+    for (const auto& row : walls) {
         QJsonArray cells;
         for (const WallCell& cell : row) cells.append(QJsonArray{int(cell.Down), int(cell.Right)});
         rows.append(cells);
@@ -25,33 +25,14 @@ QJsonArray PathJson(const SolutionList& path) {
     return steps;
 }
 
-// One letter as the pass drew it: the text, its colour and the font height it had.
-struct DrawnLetter {
-    QString text;
-    bool red = false;
-    std::int32_t height = 0;
-};
-
-std::vector<DrawnLetter> DrawnLetters(const std::vector<CanvasOp>& ops) {
-    std::vector<DrawnLetter> letters;
-    Color color = Color::Black;
-    std::int32_t height = 0;
-    for (const CanvasOp& op : ops) {
-        if (op.kind == CanvasOp::Kind::FontColor) color = op.color;
-        if (op.kind == CanvasOp::Kind::FontHeight) height = op.v[0];
-        if (op.kind == CanvasOp::Kind::TextOut) letters.push_back({Latin1(op.text), color == Color::Red, height});
-    }
-    return letters;
-}
-
-// Rows of W values taken from the letters in drawing order, which is row by row.
+// Rows of W values, one per cell of the letter grid; null when the letters are hidden.
 template <typename Value>
-QJsonValue Grid(const PelorinState& state, const std::vector<DrawnLetter>& letters, Value value) {
-    if (!state.ShowLetters || letters.size() != std::size_t(state.W) * std::size_t(state.H)) return QJsonValue();
+QJsonValue LetterGrid(const GeneratedMaze& maze, Value value) {
+    if (maze.Letters.empty()) return QJsonValue();
     QJsonArray rows;
-    for (std::int32_t r = 0; r < state.H; ++r) {
+    for (std::int32_t r = 0; r < maze.H; ++r) {
         QJsonArray row;
-        for (std::int32_t c = 0; c < state.W; ++c) row.append(value(letters[std::size_t(r) * std::size_t(state.W) + std::size_t(c)]));
+        for (std::int32_t c = 0; c < maze.W; ++c) row.append(value(maze.LetterAt(c, r)));
         rows.append(row);
     }
     return rows;
@@ -87,34 +68,24 @@ QJsonArray OpToJson(const CanvasOp& op) {
     return a;
 }
 
-QJsonObject DumpObject(const PassFacts& facts, bool withOps) {
-    const PelorinState& st = facts.state;
-    const std::vector<DrawnLetter> letters = DrawnLetters(facts.ops);
-    // The enlarged height alone would not tell when it equals the normal one (tiny cells).
-    const std::int32_t scaledHeight = st.HI * st.Zoom;
-    const std::int32_t normalHeight = -(scaledHeight / 3), enlargedHeight = -((2 * scaledHeight) / 3);
-    const auto enlarged = [&](const DrawnLetter& l) {
-        if (normalHeight == enlargedHeight) return l.red && st.ShowSolution;
-        return l.height == enlargedHeight;
-    };
-
+QJsonObject DumpObject(const PelorinState& st, const GeneratedMaze& maze, const std::vector<CanvasOp>* ops) {
     QJsonObject o;
     o[QStringLiteral("maze_number")] = st.MazeNumber;
     o[QStringLiteral("caption")] = Latin1(st.Caption);
-    o[QStringLiteral("columns")] = st.W;
-    o[QStringLiteral("rows")] = st.H;
-    o[QStringLiteral("walls")] = WallsJson(st);
-    o[QStringLiteral("path")] = PathJson(facts.path);
-    o[QStringLiteral("solution_length")] = st.SolutionLength;
-    o[QStringLiteral("fitted_message")] = st.ShowMsg ? QJsonValue(Latin1(st.FittedMessage)) : QJsonValue();
-    o[QStringLiteral("letters")] = Grid(st, letters, [](const DrawnLetter& l) { return l.text; });
-    o[QStringLiteral("highlighted")] = Grid(st, letters, [](const DrawnLetter& l) { return l.red; });
-    o[QStringLiteral("enlarged")] = Grid(st, letters, enlarged);
-    o[QStringLiteral("next_maze_number")] = facts.nextMazeNumber;
-    if (withOps) {
-        QJsonArray ops;
-        for (const CanvasOp& op : facts.ops) ops.append(OpToJson(op));
-        o[QStringLiteral("ops")] = ops;
+    o[QStringLiteral("columns")] = maze.W;
+    o[QStringLiteral("rows")] = maze.H;
+    o[QStringLiteral("walls")] = WallsJson(maze.Walls);
+    o[QStringLiteral("path")] = PathJson(maze.Solution);
+    o[QStringLiteral("solution_length")] = maze.SolutionLength;
+    o[QStringLiteral("fitted_message")] = st.Display.ShowMsg ? QJsonValue(Latin1(maze.FittedMessage)) : QJsonValue();
+    o[QStringLiteral("letters")] = LetterGrid(maze, [](const LetterCell& l) { return QString::fromLatin1(&l.ch, 1); });
+    o[QStringLiteral("highlighted")] = LetterGrid(maze, [](const LetterCell& l) { return l.highlighted; });
+    o[QStringLiteral("enlarged")] = LetterGrid(maze, [](const LetterCell& l) { return l.enlarged; });
+    o[QStringLiteral("next_maze_number")] = maze.NextMazeNumber();
+    if (ops) {
+        QJsonArray list;
+        for (const CanvasOp& op : *ops) list.append(OpToJson(op));
+        o[QStringLiteral("ops")] = list;
     }
     return o;
 }

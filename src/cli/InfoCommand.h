@@ -3,7 +3,7 @@
 
 namespace pelorin::cli {
 
-// Runs the pass and prints the caption, the maze number, the path length and the number
+// Grows the maze and prints the caption, the maze number, the path length and the number
 // "Generate New Maze" would take next, one per line.
 int RunInfo(PelorinState& state);
 

@@ -7,13 +7,13 @@
 
 namespace pelorin::cli {
 
-std::vector<CanvasOp> RunRecordedPass(PelorinState& state) {
+std::vector<CanvasOp> RecordLayers(const PelorinState& state) {
     QImage pixel(1, 1, QImage::Format_RGB32);
     pixel.fill(Qt::white);
     QPainter painter(&pixel);
     QtCanvas surface(painter);
     RecordingCanvas recorder(&surface);
-    state.DrawMaze(recorder, state.Zoom);
+    DrawLayers(state.Layers(), state.Display, recorder, state.View.Zoom);
     return std::move(recorder.ops);
 }
 

@@ -34,7 +34,7 @@ void Paint(PelorinState& state, QPaintDevice& device, int width, int height) {
     QPainter painter(&device);
     painter.fillRect(QRect(0, 0, width, height), Qt::white);
     QtCanvas canvas(painter);
-    state.DrawMaze(canvas, state.Zoom);
+    state.DrawMaze(canvas, state.View.Zoom);
 }
 
 bool WritePng(PelorinState& state, QSaveFile& out, int width, int height) {
@@ -74,8 +74,8 @@ bool WritePdf(PelorinState& state, QSaveFile& out, int width, int height) {
 
 int RunRender(PelorinState& state, const QString& file) {
     const Format format = FormatOf(file);
-    const std::int64_t width = std::int64_t(state.Zoom) * state.PictureWidthUnits();
-    const std::int64_t height = std::int64_t(state.Zoom) * state.PictureHeightUnits();
+    const std::int64_t width = std::int64_t(state.View.Zoom) * state.Settings.PictureWidthUnits();
+    const std::int64_t height = std::int64_t(state.View.Zoom) * state.Settings.PictureHeightUnits();
     if (format == Format::Png && (width > kMaxPngSide || height > kMaxPngSide || width * height > kMaxPngPixels))
         throw UsageError("--zoom: a PNG of " + std::to_string(width) + "x" + std::to_string(height) +
                          " pixels is too large (at most " + std::to_string(kMaxPngSide) + " a side and " +

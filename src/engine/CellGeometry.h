@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "PelorinState.h"
 #include "Wrap32.h"
+#include "render.h"
 
 namespace pelorin {
 
@@ -10,12 +10,12 @@ namespace pelorin {
 // the cell in row r, column c has its top-left corner at
 // (s*PicLeft + s*WI*c + OffsetX, s*PicTop + s*HI*r + OffsetY).
 struct CellGeometry {
-    CellGeometry(const PelorinState& st, std::int32_t scale)
+    CellGeometry(const LayerInput& in, std::int32_t scale)
         : s(scale),
-          CW(Mul32(scale, st.WI)),
-          CH(Mul32(scale, st.HI)),
-          X0(Add32(Mul32(scale, st.PicLeft), st.OffsetX)),
-          Y0(Add32(Mul32(scale, st.PicTop), st.OffsetY)) {}
+          CW(Mul32(scale, in.settings.WI)),
+          CH(Mul32(scale, in.settings.HI)),
+          X0(Add32(Mul32(scale, in.settings.PicLeft), in.OffsetX)),
+          Y0(Add32(Mul32(scale, in.settings.PicTop), in.OffsetY)) {}
 
     std::int32_t X(std::int32_t column) const { return Add32(X0, Mul32(CW, column)); }
     std::int32_t Y(std::int32_t row) const { return Add32(Y0, Mul32(CH, row)); }

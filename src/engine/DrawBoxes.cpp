@@ -40,8 +40,10 @@ struct OpeningPainter {
 
 }  // namespace
 
-void DrawBoxes(const PelorinState& st, TCanvas& canvas, std::int32_t scale) {
-    const CellGeometry g(st, scale);
+void DrawBoxes(const LayerInput& in, TCanvas& canvas, std::int32_t scale) {
+    const MazeSettings& st = in.settings;
+    const std::int32_t W = in.maze.W, H = in.maze.H;
+    const CellGeometry g(in, scale);
     canvas.SetPenWidth(Mul32(scale, st.PicPenWidth));
     canvas.SetPenColor(Color::Black);
     canvas.SetBrushColor(Color::White);
@@ -49,9 +51,9 @@ void DrawBoxes(const PelorinState& st, TCanvas& canvas, std::int32_t scale) {
     // third, so a width that is no multiple of 3 puts the opening left of centre.
     OpeningPainter opening{canvas, g.CW, g.CH, g.CW / 3, g.CH / 3, Mul32(scale, st.PicTail)};
 
-    for (std::int32_t r = 0; r < st.H; ++r) {
+    for (std::int32_t r = 0; r < H; ++r) {
         const std::int32_t y = g.Y(r);
-        for (std::int32_t c = 0; c < st.W; ++c) {
+        for (std::int32_t c = 0; c < W; ++c) {
             const std::int32_t x = g.X(c);
             const std::int32_t x2 = Add32(x, g.CW), y2 = Add32(y, g.CH);
             const CanvasPoint square[5] = {{x, y}, {x, y2}, {x2, y2}, {x2, y}, {x, y}};
@@ -61,17 +63,17 @@ void DrawBoxes(const PelorinState& st, TCanvas& canvas, std::int32_t scale) {
 
     canvas.SetPenColor(Color::White);
     canvas.SetBrushColor(Color::White);
-    for (std::int32_t r = 0; r < st.H; ++r) {
+    for (std::int32_t r = 0; r < H; ++r) {
         const std::int32_t y = g.Y(r);
-        const auto& row = st.Walls[std::size_t(r)];
-        for (std::int32_t c = 0; c < st.W; ++c) {
+        const auto& row = in.maze.Walls[std::size_t(r)];
+        for (std::int32_t c = 0; c < W; ++c) {
             const std::int32_t x = g.X(c);
-            if (r < st.H - 1 && row[std::size_t(c)].Down) opening.Bottom(x, y);
-            if (c < st.W - 1 && row[std::size_t(c)].Right) opening.Right(x, y);
+            if (r < H - 1 && row[std::size_t(c)].Down) opening.Bottom(x, y);
+            if (c < W - 1 && row[std::size_t(c)].Right) opening.Right(x, y);
         }
     }
     opening.Right(g.X(-1), g.Y(0));                    // entrance
-    opening.Right(g.X(st.W - 1), g.Y(st.H - 1));       // exit
+    opening.Right(g.X(W - 1), g.Y(H - 1));       // exit
 }
 
 }  // namespace pelorin

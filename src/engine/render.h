@@ -2,15 +2,29 @@
 #include <cstdint>
 
 #include "Canvas.h"
-#include "PelorinState.h"
+#include "DisplayOptions.h"
+#include "GeneratedMaze.h"
+#include "MazeSettings.h"
 
 namespace pelorin {
 
-// The drawing layers of the paint pass. They read the state and never change it; only
-// the letter grid draws from the random source.
-void DrawTraditional(const PelorinState& state, TCanvas& canvas, std::int32_t scale);
-void DrawBoxes(const PelorinState& state, TCanvas& canvas, std::int32_t scale);
-void DrawSolution(const PelorinState& state, TCanvas& canvas, std::int32_t scale);
-void DrawLetters(const PelorinState& state, RandomSource& rng, TCanvas& canvas, std::int32_t scale);
+// What the drawing layers read: the settings, this pass's maze and the pan offsets in
+// pixels. The layers change nothing and take no random draws.
+struct LayerInput {
+    const MazeSettings& settings;
+    const GeneratedMaze& maze;
+    std::int32_t OffsetX = 0;
+    std::int32_t OffsetY = 0;
+};
+
+void DrawTraditional(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
+void DrawBoxes(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
+void DrawSolution(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
+// Draws the maze's letter grid; a maze without one draws nothing.
+void DrawLetters(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
+
+// The layers the display options select, in their fixed order: the walls in the chosen
+// style, the solution line, the letter grid.
+void DrawLayers(const LayerInput& in, const DisplayOptions& display, TCanvas& canvas, std::int32_t scale);
 
 }  // namespace pelorin

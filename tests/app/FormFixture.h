@@ -72,7 +72,7 @@ protected:
         ++paints;
         if (!failPaints) return TPelorinForm::DrawOn(canvas);
         FailingCanvas failing(canvas);
-        State().DrawMaze(failing, State().Zoom);
+        State().DrawMaze(failing, State().View.Zoom);
     }
 };
 

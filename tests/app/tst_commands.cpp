@@ -29,11 +29,11 @@ void CheckMarks(TPelorinForm& f, Marks m) {
     QCOMPARE(f.OptSetHilight->isChecked(), m.highlight);
     QCOMPARE(f.OptShowSolution->isChecked(), m.solution);
     // A mark always shows its flag.
-    QCOMPARE(f.State().IsTraditional, m.traditional);
-    QCOMPARE(f.State().ShowLetters, m.letters);
-    QCOMPARE(f.State().ShowMsg, m.message);
-    QCOMPARE(f.State().Hilight, m.highlight);
-    QCOMPARE(f.State().ShowSolution, m.solution);
+    QCOMPARE(f.State().Display.IsTraditional, m.traditional);
+    QCOMPARE(f.State().Display.ShowLetters, m.letters);
+    QCOMPARE(f.State().Display.ShowMsg, m.message);
+    QCOMPARE(f.State().Display.Hilight, m.highlight);
+    QCOMPARE(f.State().Display.ShowSolution, m.solution);
 }
 
 void CheckEnabled(TPelorinForm& f, Enabled e) {
@@ -151,7 +151,7 @@ void CommandsTest::rightButtonOpensThePopupMenu() {
     FormFixture fx;
     QTest::mousePress(fx.view(), Qt::RightButton, {}, QPoint(120, 80));
     QVERIFY(!fx.form.PopupMenu->isVisible());  // it opens on the release
-    QVERIFY(!fx.state().Dragging);
+    QVERIFY(!fx.view()->Drag.Dragging);
     QTest::mouseRelease(fx.view(), Qt::RightButton, {}, QPoint(120, 80));
     QTRY_VERIFY(fx.form.PopupMenu->isVisible());
     QVERIFY(fx.form.PopupMenu->geometry().contains(fx.view()->mapToGlobal(QPoint(121, 81))));
@@ -195,7 +195,7 @@ void CommandsTest::messageToggleSequence() {
     QCOMPARE(fx.prompts.asked[0].caption, QStringLiteral("Message"));
     QCOMPARE(fx.prompts.asked[0].prompt, QStringLiteral("Enter Solution Message"));
     QCOMPARE(fx.prompts.asked[0].initial, QString());
-    QCOMPARE(fx.state().Message, std::string("hello"));
+    QCOMPARE(fx.state().Display.Message, std::string("hello"));
     CheckMarks(f, {true, true, true, false, false});
     CheckEnabled(f, {true, true, true});
     QVERIFY2(fx.caption().contains(QStringLiteral(" (Message: ")), qPrintable(fx.caption()));
@@ -222,7 +222,7 @@ void CommandsTest::messageToggleSequence() {
     QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(fx.prompts.asked.size(), 2);
     QCOMPARE(fx.prompts.asked[1].initial, QStringLiteral("hello"));
-    QCOMPARE(fx.state().Message, std::string("   "));
+    QCOMPARE(fx.state().Display.Message, std::string("   "));
     CheckMarks(f, {true, true, true, true, false});
 
     QTest::keyClick(&f, Qt::Key_F1);
@@ -257,7 +257,7 @@ void CommandsTest::blankMessageIsRefusedEveryTime() {
     fx.prompts.answers = {QStringLiteral(" x ")};
     f.OptShowMessage->trigger();
     CheckMarks(f, {true, true, true, false, false});
-    QCOMPARE(fx.state().Message, std::string(" x "));
+    QCOMPARE(fx.state().Display.Message, std::string(" x "));
 }
 
 void CommandsTest::lettersOffKeepsTheMessageShown() {
@@ -294,16 +294,16 @@ void CommandsTest::styleToggleCorrectsSettings() {
     QFETCH(int, boxPen);
     QFETCH(int, backPen);
     FormFixture fx;
-    fx.state().AutoCorrect = autoCorrect;
-    fx.state().PicPenWidth = 18;
+    fx.state().Settings.AutoCorrect = autoCorrect;
+    fx.state().Settings.PicPenWidth = 18;
     const int paints = fx.form.paints;
     QTest::keyClick(&fx.form, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(fx.form.paints, paints + 1);
     CheckMarks(fx.form, {false, false, false, false, false});
-    QCOMPARE(fx.state().PicPenWidth, boxPen);
+    QCOMPARE(fx.state().Settings.PicPenWidth, boxPen);
     fx.form.OptIsTraditional->trigger();
     CheckMarks(fx.form, {true, false, false, false, false});
-    QCOMPARE(fx.state().PicPenWidth, backPen);
+    QCOMPARE(fx.state().Settings.PicPenWidth, backPen);
 }
 
 void CommandsTest::shortcutsReachTheirCommands_data() {
@@ -342,14 +342,14 @@ void CommandsTest::shortcutsReachTheirCommands() {
 void CommandsTest::keypadPlusAndMinusDoNotZoom() {
     FormFixture fx;
     QTest::keyClick(&fx.form, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(fx.state().Zoom, 1);
+    QCOMPARE(fx.state().View.Zoom, 1);
     QTest::keyClick(&fx.form, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(&fx.form, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(fx.state().Zoom, 3);
+    QCOMPARE(fx.state().View.Zoom, 3);
     QTest::keyClick(&fx.form, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(fx.state().Zoom, 3);
+    QCOMPARE(fx.state().View.Zoom, 3);
     QTest::keyClick(&fx.form, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(fx.state().Zoom, 2);
+    QCOMPARE(fx.state().View.Zoom, 2);
 }
 
 void CommandsTest::exitClosesTheWindow_data() {

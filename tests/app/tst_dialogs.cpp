@@ -22,9 +22,9 @@ std::int32_t EngineSuccessor(std::int32_t maze, bool letters) {
     pelorin::RandomSource random;
     pelorin::PelorinState state(random);
     state.FormCreateWithMaze(maze);
-    state.ShowLetters = letters;
+    state.Display.ShowLetters = letters;
     pelorin::RecordingCanvas canvas;
-    state.DrawMaze(canvas, state.Zoom);
+    state.DrawMaze(canvas, state.View.Zoom);
     return random.SignedState();
 }
 
@@ -55,10 +55,10 @@ void DialogsTest::realMessageDialog_data() {
 void DialogsTest::realMessageDialog() {
     QFETCH(bool, ok);
     FormFixture fx(true);
-    fx.state().Message = "old words";
+    fx.state().Display.Message = "old words";
     fx.form.OptShowLettersExecute();
     fx.form.OptShowMessageExecute();  // a message is there: no dialog
-    QVERIFY(fx.state().ShowMsg);
+    QVERIFY(fx.state().Display.ShowMsg);
     bool checked = false;
     WhenModalOpens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
@@ -80,7 +80,7 @@ void DialogsTest::realMessageDialog() {
     const int paints = fx.form.paints;
     QTest::keyClick(&fx.form, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(checked);
-    QCOMPARE(fx.state().Message, std::string(ok ? "new" : "old words"));
+    QCOMPARE(fx.state().Display.Message, std::string(ok ? "new" : "old words"));
     if (ok) QVERIFY(fx.form.paints > paints);  // (the dialog itself may cause repaints too)
 }
 
@@ -111,15 +111,15 @@ void DialogsTest::anyMessageTextIsSafe() {
         static_cast<QDialog*>(modal)->accept();
     });
     fx.form.OptShowMessage->trigger();
-    QCOMPARE(QByteArray::fromStdString(fx.state().Message), stored);
-    QVERIFY(fx.state().ShowMsg);  // none of these texts is blank
+    QCOMPARE(QByteArray::fromStdString(fx.state().Display.Message), stored);
+    QVERIFY(fx.state().Display.ShowMsg);  // none of these texts is blank
     QVERIFY(fx.form.OptSetHilight->isEnabled());
     fx.form.OptSetHilightExecute();
     fx.form.ZoomInExecute();
     QVERIFY(!fx.state().Painting);
     QVERIFY(fx.caption().contains(QStringLiteral(" (Message: ")));
     QCOMPARE(fx.caption(), QString::fromLatin1(fx.state().Caption));
-    QCOMPARE(std::int64_t(fx.state().FittedMessage.size()), std::int64_t(fx.state().SolutionLength));
+    QCOMPARE(std::int64_t(fx.state().Pass.FittedMessage.size()), std::int64_t(fx.state().Pass.SolutionLength));
 }
 
 void DialogsTest::mazeNumberEntry_data() {
@@ -293,7 +293,7 @@ void DialogsTest::paintFailureIsReportedAndTheProgramGoesOn() {
     fx.form.failPaints = true;
     fx.form.ZoomInExecute();
     QVERIFY(!fx.state().Painting);
-    QVERIFY(fx.state().Solution.empty());
+    QVERIFY(fx.state().Pass.Solution.empty());
     QCOMPARE(fx.caption(), QString::fromLatin1(fx.state().Caption));
     QVERIFY(fx.caption().endsWith(QStringLiteral(" (Zoom: 2x)")));
     QTRY_VERIFY(!reported.isEmpty());
@@ -302,7 +302,7 @@ void DialogsTest::paintFailureIsReportedAndTheProgramGoesOn() {
     const int paints = fx.form.paints;
     fx.form.ZoomInExecute();
     QCOMPARE(fx.form.paints, paints + 1);
-    QCOMPARE(fx.state().Zoom, 3);
+    QCOMPARE(fx.state().View.Zoom, 3);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

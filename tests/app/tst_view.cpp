@@ -6,8 +6,8 @@
 namespace {
 
 QString ExpectedCaption(const pelorin::PelorinState& s) {
-    QString c = QStringLiteral("Pelorin Generator - Maze #%1 (Solution Length: %2)").arg(s.MazeNumber).arg(s.SolutionLength);
-    if (s.Zoom != 1) c += QStringLiteral(" (Zoom: %1x)").arg(s.Zoom);
+    QString c = QStringLiteral("Pelorin Generator - Maze #%1 (Solution Length: %2)").arg(s.MazeNumber).arg(s.Pass.SolutionLength);
+    if (s.View.Zoom != 1) c += QStringLiteral(" (Zoom: %1x)").arg(s.View.Zoom);
     return c;
 }
 
@@ -29,7 +29,7 @@ private slots:
 void ViewTest::startsWithThePaintedCaption() {
     FormFixture fx;
     QVERIFY(fx.form.paints > 0);
-    QVERIFY(fx.state().SolutionLength > 0);
+    QVERIFY(fx.state().Pass.SolutionLength > 0);
     QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
     QCOMPARE(fx.view()->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(fx.view()->autoFillBackground());
@@ -45,7 +45,7 @@ void ViewTest::zoomStepsAndLimits() {
     QCOMPARE(fx.caption(), one);
 
     QTest::keyClick(&f, Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(fx.state().Zoom, 2);
+    QCOMPARE(fx.state().View.Zoom, 2);
     QCOMPARE(f.paints, paints + 1);
     QVERIFY(fx.caption().endsWith(QStringLiteral(" (Zoom: 2x)")));
     QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
@@ -53,45 +53,45 @@ void ViewTest::zoomStepsAndLimits() {
     QCOMPARE(fx.caption(), one);
 
     for (int i = 1; i < 100; ++i) f.ZoomInExecute();
-    QCOMPARE(fx.state().Zoom, 100);
+    QCOMPARE(fx.state().View.Zoom, 100);
     QVERIFY(fx.caption().endsWith(QStringLiteral(" (Zoom: 100x)")));
     const QString hundred = fx.caption();
     paints = f.paints;
     f.ZoomIn->trigger();
-    QCOMPARE(fx.state().Zoom, 100);
+    QCOMPARE(fx.state().View.Zoom, 100);
     QCOMPARE(f.paints, paints);
     QCOMPARE(fx.caption(), hundred);
     f.ZoomOut->trigger();
-    QCOMPARE(fx.state().Zoom, 99);
+    QCOMPARE(fx.state().View.Zoom, 99);
     QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
 }
 
 void ViewTest::zoomKeepsTheOffsets() {
     FormFixture fx;
-    fx.state().OffsetX = 50;
-    fx.state().OffsetY = 30;
+    fx.state().View.OffsetX = 50;
+    fx.state().View.OffsetY = 30;
     fx.form.ZoomInExecute();
     fx.form.ZoomInExecute();
-    QCOMPARE(fx.state().Zoom, 3);
-    QCOMPARE(fx.state().OffsetX, 50);
-    QCOMPARE(fx.state().OffsetY, 30);
+    QCOMPARE(fx.state().View.Zoom, 3);
+    QCOMPARE(fx.state().View.OffsetX, 50);
+    QCOMPARE(fx.state().View.OffsetY, 30);
 }
 
 // 10 right and 5 up in several steps, one of them repeating the last position.
 void ViewTest::dragFollowsThePointer() {
     FormFixture fx;
     QTest::mousePress(fx.view(), Qt::LeftButton, {}, QPoint(200, 150));
-    QVERIFY(fx.state().Dragging);
+    QVERIFY(fx.view()->Drag.Dragging);
     const int paints = fx.form.paints;
     const QList<QPoint> path = {{203, 149}, {203, 149}, {207, 146}, {210, 145}};
     for (const QPoint& p : path) QTest::mouseMove(fx.view(), p);
     QCOMPARE(fx.form.paints, paints + 3);
-    QCOMPARE(fx.state().OffsetX, 10);
-    QCOMPARE(fx.state().OffsetY, -5);
+    QCOMPARE(fx.state().View.OffsetX, 10);
+    QCOMPARE(fx.state().View.OffsetY, -5);
     QTest::mouseRelease(fx.view(), Qt::LeftButton, {}, QPoint(210, 145));
-    QVERIFY(!fx.state().Dragging);
+    QVERIFY(!fx.view()->Drag.Dragging);
     QTest::mouseMove(fx.view(), QPoint(260, 100));  // no drag any more
-    QCOMPARE(fx.state().OffsetX, 10);
+    QCOMPARE(fx.state().View.OffsetX, 10);
     QCOMPARE(fx.form.paints, paints + 3);
 }
 
@@ -100,10 +100,10 @@ void ViewTest::dragGoesOnOutsideTheWindow() {
     QTest::mousePress(fx.view(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseMove(fx.view(), QPoint(-300, -40));
     QTest::mouseMove(fx.view(), QPoint(fx.view()->width() + 500, 30));
-    QCOMPARE(fx.state().OffsetX, fx.view()->width() + 480);
-    QCOMPARE(fx.state().OffsetY, 10);
+    QCOMPARE(fx.state().View.OffsetX, fx.view()->width() + 480);
+    QCOMPARE(fx.state().View.OffsetY, 10);
     QTest::mouseRelease(fx.view(), Qt::LeftButton, {}, QPoint(fx.view()->width() + 500, 30));
-    QVERIFY(!fx.state().Dragging);
+    QVERIFY(!fx.view()->Drag.Dragging);
 }
 
 void ViewTest::pressAndReleaseWithoutMoveRepaintsNothing() {
@@ -111,35 +111,35 @@ void ViewTest::pressAndReleaseWithoutMoveRepaintsNothing() {
     const int paints = fx.form.paints;
     QTest::mouseClick(fx.view(), Qt::LeftButton, {}, QPoint(40, 40));
     QTest::mouseDClick(fx.view(), Qt::LeftButton, Qt::ShiftModifier, QPoint(40, 40));
-    QVERIFY(fx.state().Dragging);  // a double click starts a drag like any press
+    QVERIFY(fx.view()->Drag.Dragging);  // a double click starts a drag like any press
     QTest::mouseRelease(fx.view(), Qt::LeftButton, Qt::ShiftModifier, QPoint(40, 40));
     QCOMPARE(fx.form.paints, paints);
-    QCOMPARE(fx.state().OffsetX, 0);
-    QCOMPARE(fx.state().OffsetY, 0);
-    QVERIFY(!fx.state().Dragging);
+    QCOMPARE(fx.state().View.OffsetX, 0);
+    QCOMPARE(fx.state().View.OffsetY, 0);
+    QVERIFY(!fx.view()->Drag.Dragging);
 }
 
 void ViewTest::rightButtonStartsNoDragAndEndsOne() {
     FormFixture fx;
     fx.form.FormMouseDown(Qt::RightButton, 10, 10);
-    QVERIFY(!fx.state().Dragging);
+    QVERIFY(!fx.view()->Drag.Dragging);
     fx.form.FormMouseMove(60, 60);
-    QCOMPARE(fx.state().OffsetX, 0);
+    QCOMPARE(fx.state().View.OffsetX, 0);
 
     fx.form.FormMouseDown(Qt::LeftButton, 10, 10);
     fx.form.FormMouseMove(15, 12);
     fx.form.FormMouseUp(Qt::RightButton, 15, 12);
-    QVERIFY(!fx.state().Dragging);
+    QVERIFY(!fx.view()->Drag.Dragging);
     fx.form.FormMouseMove(80, 80);
-    QCOMPARE(fx.state().OffsetX, 5);
-    QCOMPARE(fx.state().OffsetY, 2);
+    QCOMPARE(fx.state().View.OffsetX, 5);
+    QCOMPARE(fx.state().View.OffsetY, 2);
 
     // Through events: a right click during a left drag ends it before the popup opens.
     QTest::mousePress(fx.view(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mousePress(fx.view(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
-    QVERIFY(fx.state().Dragging);
+    QVERIFY(fx.view()->Drag.Dragging);
     QTest::mouseRelease(fx.view(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
-    QVERIFY(!fx.state().Dragging);
+    QVERIFY(!fx.view()->Drag.Dragging);
     QTRY_VERIFY(fx.form.PopupMenu->isVisible());
     fx.form.PopupMenu->close();
 }
@@ -150,13 +150,13 @@ void ViewTest::recenterKeepsTheZoom() {
     QTest::mousePress(fx.view(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(fx.view(), QPoint(140, 170));
     QTest::mouseRelease(fx.view(), Qt::LeftButton, {}, QPoint(140, 170));
-    QCOMPARE(fx.state().OffsetX, 40);
+    QCOMPARE(fx.state().View.OffsetX, 40);
     const int paints = fx.form.paints;
     QTest::keyClick(&fx.form, Qt::Key_F5);
     QCOMPARE(fx.form.paints, paints + 1);
-    QCOMPARE(fx.state().OffsetX, 0);
-    QCOMPARE(fx.state().OffsetY, 0);
-    QCOMPARE(fx.state().Zoom, 2);
+    QCOMPARE(fx.state().View.OffsetX, 0);
+    QCOMPARE(fx.state().View.OffsetY, 0);
+    QCOMPARE(fx.state().View.Zoom, 2);
     QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
 }
 

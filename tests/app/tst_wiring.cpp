@@ -22,7 +22,7 @@ void WiringTest::optionsOkWithANewSizeRepaintsTheNewMaze() {
     FormFixture fx;
     TPelorinOpts program;  // as at start-up: the program's hidden dialog is the one used
     PelorinOpts = &program;
-    fx.state().OffsetX = 40;
+    fx.state().View.OffsetX = 40;
     WhenModalOpens([&](QWidget* modal) {
         QCOMPARE(modal, static_cast<QWidget*>(&program));
         program.WSet->setValue(30);
@@ -30,30 +30,30 @@ void WiringTest::optionsOkWithANewSizeRepaintsTheNewMaze() {
     });
     QTest::keyClick(&fx.form, Qt::Key_F8);
     PelorinOpts = nullptr;
-    QCOMPARE(fx.state().W, 30);
-    QCOMPARE(fx.state().Walls[0].size(), 30u);
-    QCOMPARE(fx.state().OffsetX, 0);
+    QCOMPARE(fx.state().Settings.W, 30);
+    QCOMPARE(fx.state().Pass.Walls[0].size(), 30u);
+    QCOMPARE(fx.state().View.OffsetX, 0);
     // The dialog's own closing may repaint too; the repaint that counts drew the new size.
     QVERIFY(fx.caption().contains(QStringLiteral("(Solution Length: ")));
-    QCOMPARE(fx.state().PathIndex[0].size(), 30u);
+    QCOMPARE(fx.state().Pass.PathIndex[0].size(), 30u);
 }
 
 void WiringTest::optionsCancelChangesNothing() {
     FormFixture fx;
-    fx.state().OffsetX = 40;
+    fx.state().View.OffsetX = 40;
     WhenModalOpens([](QWidget* modal) {
         static_cast<TPelorinOpts*>(modal)->WSet->setValue(77);
         static_cast<TPelorinOpts*>(modal)->CancelBtn->click();
     });
     fx.form.Options->trigger();
-    QCOMPARE(fx.state().W, 24);
-    QCOMPARE(fx.state().Walls[0].size(), 24u);
-    QCOMPARE(fx.state().OffsetX, 40);
+    QCOMPARE(fx.state().Settings.W, 24);
+    QCOMPARE(fx.state().Pass.Walls[0].size(), 24u);
+    QCOMPARE(fx.state().View.OffsetX, 40);
 }
 
 void WiringTest::printCommandsWithoutAPrinterSayNoAndChangeNothing() {
     FormFixture fx;
-    fx.state().OffsetX = 7;
+    fx.state().View.OffsetX = 7;
     const QString caption = fx.caption();
     const auto random = fx.random.State();
     QTest::keyClick(&fx.form, Qt::Key_P, Qt::ControlModifier);
@@ -61,7 +61,7 @@ void WiringTest::printCommandsWithoutAPrinterSayNoAndChangeNothing() {
     QCOMPARE(fx.printPrompts.messages, QStringList({QString::fromLatin1(NoPrinterMessage),
                                                     QString::fromLatin1(NoPrinterMessage)}));
     QCOMPARE(fx.printPrompts.dialogs, 0);
-    QCOMPARE(fx.state().OffsetX, 7);
+    QCOMPARE(fx.state().View.OffsetX, 7);
     QCOMPARE(fx.caption(), caption);
     QCOMPARE(fx.random.State(), random);
 }
@@ -73,21 +73,21 @@ void WiringTest::printRunsThePassOnThePageAndKeepsTheView() {
     fx.form.Printer().setOutputFormat(QPrinter::PdfFormat);  // a file stands in for the printer
     fx.form.Printer().setOutputFileName(pdf);
     fx.printPrompts.installed = fx.printPrompts.confirm = true;
-    fx.state().OffsetX = -30;
-    fx.state().OffsetY = 12;
-    fx.state().Zoom = 3;
+    fx.state().View.OffsetX = -30;
+    fx.state().View.OffsetY = 12;
+    fx.state().View.Zoom = 3;
     const int paints = fx.form.paints;
     fx.form.FilePrint->trigger();
     QVERIFY(QFileInfo(pdf).size() > 0);
     QCOMPARE(fx.printPrompts.messages, QStringList());
-    QCOMPARE(fx.state().OffsetX, -30);
-    QCOMPARE(fx.state().OffsetY, 12);
-    QCOMPARE(fx.state().Zoom, 3);
+    QCOMPARE(fx.state().View.OffsetX, -30);
+    QCOMPARE(fx.state().View.OffsetY, 12);
+    QCOMPARE(fx.state().View.Zoom, 3);
     QCOMPARE(fx.form.paints, paints);  // the window itself is not repainted
     QCOMPARE(fx.caption(), QString::fromLatin1(fx.state().Caption));
 
     fx.form.FilePrintSetup->trigger();
-    const auto scale = PrinterScale(fx.state(), PrintablePage(fx.form.Printer()).width(),
+    const auto scale = PrinterScale(fx.state().Settings, PrintablePage(fx.form.Printer()).width(),
                                     PrintablePage(fx.form.Printer()).height());
     QCOMPARE(fx.printPrompts.messages, QStringList({QStringLiteral("Printer Scale: %1").arg(scale)}));
 }

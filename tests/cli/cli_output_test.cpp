@@ -153,8 +153,8 @@ TEST(CliInfo, FourLinesWithTheCaptionAndTheNumberNewMazeWouldTake) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(-17);
-    st.ShowLetters = true;
-    st.Zoom = 3;
+    st.Display.ShowLetters = true;
+    st.View.Zoom = 3;
     RecordingCanvas nowhere;
     st.DrawMaze(nowhere, 3);
     const auto fields = r.Fields();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "PelorinState.h"
 #include "RecordingCanvas.h"
-#include "render.h"
 
 using namespace pelorin;
 using Lines = std::vector<std::string>;
@@ -17,8 +17,8 @@ namespace {
 PelorinState Fixture(std::int32_t w, std::int32_t h, RandomSource& rng) {
     PelorinState st(rng);
     st.FormCreateWithMaze(1);
-    st.W = w;
-    st.H = h;
+    st.Settings.W = w;
+    st.Settings.H = h;
     st.ResizeGrids();
     return st;
 }
@@ -31,7 +31,7 @@ TEST(DrawTraditional, OneCellShowsTopAndBottomOnly) {
     RandomSource rng;
     PelorinState st = Fixture(1, 1, rng);
     RecordingCanvas rec;
-    DrawTraditional(st, rec, 1);
+    DrawTraditional(st.Layers(), rec, 1);
     EXPECT_EQ(rec.Lines(), (Lines{"pen_width 3", "pen_color black", "brush_color white", "move_to 23 59",
                                   "line_to 23 59", "line_to 59 59", "move_to 59 23", "line_to 59 23",
                                   "line_to 23 23"}));
@@ -40,14 +40,14 @@ TEST(DrawTraditional, OneCellShowsTopAndBottomOnly) {
 TEST(DrawTraditional, WallsAtScaleTwoWithOddCellAndNegativeOffset) {
     RandomSource rng;
     PelorinState st = Fixture(3, 2, rng);
-    st.WI = 35;
-    st.OffsetX = -5;
-    st.OffsetY = 7;
+    st.Settings.WI = 35;
+    st.View.OffsetX = -5;
+    st.View.OffsetY = 7;
     // The 3 by 2 maze of maze number 1: rights open in row 0 and row 1 except the last
     // column, the down passage open only below (2, 0).
-    st.Walls = {{{0, 1}, {0, 1}, {1, 0}}, {{0, 1}, {0, 1}, {0, 0}}};
+    st.Pass.Walls = {{{0, 1}, {0, 1}, {1, 0}}, {{0, 1}, {0, 1}, {0, 0}}};
     RecordingCanvas rec;
-    DrawTraditional(st, rec, 2);
+    DrawTraditional(st.Layers(), rec, 2);
     EXPECT_EQ(rec.Lines(), (Lines{"pen_width 6", "pen_color black", "brush_color white",
                                   "move_to 41 125", "line_to 41 197", "line_to 251 197",
                                   "move_to 251 125", "line_to 251 53", "line_to 41 53",
@@ -59,7 +59,7 @@ TEST(DrawTraditional, ClosedCellsDrawBelowAndRightButNeverOnTheOutline) {
     RandomSource rng;
     PelorinState st = Fixture(2, 2, rng);  // every passage closed
     RecordingCanvas rec;
-    DrawTraditional(st, rec, 1);
+    DrawTraditional(st.Layers(), rec, 1);
     EXPECT_EQ(Tail(rec.Lines(), 9), (Lines{"move_to 23 59", "line_to 59 59",    // (0,0) below
                                            "move_to 59 23", "line_to 59 59",    // (0,0) right
                                            "move_to 59 59", "line_to 95 59",    // (1,0) below
@@ -69,10 +69,10 @@ TEST(DrawTraditional, ClosedCellsDrawBelowAndRightButNeverOnTheOutline) {
 TEST(DrawTraditional, ScaleZeroCollapsesOntoTheOffsetPoint) {
     RandomSource rng;
     PelorinState st = Fixture(2, 1, rng);
-    st.OffsetX = -4;
-    st.OffsetY = 9;
+    st.View.OffsetX = -4;
+    st.View.OffsetY = 9;
     RecordingCanvas rec;
-    DrawTraditional(st, rec, 0);
+    DrawTraditional(st.Layers(), rec, 0);
     const Lines lines = rec.Lines();
     EXPECT_EQ(lines[0], "pen_width 0");
     for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with(" -4 9")) << lines[i];
@@ -81,11 +81,11 @@ TEST(DrawTraditional, ScaleZeroCollapsesOntoTheOffsetPoint) {
 TEST(DrawTraditional, CoordinatesWrapAroundInsteadOfOverflowing) {
     RandomSource rng;
     PelorinState st = Fixture(100, 100, rng);
-    st.WI = st.HI = 100;
-    st.OffsetX = INT_MAX;
-    st.OffsetY = INT_MIN;
+    st.Settings.WI = st.Settings.HI = 100;
+    st.View.OffsetX = INT_MAX;
+    st.View.OffsetY = INT_MIN;
     RecordingCanvas rec;
-    DrawTraditional(st, rec, 100);
+    DrawTraditional(st.Layers(), rec, 100);
     // X0 = 100*23 + INT_MAX wraps to INT_MIN + 2299.
     EXPECT_EQ(rec.Lines()[3], "move_to " + std::to_string(INT_MIN + 2299) + " " + std::to_string(INT_MIN + 2300 + 10000));
 }
@@ -94,7 +94,7 @@ TEST(DrawBoxes, OneCellHasItsEntranceAndExitCut) {
     RandomSource rng;
     PelorinState st = Fixture(1, 1, rng);
     RecordingCanvas rec;
-    DrawBoxes(st, rec, 1);
+    DrawBoxes(st.Layers(), rec, 1);
     EXPECT_EQ(rec.Lines(), (Lines{"pen_width 3", "pen_color black", "brush_color white",
                                   "polyline 23,23 23,59 59,59 59,23 23,23",
                                   "pen_color white", "brush_color white",
@@ -109,12 +109,12 @@ TEST(DrawBoxes, OneCellHasItsEntranceAndExitCut) {
 TEST(DrawBoxes, BottomOpeningSitsLeftOfCentreForOddThirdsAndTailsMayBeEmpty) {
     RandomSource rng;
     PelorinState st = Fixture(1, 2, rng);
-    st.WI = 38;  // A = 12, far end 24, not 25
-    st.PicTail = 0;
-    st.Walls[0][0].Down = 1;
-    st.Walls[1][0].Down = 1;  // the last row's flags are never looked at
+    st.Settings.WI = 38;  // A = 12, far end 24, not 25
+    st.Settings.PicTail = 0;
+    st.Pass.Walls[0][0].Down = 1;
+    st.Pass.Walls[1][0].Down = 1;  // the last row's flags are never looked at
     RecordingCanvas rec;
-    DrawBoxes(st, rec, 1);
+    DrawBoxes(st.Layers(), rec, 1);
     const Lines lines = rec.Lines();
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(Lines(lines.begin() + 7, lines.begin() + 14),
@@ -126,9 +126,9 @@ TEST(DrawBoxes, BottomOpeningSitsLeftOfCentreForOddThirdsAndTailsMayBeEmpty) {
 TEST(DrawBoxes, OpeningRectangleReadsThePenWidthBackFromTheSurface) {
     RandomSource rng;
     PelorinState st = Fixture(1, 1, rng);
-    st.PicPenWidth = 0;
+    st.Settings.PicPenWidth = 0;
     RecordingCanvas rec;
-    DrawBoxes(st, rec, 3);  // pen 0 at any scale
+    DrawBoxes(st.Layers(), rec, 3);  // pen 0 at any scale
     EXPECT_EQ(rec.Lines()[6], "rectangle 69 105 69 141");
 }
 
@@ -136,17 +136,17 @@ TEST(DrawSolution, EmptyPathLeavesTheSurfaceUntouched) {
     RandomSource rng;
     PelorinState st = Fixture(2, 2, rng);
     RecordingCanvas rec;
-    DrawSolution(st, rec, 1);
+    DrawSolution(st.Layers(), rec, 1);
     EXPECT_TRUE(rec.ops.empty());
 }
 
 TEST(DrawSolution, RunsFromOutsideTheEntranceThroughEveryCentreToOutsideTheExit) {
     RandomSource rng;
     PelorinState st = Fixture(2, 2, rng);
-    st.WI = 35;  // centre 17 units right of the left side
-    st.Solution = {{1, 1, 0, 1, 2}, {0, 1, 0, 0, 1}, {0, 0, -1, -1, 0}};
+    st.Settings.WI = 35;  // centre 17 units right of the left side
+    st.Pass.Solution = {{1, 1, 0, 1, 2}, {0, 1, 0, 0, 1}, {0, 0, -1, -1, 0}};
     RecordingCanvas rec;
-    DrawSolution(st, rec, 1);
+    DrawSolution(st.Layers(), rec, 1);
     EXPECT_EQ(rec.Lines(), (Lines{"pen_width 3", "pen_color gray", "move_to 5 41", "line_to 40 41",
                                   "line_to 40 77", "line_to 75 77", "line_to 110 77"}));
 }

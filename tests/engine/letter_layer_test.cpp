@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RecordingCanvas.h"
-#include "render.h"
+#include "PelorinState.h"
 
 using namespace pelorin;
 
@@ -46,18 +46,18 @@ struct SmallMaze : ::testing::Test {
     RecordingCanvas rec;
     void SetUp() override {
         st.FormCreateWithMaze(1);
-        st.W = 3;
-        st.H = 2;
+        st.Settings.W = 3;
+        st.Settings.H = 2;
         st.ResizeGrids();
-        st.ShowLetters = true;
+        st.Display.ShowLetters = true;
     }
 };
 
 }  // namespace
 
 TEST_F(SmallMaze, RandomLettersWithTheMessageHidden) {
-    st.Message = "A";                     // a message that is not shown is neither
-    st.Hilight = st.ShowSolution = true;  // written nor highlighted nor enlarged
+    st.Display.Message = "A";                     // a message that is not shown is neither
+    st.Display.Hilight = st.Display.ShowSolution = true;  // written nor highlighted nor enlarged
     st.DrawMaze(rec, 1);
     const auto letters = Letters(rec);
     EXPECT_EQ(Text(letters), "ikt" "ehg");
@@ -69,16 +69,16 @@ TEST_F(SmallMaze, RandomLettersWithTheMessageHidden) {
 }
 
 TEST_F(SmallMaze, MessageAlongThePathWithHighlightAndEnlargement) {
-    st.Message = "A";
-    st.ShowMsg = true;
+    st.Display.Message = "A";
+    st.Display.ShowMsg = true;
     const struct { bool hilight, solution; std::int32_t messageHeight; bool red; } cases[] = {
         {false, false, -12, false}, {false, true, -12, false}, {true, false, -12, true}, {true, true, -24, true}};
     for (const auto& c : cases) {
-        st.Hilight = c.hilight;
-        st.ShowSolution = c.solution;
+        st.Display.Hilight = c.hilight;
+        st.Display.ShowSolution = c.solution;
         rec.ops.clear();
         st.DrawMaze(rec, 1);
-        EXPECT_EQ(st.FittedMessage, " A i");
+        EXPECT_EQ(st.Pass.FittedMessage, " A i");
         EXPECT_EQ(st.MessageStart(), 2);
         const auto letters = Letters(rec);
         EXPECT_EQ(Text(letters), " A " "hgi");
@@ -93,7 +93,7 @@ TEST_F(SmallMaze, MessageAlongThePathWithHighlightAndEnlargement) {
 }
 
 TEST_F(SmallMaze, EachCellCentresItsCharacterWithTruncatingDivision) {
-    st.WI = 2;  // character 7 wide in a 2-unit cell: (2 - 7) / 2 = -2, toward zero
+    st.Settings.WI = 2;  // character 7 wide in a 2-unit cell: (2 - 7) / 2 = -2, toward zero
     st.DrawMaze(rec, 1);
     const auto letters = Letters(rec);
     ASSERT_EQ(letters.size(), 6u);
@@ -121,12 +121,12 @@ TEST(LetterLayer, FontHeightsFollowTheScaledCellHeight) {
         RandomSource rng;
         PelorinState st(rng);
         st.FormCreateWithMaze(1);
-        st.W = 3;
-        st.H = 2;
-        st.HI = c.hi;
+        st.Settings.W = 3;
+        st.Settings.H = 2;
+        st.Settings.HI = c.hi;
         st.ResizeGrids();
-        st.ShowLetters = st.ShowMsg = st.Hilight = st.ShowSolution = true;
-        st.Message = std::string(1, 'A');  // (a literal assignment trips a GCC 12 -Wrestrict false positive here)
+        st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = st.Display.ShowSolution = true;
+        st.Display.Message = std::string(1, 'A');  // (a literal assignment trips a GCC 12 -Wrestrict false positive here)
         RecordingCanvas rec;
         st.DrawMaze(rec, c.scale);
         const auto letters = Letters(rec);
@@ -139,11 +139,11 @@ TEST(LetterLayer, BlankMessageIsNotWrittenButItsCellsAreHighlighted) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(5);
-    st.W = 20;  // one row: the path is all 20 cells
-    st.H = 1;
+    st.Settings.W = 20;  // one row: the path is all 20 cells
+    st.Settings.H = 1;
     st.ResizeGrids();
-    st.ShowLetters = st.ShowMsg = st.Hilight = true;
-    st.Message = "   ";
+    st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = true;
+    st.Display.Message = "   ";
     RecordingCanvas rec;
     st.DrawMaze(rec, 1);
 
@@ -157,15 +157,15 @@ TEST(LetterLayer, HighlightFollowsThePathBeyondPosition255) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(123456789);
-    st.W = st.H = 100;
-    st.Algorithm = algBacktracking;  // a path of 2497 cells
+    st.Settings.W = st.Settings.H = 100;
+    st.Settings.Algorithm = algBacktracking;  // a path of 2497 cells
     st.ResizeGrids();
-    st.ShowLetters = st.ShowMsg = st.Hilight = st.ShowSolution = true;
-    st.Message = "XYZ";
-    st.OffsetX = st.OffsetY = 0;
+    st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = st.Display.ShowSolution = true;
+    st.Display.Message = "XYZ";
+    st.View.OffsetX = st.View.OffsetY = 0;
     RecordingCanvas rec;
     st.DrawMaze(rec, 1);
-    ASSERT_EQ(st.SolutionLength, 2497);
+    ASSERT_EQ(st.Pass.SolutionLength, 2497);
     const std::int32_t s0 = st.MessageStart();
     ASSERT_EQ(s0, 1248);
     const auto letters = Letters(rec);
@@ -175,7 +175,7 @@ TEST(LetterLayer, HighlightFollowsThePathBeyondPosition255) {
             const auto& l = letters[std::size_t(r * 100 + c)];
             if (l.red) {
                 red += l.ch;
-                const std::int32_t pos = st.PathIndex[std::size_t(r)][std::size_t(c)];
+                const std::int32_t pos = st.Pass.PathIndex[std::size_t(r)][std::size_t(c)];
                 EXPECT_TRUE(pos >= s0 && pos < s0 + 3) << r << "," << c;
                 EXPECT_EQ(l.fontHeight, -24);
             }

@@ -18,35 +18,35 @@ TEST(PelorinState, FormCreateSetsTheDefaultsAndACaptionWithoutPieces) {
     EXPECT_EQ(rng.SignedState(), st.MazeNumber);
     EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #" + std::to_string(st.MazeNumber));
     EXPECT_EQ(st.BaseCaption, "Pelorin Generator");
-    EXPECT_EQ(std::vector<std::int32_t>({st.Zoom, st.W, st.H, st.WI, st.HI, st.PicLeft, st.PicTop, st.PicTail,
-                                         st.PicPenWidth, st.OffsetX, st.OffsetY}),
+    EXPECT_EQ(std::vector<std::int32_t>({st.View.Zoom, st.Settings.W, st.Settings.H, st.Settings.WI, st.Settings.HI, st.Settings.PicLeft, st.Settings.PicTop, st.Settings.PicTail,
+                                         st.Settings.PicPenWidth, st.View.OffsetX, st.View.OffsetY}),
               std::vector<std::int32_t>({1, 24, 18, 36, 36, 23, 23, 3, 3, 0, 0}));
-    EXPECT_EQ(st.Algorithm, algHunt);
-    EXPECT_TRUE(st.AutoCorrect && st.IsTraditional);
-    EXPECT_FALSE(st.ShowLetters || st.ShowMsg || st.Hilight || st.ShowSolution || st.AlgorithmsListed ||
-                 st.Painting || st.Dragging);
-    EXPECT_EQ(st.Walls.size(), 18u);
-    EXPECT_EQ(st.Walls[0].size(), 24u);
-    EXPECT_EQ(st.PathIndex.size(), 18u);
-    EXPECT_EQ(st.PathIndex[17].size(), 24u);
+    EXPECT_EQ(st.Settings.Algorithm, algHunt);
+    EXPECT_TRUE(st.Settings.AutoCorrect && st.Display.IsTraditional);
+    EXPECT_FALSE(st.Display.ShowLetters || st.Display.ShowMsg || st.Display.Hilight || st.Display.ShowSolution || st.AlgorithmsListed ||
+                 st.Painting);
+    EXPECT_EQ(st.Pass.Walls.size(), 18u);
+    EXPECT_EQ(st.Pass.Walls[0].size(), 24u);
+    EXPECT_EQ(st.Pass.PathIndex.size(), 18u);
+    EXPECT_EQ(st.Pass.PathIndex[17].size(), 24u);
 }
 
 TEST(PelorinState, CaptionPieces) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(815);
-    st.SolutionLength = 87;
+    st.Pass.SolutionLength = 87;
     const struct { std::int32_t maze, zoom; bool msg; const char* caption; } cases[] = {
         {815, 3, false, "Pelorin Generator - Maze #815 (Solution Length: 87) (Zoom: 3x)"},
         {815, 1, false, "Pelorin Generator - Maze #815 (Solution Length: 87)"},
         {-17, 2, false, "Pelorin Generator - Maze #-17 (Solution Length: 87) (Zoom: 2x)"},
         {-2147483647 - 1, 100, true, "Pelorin Generator - Maze #-2147483648 (Message: ab HI ) (Zoom: 100x)"},
     };
-    st.FittedMessage = "ab HI ";
+    st.Pass.FittedMessage = "ab HI ";
     for (const auto& c : cases) {
         st.MazeNumber = c.maze;
-        st.Zoom = c.zoom;
-        st.ShowMsg = c.msg;
+        st.View.Zoom = c.zoom;
+        st.Display.ShowMsg = c.msg;
         st.UpdateCaption();
         EXPECT_EQ(st.Caption, c.caption);
     }
@@ -67,14 +67,14 @@ TEST(PelorinState, CorrectSettingsOnlyLowers) {
         RandomSource rng;
         PelorinState st(rng);
         st.FormCreateWithMaze(0);
-        st.IsTraditional = c.traditional;
-        st.WI = c.wi;
-        st.HI = c.hi;
-        st.PicPenWidth = c.pen;
-        st.PicTail = c.tail;
+        st.Display.IsTraditional = c.traditional;
+        st.Settings.WI = c.wi;
+        st.Settings.HI = c.hi;
+        st.Settings.PicPenWidth = c.pen;
+        st.Settings.PicTail = c.tail;
         st.CorrectSettings();
-        EXPECT_EQ(st.PicPenWidth, c.wantPen) << c.wi << "x" << c.hi;
-        EXPECT_EQ(st.PicTail, c.wantTail) << c.wi << "x" << c.hi;
+        EXPECT_EQ(st.Settings.PicPenWidth, c.wantPen) << c.wi << "x" << c.hi;
+        EXPECT_EQ(st.Settings.PicTail, c.wantTail) << c.wi << "x" << c.hi;
     }
 }
 
@@ -82,43 +82,43 @@ TEST(PelorinState, PrinterScale) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(0);
-    EXPECT_EQ(PrinterScale(st, 4800, 6360), 5);
-    EXPECT_EQ(PrinterScale(st, 909, 6360), 0);
-    EXPECT_EQ(PrinterScale(st, 9583, 13699), 10);
-    st.W = 100;
-    st.WI = 100;
-    EXPECT_EQ(PrinterScale(st, 9999, 13699), 0);
+    EXPECT_EQ(PrinterScale(st.Settings, 4800, 6360), 5);
+    EXPECT_EQ(PrinterScale(st.Settings, 909, 6360), 0);
+    EXPECT_EQ(PrinterScale(st.Settings, 9583, 13699), 10);
+    st.Settings.W = 100;
+    st.Settings.WI = 100;
+    EXPECT_EQ(PrinterScale(st.Settings, 9999, 13699), 0);
 }
 
 TEST(PaintPass, SameNumberSamePictureAndSameSuccessor) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(123456789);
-    st.ShowLetters = st.ShowSolution = true;
+    st.Display.ShowLetters = st.Display.ShowSolution = true;
     RecordingCanvas first, second;
     st.DrawMaze(first, 2);
     const auto after = rng.State();
     st.DrawMaze(second, 2);
     EXPECT_EQ(first.Lines(), second.Lines());
     EXPECT_EQ(rng.State(), after);
-    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #123456789 (Solution Length: " + std::to_string(st.SolutionLength) + ")");
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #123456789 (Solution Length: " + std::to_string(st.Pass.SolutionLength) + ")");
 }
 
 TEST(PaintPass, NumbersThePathAndReleasesIt) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(4);
-    st.W = 4;
-    st.H = 3;
-    st.Algorithm = algPrim;
+    st.Settings.W = 4;
+    st.Settings.H = 3;
+    st.Settings.Algorithm = algPrim;
     st.ResizeGrids();
     RecordingCanvas rec;
     st.DrawMaze(rec, 1);
-    EXPECT_TRUE(st.Solution.empty());
-    EXPECT_EQ(st.SolutionLength, 6);
+    EXPECT_TRUE(st.Pass.Solution.empty());
+    EXPECT_EQ(st.Pass.SolutionLength, 6);
     // (0,0) (1,0) (2,0) (2,1) (2,2) (3,2)
     const std::vector<std::vector<std::int32_t>> expected = {{1, 2, 3, 0}, {0, 0, 4, 0}, {0, 0, 5, 6}};
-    EXPECT_EQ(st.PathIndex, expected);
+    EXPECT_EQ(st.Pass.PathIndex, expected);
     EXPECT_EQ(rng.State(), 762536678u);
     EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #4 (Solution Length: 6)");
 }
@@ -130,17 +130,17 @@ TEST(PaintPass, LettersAndMessageChangeTheSuccessor) {
     RecordingCanvas rec;
     st.DrawMaze(rec, 1);
     const auto plain = rng.State();
-    st.ShowLetters = true;
+    st.Display.ShowLetters = true;
     st.DrawMaze(rec, 1);
     const auto withLetters = rng.State();
-    st.Message = "HI";
-    st.ShowMsg = true;
+    st.Display.Message = "HI";
+    st.Display.ShowMsg = true;
     st.DrawMaze(rec, 1);
     const auto withMessage = rng.State();
     EXPECT_NE(plain, withLetters);
     EXPECT_NE(withLetters, withMessage);
-    st.Hilight = st.ShowSolution = true;  // take no draws
-    st.IsTraditional = false;
+    st.Display.Hilight = st.Display.ShowSolution = true;  // take no draws
+    st.Display.IsTraditional = false;
     st.DrawMaze(rec, 1);
     EXPECT_EQ(rng.State(), withMessage);
 }
@@ -149,18 +149,18 @@ TEST(PaintPass, TheMessageIsFittedWhenShownEvenWithTheLettersHidden) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(815);
-    st.Message = "HI";
+    st.Display.Message = "HI";
     RecordingCanvas rec;
     st.DrawMaze(rec, 1);
     const std::uint32_t afterGeneration = rng.State();
-    const std::int32_t L = st.SolutionLength;
+    const std::int32_t L = st.Pass.SolutionLength;
     ASSERT_GT(L, 4);
 
-    st.ShowMsg = true;  // letters stay hidden
+    st.Display.ShowMsg = true;  // letters stay hidden
     st.DrawMaze(rec, 1);
-    ASSERT_EQ(st.FittedMessage.size(), std::size_t(L));
-    EXPECT_NE(st.FittedMessage.find(" HI "), std::string::npos);
-    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #815 (Message: " + st.FittedMessage + ")");
+    ASSERT_EQ(st.Pass.FittedMessage.size(), std::size_t(L));
+    EXPECT_NE(st.Pass.FittedMessage.find(" HI "), std::string::npos);
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #815 (Message: " + st.Pass.FittedMessage + ")");
     // The filler takes two draws for each of its L - 4 characters, and nothing else draws.
     RandomSource expected;
     expected.SetState(afterGeneration);
@@ -205,9 +205,9 @@ TEST(PaintPass, AFailingLayerStillReleasesThePathAndRebuildsTheCaption) {
     FailingCanvas canvas;
     EXPECT_THROW(st.DrawMaze(canvas, 1), std::runtime_error);
     EXPECT_FALSE(st.Painting);
-    EXPECT_TRUE(st.Solution.empty());
-    EXPECT_GT(st.SolutionLength, 0);
-    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #77 (Solution Length: " + std::to_string(st.SolutionLength) + ")");
+    EXPECT_TRUE(st.Pass.Solution.empty());
+    EXPECT_GT(st.Pass.SolutionLength, 0);
+    EXPECT_EQ(st.Caption, "Pelorin Generator - Maze #77 (Solution Length: " + std::to_string(st.Pass.SolutionLength) + ")");
     RecordingCanvas ok;  // and the next pass runs normally
     st.DrawMaze(ok, 1);
     EXPECT_FALSE(ok.ops.empty());
@@ -217,7 +217,7 @@ TEST(PaintPass, ANestedCallDoesNothing) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(77);
-    st.ShowLetters = true;
+    st.Display.ShowLetters = true;
     RecordingCanvas plain;
     st.DrawMaze(plain, 1);
     const auto successor = rng.State();
@@ -234,9 +234,9 @@ TEST(PaintPass, UnknownAlgorithmDrawsAnEmptyMaze) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(9);
-    st.Algorithm = 9;
-    st.ShowSolution = st.ShowLetters = true;
+    st.Settings.Algorithm = 9;
+    st.Display.ShowSolution = st.Display.ShowLetters = true;
     RecordingCanvas rec;
     st.DrawMaze(rec, 1);
-    EXPECT_EQ(st.SolutionLength, 0);
+    EXPECT_EQ(st.Pass.SolutionLength, 0);
 }

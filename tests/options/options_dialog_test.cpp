@@ -170,9 +170,9 @@ private slots:
     }
     void closingWithoutOkChangesNothing() {
         QFETCH(int, how);
-        state.OffsetX = 17;
-        state.OffsetY = -9;
-        state.PathIndex[2][3] = 77;
+        state.View.OffsetX = 17;
+        state.View.OffsetY = -9;
+        state.Pass.PathIndex[2][3] = 77;
         const PelorinState before = state;
         WhenShown([how](TPelorinOpts& d) {
             for (QSlider* slider : Sliders(d)) slider->setValue(slider->value() + 7);
@@ -183,19 +183,10 @@ private slots:
             if (how == 2) d.close();
         });
         QVERIFY(!RunOptionsCommand(state, *dialog));
-        QCOMPARE(state.W, before.W);
-        QCOMPARE(state.H, before.H);
-        QCOMPARE(state.WI, before.WI);
-        QCOMPARE(state.HI, before.HI);
-        QCOMPARE(state.PicLeft, before.PicLeft);
-        QCOMPARE(state.PicTop, before.PicTop);
-        QCOMPARE(state.PicTail, before.PicTail);
-        QCOMPARE(state.PicPenWidth, before.PicPenWidth);
-        QCOMPARE(state.Algorithm, before.Algorithm);
-        QCOMPARE(state.AutoCorrect, before.AutoCorrect);
-        QCOMPARE(state.OffsetX, 17);
-        QCOMPARE(state.OffsetY, -9);
-        QCOMPARE(state.PathIndex[2][3], 77);
+        QVERIFY(state.Settings == before.Settings);
+        QCOMPARE(state.View.OffsetX, 17);
+        QCOMPARE(state.View.OffsetY, -9);
+        QCOMPARE(state.Pass.PathIndex[2][3], 77);
 
         Shown shown;
         QVERIFY(OpenAndAccept(state, *dialog, &shown));
@@ -205,18 +196,18 @@ private slots:
     }
 
     void enterAcceptsAndKeepsAnUnchangedMaze() {
-        state.OffsetX = 5;
-        state.PathIndex[0][0] = 99;
+        state.View.OffsetX = 5;
+        state.Pass.PathIndex[0][0] = 99;
         WhenShown([](TPelorinOpts& d) {
             d.WSet->setFocus();
             QTest::keyClick(d.WSet, Qt::Key_Return);
         });
         QVERIFY(RunOptionsCommand(state, *dialog));
-        QCOMPARE(state.W, 24);
-        QCOMPARE(state.PicPenWidth, 3);
-        QCOMPARE(state.Algorithm, pelorin::algHunt);
-        QCOMPARE(state.OffsetX, 5);
-        QCOMPARE(state.PathIndex[0][0], 99);
+        QCOMPARE(state.Settings.W, 24);
+        QCOMPARE(state.Settings.PicPenWidth, 3);
+        QCOMPARE(state.Settings.Algorithm, pelorin::algHunt);
+        QCOMPARE(state.View.OffsetX, 5);
+        QCOMPARE(state.Pass.PathIndex[0][0], 99);
     }
 
     void newMazeSizeResizesGridsAndResetsThePan_data() {
@@ -232,32 +223,32 @@ private slots:
         QFETCH(int, slider);
         QFETCH(int, value);
         QFETCH(bool, resized);
-        state.OffsetX = 40;
-        state.OffsetY = -30;
-        state.PathIndex[0][0] = 99;
-        state.Walls[0][0].Down = 1;
+        state.View.OffsetX = 40;
+        state.View.OffsetY = -30;
+        state.Pass.PathIndex[0][0] = 99;
+        state.Pass.Walls[0][0].Down = 1;
         QVERIFY(OpenAndAccept(state, *dialog, nullptr, [&](TPelorinOpts& d) { Sliders(d)[slider]->setValue(value); }));
         if (resized) {
-            QCOMPARE(state.OffsetX, 0);
-            QCOMPARE(state.OffsetY, 0);
-            QCOMPARE(std::int32_t(state.Walls.size()), state.H);
-            QCOMPARE(std::int32_t(state.PathIndex.size()), state.H);
-            for (std::int32_t r = 0; r < state.H; ++r) {
-                QCOMPARE(std::int32_t(state.Walls[std::size_t(r)].size()), state.W);
-                QCOMPARE(std::int32_t(state.PathIndex[std::size_t(r)].size()), state.W);
+            QCOMPARE(state.View.OffsetX, 0);
+            QCOMPARE(state.View.OffsetY, 0);
+            QCOMPARE(std::int32_t(state.Pass.Walls.size()), state.Settings.H);
+            QCOMPARE(std::int32_t(state.Pass.PathIndex.size()), state.Settings.H);
+            for (std::int32_t r = 0; r < state.Settings.H; ++r) {
+                QCOMPARE(std::int32_t(state.Pass.Walls[std::size_t(r)].size()), state.Settings.W);
+                QCOMPARE(std::int32_t(state.Pass.PathIndex[std::size_t(r)].size()), state.Settings.W);
             }
-            QCOMPARE(state.PathIndex[0][0], 0);
-            QCOMPARE(int(state.Walls[0][0].Down), 0);
+            QCOMPARE(state.Pass.PathIndex[0][0], 0);
+            QCOMPARE(int(state.Pass.Walls[0][0].Down), 0);
         } else {
-            QCOMPARE(state.OffsetX, 40);
-            QCOMPARE(state.OffsetY, -30);
-            QCOMPARE(state.PathIndex[0][0], 99);
-            QCOMPARE(int(state.Walls[0][0].Down), 1);
+            QCOMPARE(state.View.OffsetX, 40);
+            QCOMPARE(state.View.OffsetY, -30);
+            QCOMPARE(state.Pass.PathIndex[0][0], 99);
+            QCOMPARE(int(state.Pass.Walls[0][0].Down), 1);
         }
-        if (slider == 0) QCOMPARE(state.W, 30);
-        if (slider == 1) QCOMPARE(state.H, 1);
-        if (slider == 2) QCOMPARE(state.WI, 50);
-        if (slider == 5) QCOMPARE(state.PicTop, 0);
+        if (slider == 0) QCOMPARE(state.Settings.W, 30);
+        if (slider == 1) QCOMPARE(state.Settings.H, 1);
+        if (slider == 2) QCOMPARE(state.Settings.WI, 50);
+        if (slider == 5) QCOMPARE(state.Settings.PicTop, 0);
     }
 
     void autoCorrectFitsPenAndTailToTheCell_data() {
@@ -284,7 +275,7 @@ private slots:
         QFETCH(int, tail);
         QFETCH(int, storedPen);
         QFETCH(int, storedTail);
-        state.IsTraditional = traditional;
+        state.Display.IsTraditional = traditional;
         QVERIFY(OpenAndAccept(state, *dialog, nullptr, [&](TPelorinOpts& d) {
             d.WISet->setValue(cellWidth);
             d.HISet->setValue(cellHeight);
@@ -292,9 +283,9 @@ private slots:
             d.PicTailSet->setValue(tail);
             d.AutoCorrectSet->setChecked(autoCorrect);
         }));
-        QCOMPARE(state.PicPenWidth, storedPen);
-        QCOMPARE(state.PicTail, storedTail);
-        QCOMPARE(state.AutoCorrect, autoCorrect);
+        QCOMPARE(state.Settings.PicPenWidth, storedPen);
+        QCOMPARE(state.Settings.PicTail, storedTail);
+        QCOMPARE(state.Settings.AutoCorrect, autoCorrect);
 
         // The next opening shows the stored values, a pen of 0 at the slider's minimum.
         Shown shown;
@@ -304,7 +295,7 @@ private slots:
         QCOMPARE(shown.values[6], QString::number(storedTail));
         QCOMPARE(shown.autoCorrect, autoCorrect);
         // OK stores the slider's 1, which the correction lowers to 0 again.
-        QCOMPARE(state.PicPenWidth, storedPen);
+        QCOMPARE(state.Settings.PicPenWidth, storedPen);
     }
 
     void listItemsMapToAlgorithmCodes_data() {
@@ -322,11 +313,11 @@ private slots:
 
         // Choosing the item stores its code; the code selects the item again.
         QVERIFY(OpenAndAccept(state, *dialog, nullptr, [&](TPelorinOpts& d) { d.MazeAlgorithm->setCurrentIndex(item); }));
-        QCOMPARE(int(state.Algorithm), code);
+        QCOMPARE(int(state.Settings.Algorithm), code);
         Shown shown;
         QVERIFY(OpenAndAccept(state, *dialog, &shown));
         QCOMPARE(shown.algorithm, AlgorithmTexts[item]);
-        QCOMPARE(int(state.Algorithm), code);
+        QCOMPARE(int(state.Settings.Algorithm), code);
     }
 
     void reopeningNeverListsAnAlgorithmTwice() {

@@ -19,9 +19,9 @@ void PrintTo(const Pass& p, std::ostream* os) { *os << (p.box ? "box" : "traditi
 
 PelorinState& Configured(PelorinState& st, bool box) {
     st.FormCreateWithMaze(20240601);
-    st.IsTraditional = !box;
-    st.ShowLetters = st.ShowMsg = st.Hilight = st.ShowSolution = true;
-    st.Message = "PELORIN";
+    st.Display.IsTraditional = !box;
+    st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = st.Display.ShowSolution = true;
+    st.Display.Message = "PELORIN";
     return st;
 }
 
@@ -32,7 +32,7 @@ TEST_P(WholePass, RecordedAndPlainPassesPaintTheSameImage) {
     RandomSource rng;
     PelorinState st(rng);
     Configured(st, p.box);
-    const int w = st.PictureWidthUnits() * p.zoom, h = st.PictureHeightUnits() * p.zoom;
+    const int w = st.Settings.PictureWidthUnits() * p.zoom, h = st.Settings.PictureHeightUnits() * p.zoom;
     const QImage plain = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
     const QImage recorded = Drawn(w, h, [&](QtCanvas& cv) {
         RecordingCanvas rec(&cv);
@@ -47,11 +47,11 @@ TEST_P(WholePass, APannedViewIsACutOfTheWholePicture) {
     RandomSource rng;
     PelorinState st(rng);
     Configured(st, p.box);
-    const int w = st.PictureWidthUnits() * p.zoom, h = st.PictureHeightUnits() * p.zoom;
+    const int w = st.Settings.PictureWidthUnits() * p.zoom, h = st.Settings.PictureHeightUnits() * p.zoom;
     const QImage whole = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
     const QRect window(w / 3, h / 4, w / 3, h / 3);
-    st.OffsetX = -window.x();
-    st.OffsetY = -window.y();
+    st.View.OffsetX = -window.x();
+    st.View.OffsetY = -window.y();
     const QImage panned = Drawn(window.width(), window.height(), [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
     EXPECT_EQ(panned, whole.copy(window));
 }
@@ -68,7 +68,7 @@ TEST(QtCanvasPass, AScaleOfZeroAndAHugeOffsetDrawSafely) {
     PelorinState st(rng);
     Configured(st, true);
     for (const auto& [scale, offset] : {std::pair{0, 0}, std::pair{100, INT32_MIN}, std::pair{100, INT32_MAX}}) {
-        st.OffsetX = st.OffsetY = offset;
+        st.View.OffsetX = st.View.OffsetY = offset;
         const QImage img = Drawn(64, 64, [&](QtCanvas& cv) { st.DrawMaze(cv, scale); });
         EXPECT_FALSE(st.Painting);
         EXPECT_EQ(img.size(), QSize(64, 64));
@@ -81,10 +81,10 @@ TEST(QtCanvasPass, LettersLeaveTheSolutionLineWhole) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(815);
-    st.ShowSolution = true;
-    const int w = st.PictureWidthUnits(), h = st.PictureHeightUnits();
+    st.Display.ShowSolution = true;
+    const int w = st.Settings.PictureWidthUnits(), h = st.Settings.PictureHeightUnits();
     const QImage line = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, 1); });
-    st.ShowLetters = true;
+    st.Display.ShowLetters = true;
     const QImage lettered = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, 1); });
     int linePixels = 0, whitened = 0;
     for (int y = 0; y < h; ++y)

@@ -42,10 +42,10 @@ inline std::pair<int, int> Range(const QImage& image, double x0, double y0, doub
 // else what is wrong.
 inline QString CheckTraditionalPage(const QImage& page, const pelorin::PelorinState& state, Placement at) {
     const double u = at.pixelsPerUnit;
-    const double x0 = at.origin.x() + state.PicLeft * u, y0 = at.origin.y() + state.PicTop * u;
-    const double xr = x0 + state.W * state.WI * u, yb = y0 + state.H * state.HI * u;
-    const double ch = state.HI * u;
-    const double reach = std::max(state.PicPenWidth * u / 2, 0.5) + 1.5;
+    const double x0 = at.origin.x() + state.Settings.PicLeft * u, y0 = at.origin.y() + state.Settings.PicTop * u;
+    const double xr = x0 + state.Settings.W * state.Settings.WI * u, yb = y0 + state.Settings.H * state.Settings.HI * u;
+    const double ch = state.Settings.HI * u;
+    const double reach = std::max(state.Settings.PicPenWidth * u / 2, 0.5) + 1.5;
 
     const auto where = [](double x, double y) { return QStringLiteral("(%1, %2)").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1); };
     // Dark at 19 points spread along the line from (ax, ay) to (bx, by).

@@ -93,15 +93,15 @@ class PrintCupsTest : public QObject {
     void PrintAndCheck(double printerPixelsPerUnit, int dpi) {
         for (const QString& old : Pdfs()) pdfDir.remove(old);
         QPrinter printer(QPrinter::HighResolution);
-        state.OffsetX = 123;
-        state.OffsetY = -45;
+        state.View.OffsetX = 123;
+        state.View.OffsetY = -45;
         bool printToFileOffered = true;
         WhenShown<QPrintDialog>([&](QPrintDialog& d) { ChoosePrinterAndConfirm(d, printerName, &printToFileOffered); });
         QVERIFY(RunPrintCommand(nullptr, state, printer, prompts));
         QVERIFY(!printToFileOffered);
         QCOMPARE(printer.printerName(), printerName);
-        QCOMPARE(state.OffsetX, 123);
-        QCOMPARE(state.OffsetY, -45);
+        QCOMPARE(state.View.OffsetX, 123);
+        QCOMPARE(state.View.OffsetY, -45);
 
         const QString pdf = WaitForPdf();
         QVERIFY(!pdf.isEmpty());
@@ -132,7 +132,7 @@ private slots:
     void init() {
         state = PelorinState();
         state.FormCreateWithMaze(815);
-        state.IsTraditional = true;
+        state.Display.IsTraditional = true;
     }
 
     void setupReportsTheScaleOfTheChosenPrinter() {
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!printToFileOffered);
         QCOMPARE(printer.printerName(), printerName);
         const QSize page = PrintablePage(printer);
-        const std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());
+        const std::int32_t scale = pelorin::PrinterScale(state.Settings, page.width(), page.height());
         QVERIFY(scale >= 5);
         QCOMPARE(message, QStringLiteral("Printer Scale: %1").arg(scale));
     }
@@ -158,7 +158,7 @@ private slots:
         printer.setPrinterName(printerName);
         printer.setPageSize(QPageSize(QPageSize::A6));
         const QSize page = PrintablePage(printer);
-        const std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());
+        const std::int32_t scale = pelorin::PrinterScale(state.Settings, page.width(), page.height());
         QString message;
         WhenShown<QPrintDialog>([&](QPrintDialog& d) {
             // Whatever the user picked is dropped with Cancel.
@@ -179,7 +179,7 @@ private slots:
         QPrinter probe(QPrinter::HighResolution);
         probe.setPrinterName(printerName);
         const QSize page = PrintablePage(probe);
-        const std::int32_t scale = pelorin::PrinterScale(state, page.width(), page.height());
+        const std::int32_t scale = pelorin::PrinterScale(state.Settings, page.width(), page.height());
         QVERIFY(scale >= 5);
         PrintAndCheck(scale, 100);
     }
@@ -187,15 +187,15 @@ private slots:
     // 100 columns of 100 units do not fit even at scale 1: the page carries the whole
     // maze shrunk to fit.
     void printsAMazeTooBigForThePageShrunkToFit() {
-        state.W = 100;
-        state.WI = 100;
+        state.Settings.W = 100;
+        state.Settings.WI = 100;
         state.ResizeGrids();
         QPrinter probe(QPrinter::HighResolution);
         probe.setPrinterName(printerName);
         const QSize page = PrintablePage(probe);
-        QCOMPARE(pelorin::PrinterScale(state, page.width(), page.height()), 0);
-        PrintAndCheck(std::min(double(page.width()) / state.PictureWidthUnits(),
-                               double(page.height()) / state.PictureHeightUnits()),
+        QCOMPARE(pelorin::PrinterScale(state.Settings, page.width(), page.height()), 0);
+        PrintAndCheck(std::min(double(page.width()) / state.Settings.PictureWidthUnits(),
+                               double(page.height()) / state.Settings.PictureHeightUnits()),
                       300);
     }
 };

@@ -28,8 +28,8 @@ private slots:
         QFETCH(bool, setup);
         pelorin::PelorinState state;
         state.FormCreateWithMaze(99);
-        state.OffsetX = 31;
-        state.OffsetY = 32;
+        state.View.OffsetX = 31;
+        state.View.OffsetY = 32;
         const std::string caption = state.Caption;
         const std::uint32_t random = state.Random->State();
         TQtPrintPrompts prompts;
@@ -51,8 +51,8 @@ private slots:
             QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
         QCOMPARE(message, QString::fromUtf8(NoPrinterMessage));
         QVERIFY(!printDialogShown);
-        QCOMPARE(state.OffsetX, 31);
-        QCOMPARE(state.OffsetY, 32);
+        QCOMPARE(state.View.OffsetX, 31);
+        QCOMPARE(state.View.OffsetY, 32);
         QCOMPARE(state.Caption, caption);
         QCOMPARE(state.Random->State(), random);
     }

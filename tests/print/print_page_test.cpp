@@ -21,7 +21,7 @@ private slots:
     void init() {
         state = PelorinState();
         state.FormCreateWithMaze(-2024);
-        state.IsTraditional = true;
+        state.Display.IsTraditional = true;
     }
 
     // The picture starts at the page's corner at the largest whole scale that fits; a
@@ -43,9 +43,9 @@ private slots:
         QFETCH(int, pen);
         QFETCH(QSize, page);
         QFETCH(double, pixelsPerUnit);
-        state.W = columns;
-        state.WI = cellWidth;
-        state.PicPenWidth = pen;
+        state.Settings.W = columns;
+        state.Settings.WI = cellWidth;
+        state.Settings.PicPenWidth = pen;
         state.ResizeGrids();
 
         QImage image(page, QImage::Format_RGB32);
@@ -64,13 +64,13 @@ private slots:
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(dir.filePath("page.pdf"));
-        state.OffsetX = 12;
+        state.View.OffsetX = 12;
         const std::string caption = state.Caption;
         QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
         QCOMPARE(prompts.dialogs, 1);
         QVERIFY(prompts.messages.isEmpty());
         QVERIFY(!QFile::exists(dir.filePath("page.pdf")));
-        QCOMPARE(state.OffsetX, 12);
+        QCOMPARE(state.View.OffsetX, 12);
         QCOMPARE(state.Caption, caption);
     }
 
@@ -79,13 +79,13 @@ private slots:
         TFakePrintPrompts prompts;
         prompts.installed = false;
         QPrinter printer(QPrinter::HighResolution);
-        state.OffsetX = 7;
+        state.View.OffsetX = 7;
         const std::string caption = state.Caption;
         QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
         RunPrinterSetupCommand(nullptr, state, printer, prompts);
         QCOMPARE(prompts.dialogs, 0);
         QCOMPARE(prompts.messages, QStringList(2, QString::fromUtf8(NoPrinterMessage)));
-        QCOMPARE(state.OffsetX, 7);
+        QCOMPARE(state.View.OffsetX, 7);
         QCOMPARE(state.Caption, caption);
     }
 
@@ -93,13 +93,13 @@ private slots:
         TFakePrintPrompts prompts;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName("/nonexistent-folder/page.pdf");
-        state.OffsetX = -40;
-        state.OffsetY = 25;
+        state.View.OffsetX = -40;
+        state.View.OffsetY = 25;
         QVERIFY(!RunPrintCommand(nullptr, state, printer, prompts));
         QCOMPARE(prompts.messages.size(), 1);
         QVERIFY2(prompts.messages[0].startsWith("Printing could not start"), qPrintable(prompts.messages[0]));
-        QCOMPARE(state.OffsetX, -40);
-        QCOMPARE(state.OffsetY, 25);
+        QCOMPARE(state.View.OffsetX, -40);
+        QCOMPARE(state.View.OffsetY, 25);
     }
 
     // The setup command reports the scale for the page in force, confirmed or not.
@@ -123,10 +123,10 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        state.W = columns;
-        state.WI = cellWidth;
+        state.Settings.W = columns;
+        state.Settings.WI = cellWidth;
         const QSize page = PrintablePage(printer);
-        QCOMPARE(message, QStringLiteral("Printer Scale: %1").arg(pelorin::PrinterScale(state, page.width(), page.height())));
+        QCOMPARE(message, QStringLiteral("Printer Scale: %1").arg(pelorin::PrinterScale(state.Settings, page.width(), page.height())));
         RunPrinterSetupCommand(nullptr, state, printer, prompts);
         QCOMPARE(prompts.dialogs, 1);
         QCOMPARE(prompts.messages, QStringList{message});

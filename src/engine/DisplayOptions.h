@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace pelorin {
+
+// What the picture shows: the drawing style, the layers and the message laid along the
+// solution path.
+struct DisplayOptions {
+    bool IsTraditional = true;
+    bool ShowLetters = false;
+    bool ShowMsg = false;
+    bool Hilight = false;
+    bool ShowSolution = false;
+    std::string Message;  // single-byte text
+};
+
+}  // namespace pelorin

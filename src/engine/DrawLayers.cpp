@@ -1,0 +1,14 @@
+#include "render.h"
+
+namespace pelorin {
+
+void DrawLayers(const LayerInput& in, const DisplayOptions& display, TCanvas& canvas, std::int32_t scale) {
+    if (display.IsTraditional)
+        DrawTraditional(in, canvas, scale);
+    else
+        DrawBoxes(in, canvas, scale);
+    if (display.ShowSolution) DrawSolution(in, canvas, scale);
+    if (display.ShowLetters) DrawLetters(in, canvas, scale);
+}
+
+}  // namespace pelorin

@@ -1,0 +1,65 @@
+#include "MazeSettings.h"
+
+#include <array>
+
+namespace pelorin {
+
+namespace {
+
+constexpr std::int32_t kInitialCell = 36;
+// The borders leave half a cell and a little more around the maze.
+constexpr std::int32_t kInitialBorder = kInitialCell / 2 + 5;
+
+constexpr std::array<SettingSpec, 8> kSettings{{
+    {&MazeSettings::W, "&Columns Across", "columns", "Columns across", 1, 100, 24},
+    {&MazeSettings::H, "&Rows Down", "rows", "Rows down", 1, 100, 18},
+    {&MazeSettings::WI, "&Width of Cells", "cell-width", "Cell width in drawing units", 1, 100, kInitialCell},
+    {&MazeSettings::HI, "&Height of Cells", "cell-height", "Cell height in drawing units", 1, 100, kInitialCell},
+    {&MazeSettings::PicLeft, "&Left Border", "left-border", "Left border in drawing units", 0, 100, kInitialBorder},
+    {&MazeSettings::PicTop, "&Top Border", "top-border", "Top border in drawing units", 0, 100, kInitialBorder},
+    {&MazeSettings::PicTail, "\"T&ail\" of Openings", "tail", "Tail of openings in the box style, drawing units", 0,
+     100, 3},
+    {&MazeSettings::PicPenWidth, "&Pen Width", "pen-width", "Pen width in drawing units", 1, 100, 3},
+}};
+
+constexpr std::array<AlgorithmSpec, 3> kAlgorithms{{
+    {algHunt, "Hunt Algorithm", "hunt"},
+    {algBacktracking, "Recursive Backtracking (DFS)", "backtracking"},
+    {algPrim, "Prim's Algorithm (BFS)", "prim"},
+}};
+
+}  // namespace
+
+std::span<const SettingSpec> SettingTable() { return kSettings; }
+
+std::span<const AlgorithmSpec> AlgorithmTable() { return kAlgorithms; }
+
+const AlgorithmSpec* FindAlgorithm(AlgorithmCode code) {
+    for (const AlgorithmSpec& a : kAlgorithms)
+        if (a.code == code) return &a;
+    return nullptr;
+}
+
+const AlgorithmSpec* FindAlgorithm(std::string_view name) {
+    for (const AlgorithmSpec& a : kAlgorithms)
+        if (name == a.name) return &a;
+    return nullptr;
+}
+
+MazeSettings DefaultSettings() {
+    MazeSettings s;
+    for (const SettingSpec& spec : kSettings) s.*spec.field = spec.initial;
+    s.AutoCorrect = true;
+    s.Algorithm = kAlgorithms[0].code;
+    return s;
+}
+
+void CorrectSettings(MazeSettings& s, bool isTraditional) {
+    const std::int32_t penDivisor = isTraditional ? 2 : 6;
+    if (s.WI / penDivisor < s.PicPenWidth) s.PicPenWidth = s.WI / penDivisor;
+    if (s.HI / penDivisor < s.PicPenWidth) s.PicPenWidth = s.HI / penDivisor;
+    if (s.WI / 6 < s.PicTail) s.PicTail = s.WI / 6;
+    if (s.HI / 6 < s.PicTail) s.PicTail = s.HI / 6;
+}
+
+}  // namespace pelorin

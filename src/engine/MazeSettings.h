@@ -1,0 +1,72 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "GenMaze.h"
+
+namespace pelorin {
+
+// The settings of the options dialog: the maze's size, its cells, borders, pen and tail in
+// drawing units, the algorithm and whether pen and tail are fitted to the cells.
+struct MazeSettings {
+    std::int32_t W = 0;  // columns
+    std::int32_t H = 0;  // rows
+    std::int32_t WI = 0;  // cell width
+    std::int32_t HI = 0;  // cell height
+    std::int32_t PicLeft = 0;
+    std::int32_t PicTop = 0;
+    std::int32_t PicTail = 0;
+    std::int32_t PicPenWidth = 0;
+    bool AutoCorrect = false;
+    AlgorithmCode Algorithm = algBacktracking;
+
+    bool operator==(const MazeSettings&) const = default;
+
+    // The picture in drawing units: the cells and a border on each side.
+    std::int32_t PictureWidthUnits() const { return 2 * PicLeft + W * WI; }
+    std::int32_t PictureHeightUnits() const { return 2 * PicTop + H * HI; }
+};
+
+// One numeric setting: where it lives, how the dialog and the headless tool name it, its
+// range and its start-up value. The one place that knows these.
+struct SettingSpec {
+    std::int32_t MazeSettings::*field;
+    const char* label;   // the dialog's label, "&" before its access key
+    const char* option;  // the headless tool's option
+    const char* about;   // what it is, for the tool's help
+    std::int32_t minimum;
+    std::int32_t maximum;
+    std::int32_t initial;
+};
+
+// In the dialog's order: columns, rows, cell width and height, left and top border, tail,
+// pen width.
+std::span<const SettingSpec> SettingTable();
+
+// One generation algorithm: its code, its name in the dialog's list and its option value.
+struct AlgorithmSpec {
+    AlgorithmCode code;
+    const char* label;
+    const char* name;
+};
+
+// In the order of the dialog's list; the first is the start-up algorithm.
+std::span<const AlgorithmSpec> AlgorithmTable();
+// The entry of a code or of an option value; null when there is none.
+const AlgorithmSpec* FindAlgorithm(AlgorithmCode code);
+const AlgorithmSpec* FindAlgorithm(std::string_view name);
+
+// The longest message the program keeps, in characters.
+inline constexpr std::size_t MaxMessageLength = 255;
+
+// The settings the program starts with.
+MazeSettings DefaultSettings();
+
+// Lowers the pen width and the tail until they fit the cell size: the pen to half a cell
+// in the traditional style and a sixth in the box style, the tail to a sixth. Never
+// raises a value.
+void CorrectSettings(MazeSettings& settings, bool isTraditional);
+
+}  // namespace pelorin

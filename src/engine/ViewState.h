@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+namespace pelorin {
+
+// How the window shows the picture: the zoom, and the pan offsets in pixels.
+struct ViewState {
+    std::int32_t Zoom = 1;
+    std::int32_t OffsetX = 0;
+    std::int32_t OffsetY = 0;
+};
+
+}  // namespace pelorin
