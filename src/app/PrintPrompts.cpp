@@ -1,11 +1,10 @@
 #include "PrintPrompts.h"
 
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "AppTitle.h"
+#include "MessageBox.h"
 
 bool TQtPrintPrompts::PrinterInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
@@ -15,6 +14,4 @@ bool TQtPrintPrompts::ShowPrintDialog(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void TQtPrintPrompts::ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QString::fromUtf8(ApplicationTitle), text, QMessageBox::Ok);
-}
+void TQtPrintPrompts::ShowMessage(QWidget* parent, const QString& text) { ShowMessageBox(parent, text); }

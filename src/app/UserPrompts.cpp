@@ -2,9 +2,8 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 
-#include "AppTitle.h"
+#include "MessageBox.h"
 
 bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QString& prompt,
                              const QString& initial, QString& text) {
@@ -23,7 +22,4 @@ bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QStr
     return true;
 }
 
-void TDialogPrompts::ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok, parent);
-    box.exec();
-}
+void TDialogPrompts::ShowMessage(QWidget* parent, const QString& text) { ShowMessageBox(parent, text); }

@@ -24,9 +24,9 @@ struct CliResult {
     QJsonObject Json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
-inline CliResult RunCli(const QStringList& args) {
+inline CliResult RunProgram(const QString& program, const QStringList& args) {
     QProcess process;
-    process.start(QStringLiteral(PELORIN_CLI), args);
+    process.start(program, args);
     process.waitForFinished(120000);
     CliResult r;
     r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -34,5 +34,7 @@ inline CliResult RunCli(const QStringList& args) {
     r.err = process.readAllStandardError();
     return r;
 }
+
+inline CliResult RunCli(const QStringList& args) { return RunProgram(QStringLiteral(PELORIN_CLI), args); }
 
 }  // namespace pelorin::test

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -80,15 +79,7 @@ CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
     QStringList shellArgs{QStringLiteral("-c"),
                           QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks),
                           QStringLiteral(PELORIN_CLI)};
-    shellArgs += args;
-    QProcess process;
-    process.start(QStringLiteral("/bin/sh"), shellArgs);
-    process.waitForFinished(120000);
-    CliResult r;
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = process.readAllStandardOutput();
-    r.err = process.readAllStandardError();
-    return r;
+    return RunProgram(QStringLiteral("/bin/sh"), shellArgs + args);
 }
 
 TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
