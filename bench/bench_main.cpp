@@ -1,7 +1,7 @@
 // The main of the benchmarks that paint: an application (widgets included, for the window)
 // on the offscreen platform unless another one is asked for.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
