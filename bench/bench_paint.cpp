@@ -10,7 +10,6 @@
 #include <chrono>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -112,12 +111,3 @@ void BM_ClearFrame(benchmark::State& state) {
 BENCHMARK(BM_ClearFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,12 +1,65 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
 
 #include "AppTitle.h"
 #include "PelorinForm.h"
 #include "PelorinOptions.h"
+#include "PelorinVersion.h"
+
+namespace {
+
+constexpr int kUsageExitCode = 2;
+
+// Without a desktop session (no XDG_RUNTIME_DIR) Qt says so while it starts; that notice is
+// no answer to the command line, which gets stdout and stderr to itself.
+QtMessageHandler qtMessageHandler = nullptr;
+void QuietStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    qtMessageHandler(type, context, message);
+}
+
+// Reads what QApplication left of the arguments: it has taken Qt's own (-platform, -style,
+// and on X11 -geometry, -display, ...) already. Prints the help or the version and exits when
+// asked to; returns false after printing one line on stderr for anything else.
+bool ReadCommandLine() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Generates rectangular mazes for solving on screen or on paper.\n"
+                       "Qt's own options, such as -platform NAME or -geometry WxH+X+Y, are taken as well\n"
+                       "(see --help-all)."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Qt takes these X11 options itself only when X11 is its platform; elsewhere they are
+    // left over, mean nothing and are let through.
+    for (const char* x11 : {"geometry", "title", "icon", "display"}) {
+        QCommandLineOption ignored(QString::fromLatin1(x11), QString(), QStringLiteral("VALUE"));
+        ignored.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(ignored);
+    }
+    if (!parser.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "pelorin: %s\n", qUtf8Printable(parser.errorText()));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "pelorin: unexpected argument '%s'\n", qUtf8Printable(parser.positionalArguments()[0]));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    qtMessageHandler = qInstallMessageHandler(QuietStart);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(PELORIN_VERSION));
+    if (!ReadCommandLine()) return kUsageExitCode;
+    qInstallMessageHandler(qtMessageHandler);
 
     TPelorinForm form;  // created first: the main window, whose closing ends the program
     PelorinForm = &form;

@@ -7,6 +7,7 @@
 #include "DumpCommand.h"
 #include "InfoCommand.h"
 #include "MazeSetup.h"
+#include "PelorinVersion.h"
 #include "RenderCommand.h"
 #include "UsageError.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pelorin-cli"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("0.1"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(PELORIN_VERSION));
     try {
         const CliRequest request = ParseCommandLine(QGuiApplication::arguments());
         PelorinState state;

@@ -34,6 +34,11 @@ done
 [ -n "$XVFB_PID" ] || fail "no X server could be started"
 echo "X server on $DISPLAY"
 
+# On X, -geometry and -display are Qt's own options: the program reads only what Qt leaves.
+version=$(QT_QPA_PLATFORM=xcb "$PELORIN" -geometry 640x480+0+0 -display "$DISPLAY" --version) ||
+    fail "pelorin -geometry ... -display ... --version"
+case "$version" in "Pelorin "*) ;; *) fail "--version printed '$version'" ;; esac
+
 QT_QPA_PLATFORM=xcb "$PELORIN" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 

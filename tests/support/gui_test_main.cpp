@@ -1,4 +1,5 @@
-// QImage and QSvgRenderer read the tool's files; the offscreen platform needs no display.
+// The main of the GoogleTest programs that need a GUI application: fonts, painters, QImage
+// and QSvgRenderer do. The offscreen platform needs no display.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
