@@ -36,7 +36,7 @@ public:
     // Shows the caption the last paint pass (or command) built.
     void ShowCaption();
 
-    // The command list, in its declared order.
+    // The command list, in the order the window declares its commands.
     QAction* FilePrint = nullptr;
     QAction* FileExit = nullptr;
     QAction* FileSeed = nullptr;

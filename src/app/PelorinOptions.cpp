@@ -14,7 +14,7 @@
 
 namespace {
 
-// The designed client area and control sizes, in pixels at 96 dpi. The layout keeps
+// The dialog's client area and control sizes, in pixels at 96 dpi. The layout keeps
 // that arrangement and lets it grow with the platform's font.
 constexpr int ClientWidth = 565;
 constexpr int ClientHeight = 520;

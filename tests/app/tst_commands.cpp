@@ -333,7 +333,7 @@ void CommandsTest::shortcutsReachTheirCommands() {
     FormFixture fx;
     QList<QSignalSpy*> spies;
     for (QAction* a : fx.form.ActionList) spies.append(new QSignalSpy(a, &QAction::triggered));
-    if (key == Qt::Key_F8) WhenModalOpens([](QWidget* dialog) { dialog->close(); });
+    if (key == Qt::Key_F8) WhenShown<QWidget>([](QWidget& dialog) { dialog.close(); });
     QTest::keyClick(&fx.form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     for (int i = 0; i < spies.size(); ++i) QCOMPARE(spies[i]->size(), i == index ? 1 : 0);
     qDeleteAll(spies);

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 
 #include "FormFixture.h"
-#include "RecordingCanvas.h"
+#include "EngineExpectations.h"
 
 namespace {
 
@@ -17,15 +17,13 @@ using Answers = QList<std::optional<QString>>;
 
 QLineEdit* EditOf(QWidget* dialog) { return dialog->findChild<QLineEdit*>(); }
 
-// The successor of a maze as the engine alone computes it.
-std::int32_t EngineSuccessor(std::int32_t maze, bool letters) {
+// The successor of a maze with default settings, as the engine alone computes it.
+std::int32_t SuccessorOf(std::int32_t maze, bool letters) {
     pelorin::RandomSource random;
     pelorin::PelorinState state(random);
     state.FormCreateWithMaze(maze);
     state.Display.ShowLetters = letters;
-    pelorin::RecordingCanvas canvas;
-    state.DrawMaze(canvas, state.View.Zoom);
-    return random.SignedState();
+    return EngineSuccessor(state);
 }
 
 const QString InvalidNumber = QStringLiteral("Error! Invalid integer entered!  Please try again.");
@@ -60,8 +58,8 @@ void DialogsTest::realMessageDialog() {
     fx.form.OptShowMessageExecute();  // a message is there: no dialog
     QVERIFY(fx.state().Display.ShowMsg);
     bool checked = false;
-    WhenModalOpens([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
+    WhenShown<QWidget>([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Message"));
         QCOMPARE(dialog->labelText(), QStringLiteral("Enter Solution Message"));
@@ -106,9 +104,9 @@ void DialogsTest::anyMessageTextIsSafe() {
     FormFixture fx(true);
     fx.form.OptShowLettersExecute();
     fx.form.OptShowSolutionExecute();
-    WhenModalOpens([&](QWidget* modal) {
-        EditOf(modal)->setText(typed);
-        static_cast<QDialog*>(modal)->accept();
+    WhenShown<QWidget>([&](QWidget& modal) {
+        EditOf(&modal)->setText(typed);
+        static_cast<QDialog*>(&modal)->accept();
     });
     fx.form.OptShowMessage->trigger();
     QCOMPARE(QByteArray::fromStdString(fx.state().Display.Message), stored);
@@ -126,39 +124,13 @@ void DialogsTest::mazeNumberEntry_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("kind");  // 0 number, 1 rand, 2 invalid
     QTest::addColumn<int>("value");
-    auto number = [](const char* name, QString text, int value) { QTest::newRow(name) << text << 0 << value; };
-    auto rand = [](const char* name, QString text) { QTest::newRow(name) << text << 1 << 0; };
-    auto invalid = [](const char* name, QString text) { QTest::newRow(name) << text << 2 << 0; };
-    number("decimal", QStringLiteral("42"), 42);
-    number("leading space", QStringLiteral(" 42"), 42);
-    number("plus sign", QStringLiteral("+7"), 7);
-    number("leading zeros", QStringLiteral("007"), 7);
-    number("x1F", QStringLiteral("x1F"), 31);
-    number("$1f", QStringLiteral("$1f"), 31);
-    number("0X1F", QStringLiteral("0X1F"), 31);
-    number("$FFFFFFFF", QStringLiteral("$FFFFFFFF"), -1);
-    number("0X80000000", QStringLiteral("0X80000000"), std::numeric_limits<int>::min());
-    number("lowest", QStringLiteral("-2147483648"), std::numeric_limits<int>::min());
-    number("highest", QStringLiteral("2147483647"), std::numeric_limits<int>::max());
-    rand("rand", QStringLiteral("rand"));
-    rand("Random", QStringLiteral("Random"));
-    rand("RANDOM", QStringLiteral("RANDOM"));
-    rand("random 12 in blanks", QStringLiteral("\t random 12  "));
-    rand("rand then non-Latin-1", QStringLiteral(u"rand日本"));
-    invalid("trailing space", QStringLiteral("42 "));
-    invalid("sign before hex", QStringLiteral("-$10"));
-    invalid("sign before 0x", QStringLiteral("-0x10"));
-    invalid("too large", QStringLiteral("2147483648"));
-    invalid("hex too large", QStringLiteral("$100000000"));
-    invalid("ran", QStringLiteral("ran"));
-    invalid("empty", QString());
-    invalid("spaces", QStringLiteral("   "));
-    invalid("prefix alone", QStringLiteral("0x"));
-    invalid("tab before digits", QStringLiteral("\t5"));
-    invalid("control character", QStringLiteral("5\x01"));
-    invalid("full-width digits", QStringLiteral(u"１２"));
-    invalid("255 digits", QString(255, QLatin1Char('9')));
-    invalid("NUL inside", QString::fromLatin1("12\0" "3", 4));
+    // One row per outcome; the conversion rules themselves are the engine's to test. The
+    // window's own part: text beyond Latin-1 reaches them as "?".
+    QTest::newRow("number") << QStringLiteral("$7b") << 0 << 123;
+    QTest::newRow("rand") << QStringLiteral("Random") << 1 << 0;
+    QTest::newRow("invalid") << QStringLiteral("42 ") << 2 << 0;
+    QTest::newRow("rand then non-Latin-1") << QStringLiteral(u"rand日本") << 1 << 0;
+    QTest::newRow("full-width digits") << QStringLiteral(u"１２") << 2 << 0;
 }
 
 void DialogsTest::mazeNumberEntry() {
@@ -189,9 +161,8 @@ void DialogsTest::mazeNumberEntry() {
     QVERIFY(fx.prompts.messages.isEmpty());
     QCOMPARE(fx.state().MazeNumber, expected);
     QCOMPARE(fx.form.paints, paints + 1);
-    QVERIFY2(fx.caption().startsWith(QStringLiteral("Pelorin Generator - Maze #%1 (Solution Length: ").arg(expected)),
-             qPrintable(fx.caption()));
-    QCOMPARE(fx.random.SignedState(), EngineSuccessor(expected, false));
+    QCOMPARE(fx.caption(), EngineCaption(fx.state()));
+    QCOMPARE(fx.random.SignedState(), EngineSuccessor(fx.state()));
 }
 
 void DialogsTest::realMazeNumberDialogs() {
@@ -201,8 +172,8 @@ void DialogsTest::realMazeNumberDialogs() {
     const QString caption = fx.caption();
 
     // OK without editing keeps a negative number.
-    WhenModalOpens([](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
+    WhenShown<QWidget>([](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Maze"));
         QCOMPARE(dialog->labelText(), QStringLiteral("Enter New Maze Number"));
@@ -216,11 +187,11 @@ void DialogsTest::realMazeNumberDialogs() {
 
     // Invalid text: the real message box, then no change.
     bool boxSeen = false;
-    WhenModalOpens([&](QWidget* modal) {
-        EditOf(modal)->setText(QStringLiteral("ran"));
-        QTest::keyClick(EditOf(modal), Qt::Key_Return);
-        WhenModalOpens([&](QWidget* box) {
-            auto* message = qobject_cast<QMessageBox*>(box);
+    WhenShown<QWidget>([&](QWidget& modal) {
+        EditOf(&modal)->setText(QStringLiteral("ran"));
+        QTest::keyClick(EditOf(&modal), Qt::Key_Return);
+        WhenShown<QWidget>([&](QWidget& box) {
+            auto* message = qobject_cast<QMessageBox*>(&box);
             QVERIFY(message);
             QCOMPARE(message->windowTitle(), QStringLiteral("Pelorin"));
             QCOMPARE(message->text(), InvalidNumber);
@@ -236,9 +207,9 @@ void DialogsTest::realMazeNumberDialogs() {
     QVERIFY(!QApplication::activeModalWidget());  // the dialog is not opened again
 
     // A typed hexadecimal number.
-    WhenModalOpens([](QWidget* modal) {
-        QTest::keyClicks(EditOf(modal), QStringLiteral("$7b"));
-        QTest::keyClick(EditOf(modal), Qt::Key_Return);
+    WhenShown<QWidget>([](QWidget& modal) {
+        QTest::keyClicks(EditOf(&modal), QStringLiteral("$7b"));
+        QTest::keyClick(EditOf(&modal), Qt::Key_Return);
     });
     fx.form.FileSeedExecute();
     QCOMPARE(fx.state().MazeNumber, 123);
@@ -253,7 +224,7 @@ void DialogsTest::successorRule() {
     QCOMPARE(fx.state().MazeNumber, 123456789);
     QTest::keyClick(&fx.form, Qt::Key_N, Qt::ControlModifier);
     const std::int32_t plain = fx.state().MazeNumber;
-    QCOMPARE(plain, EngineSuccessor(123456789, false));
+    QCOMPARE(plain, SuccessorOf(123456789, false));
     QVERIFY(fx.caption().startsWith(QStringLiteral("Pelorin Generator - Maze #%1 (").arg(plain)));
 #ifdef PELORIN_CLI
     QProcess cli;
@@ -276,14 +247,14 @@ void DialogsTest::successorRule() {
     QTest::keyClick(&fx.form, Qt::Key_L, Qt::ControlModifier);
     fx.form.FileNew->trigger();
     QVERIFY(fx.state().MazeNumber != plain);
-    QCOMPARE(fx.state().MazeNumber, EngineSuccessor(123456789, true));
+    QCOMPARE(fx.state().MazeNumber, SuccessorOf(123456789, true));
 }
 
 void DialogsTest::paintFailureIsReportedAndTheProgramGoesOn() {
     FormFixture fx(true);
     QString reported;
-    WhenModalOpens([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
+    WhenShown<QWidget>([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Pelorin"));
         reported = box->text();

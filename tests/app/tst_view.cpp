@@ -1,17 +1,8 @@
 // Zoom, the caption's zoom piece, panning by dragging and Recenter.
 #include <QMenu>
 
+#include "EngineExpectations.h"
 #include "FormFixture.h"
-
-namespace {
-
-QString ExpectedCaption(const pelorin::PelorinState& s) {
-    QString c = QStringLiteral("Pelorin Generator - Maze #%1 (Solution Length: %2)").arg(s.MazeNumber).arg(s.Pass.SolutionLength);
-    if (s.View.Zoom != 1) c += QStringLiteral(" (Zoom: %1x)").arg(s.View.Zoom);
-    return c;
-}
-
-}  // namespace
 
 class ViewTest : public QObject {
     Q_OBJECT
@@ -30,7 +21,7 @@ void ViewTest::startsWithThePaintedCaption() {
     FormFixture fx;
     QVERIFY(fx.form.paints > 0);
     QVERIFY(fx.state().Pass.SolutionLength > 0);
-    QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
+    QCOMPARE(fx.caption(), EngineCaption(fx.state()));
     QCOMPARE(fx.view()->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(fx.view()->autoFillBackground());
 }
@@ -48,7 +39,7 @@ void ViewTest::zoomStepsAndLimits() {
     QCOMPARE(fx.state().View.Zoom, 2);
     QCOMPARE(f.paints, paints + 1);
     QVERIFY(fx.caption().endsWith(QStringLiteral(" (Zoom: 2x)")));
-    QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
+    QCOMPARE(fx.caption(), EngineCaption(fx.state()));
     QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(fx.caption(), one);
 
@@ -63,7 +54,7 @@ void ViewTest::zoomStepsAndLimits() {
     QCOMPARE(fx.caption(), hundred);
     f.ZoomOut->trigger();
     QCOMPARE(fx.state().View.Zoom, 99);
-    QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
+    QCOMPARE(fx.caption(), EngineCaption(fx.state()));
 }
 
 void ViewTest::zoomKeepsTheOffsets() {
@@ -157,7 +148,7 @@ void ViewTest::recenterKeepsTheZoom() {
     QCOMPARE(fx.state().View.OffsetX, 0);
     QCOMPARE(fx.state().View.OffsetY, 0);
     QCOMPARE(fx.state().View.Zoom, 2);
-    QCOMPARE(fx.caption(), ExpectedCaption(fx.state()));
+    QCOMPARE(fx.caption(), EngineCaption(fx.state()));
 }
 
 QTEST_MAIN(ViewTest)

@@ -23,8 +23,8 @@ void WiringTest::optionsOkWithANewSizeRepaintsTheNewMaze() {
     TPelorinOpts program;  // as at start-up: the program's hidden dialog is the one used
     PelorinOpts = &program;
     fx.state().View.OffsetX = 40;
-    WhenModalOpens([&](QWidget* modal) {
-        QCOMPARE(modal, static_cast<QWidget*>(&program));
+    WhenShown<QWidget>([&](QWidget& modal) {
+        QCOMPARE(&modal, static_cast<QWidget*>(&program));
         program.WSet->setValue(30);
         program.OKBtn->click();
     });
@@ -41,9 +41,9 @@ void WiringTest::optionsOkWithANewSizeRepaintsTheNewMaze() {
 void WiringTest::optionsCancelChangesNothing() {
     FormFixture fx;
     fx.state().View.OffsetX = 40;
-    WhenModalOpens([](QWidget* modal) {
-        static_cast<TPelorinOpts*>(modal)->WSet->setValue(77);
-        static_cast<TPelorinOpts*>(modal)->CancelBtn->click();
+    WhenShown<TPelorinOpts>([](TPelorinOpts& dialog) {
+        dialog.WSet->setValue(77);
+        dialog.CancelBtn->click();
     });
     fx.form.Options->trigger();
     QCOMPARE(fx.state().Settings.W, 24);

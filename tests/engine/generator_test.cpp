@@ -48,7 +48,7 @@ const char* const kRowPath = "(3,0,2,0,3)(2,0,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)";
 
 }  // namespace
 
-struct WorkedExample {
+struct KnownMaze {
     const char* name;
     std::int32_t w, h;
     std::uint32_t maze;
@@ -58,12 +58,12 @@ struct WorkedExample {
     std::uint32_t stateAfter;
 };
 
-void PrintTo(const WorkedExample& e, std::ostream* os) { *os << e.name; }
+void PrintTo(const KnownMaze& e, std::ostream* os) { *os << e.name; }
 
-class GeneratorExamples : public ::testing::TestWithParam<WorkedExample> {};
+class GeneratorExamples : public ::testing::TestWithParam<KnownMaze> {};
 
-TEST_P(GeneratorExamples, GiveTheDocumentedMaze) {
-    const WorkedExample& e = GetParam();
+TEST_P(GeneratorExamples, GiveTheKnownWallsPathAndSuccessor) {
+    const KnownMaze& e = GetParam();
     const Grown g = Grow(e.w, e.h, e.maze, e.code);
     if (e.flags) {
         EXPECT_EQ(Flags(g.walls), e.flags);
@@ -73,34 +73,34 @@ TEST_P(GeneratorExamples, GiveTheDocumentedMaze) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Documented, GeneratorExamples,
+    KnownMazes, GeneratorExamples,
     ::testing::Values(
-        WorkedExample{"OneCellBacktracking", 1, 1, 77, algBacktracking, "0,0", "(0,0,-1,-1,0)", 77},
-        WorkedExample{"OneCellPrim", 1, 1, 77, algPrim, "0,0", "(0,0,-1,-1,0)", 77},
-        WorkedExample{"OneCellHunt", 1, 1, 77, algHunt, "0,0", "(0,0,-1,-1,0)", 77},
-        WorkedExample{"ColumnBacktracking", 1, 4, 1, algBacktracking, "1,0|1,0|1,0|0,0", kColumnPath, 3083712891u},
-        WorkedExample{"ColumnHunt", 1, 4, 1, algHunt, "1,0|1,0|1,0|0,0", kColumnPath, 3083712891u},
-        WorkedExample{"RowBacktracking", 4, 1, 1, algBacktracking, "0,1 0,1 0,1 0,0", kRowPath, 694906232u},
-        WorkedExample{"RowHunt", 4, 1, 1, algHunt, "0,1 0,1 0,1 0,0", kRowPath, 694906232u},
-        WorkedExample{"ThreeByTwoBacktracking", 3, 2, 1, algBacktracking, "0,1 0,1 1,0|0,1 0,1 0,0",
+        KnownMaze{"OneCellBacktracking", 1, 1, 77, algBacktracking, "0,0", "(0,0,-1,-1,0)", 77},
+        KnownMaze{"OneCellPrim", 1, 1, 77, algPrim, "0,0", "(0,0,-1,-1,0)", 77},
+        KnownMaze{"OneCellHunt", 1, 1, 77, algHunt, "0,0", "(0,0,-1,-1,0)", 77},
+        KnownMaze{"ColumnBacktracking", 1, 4, 1, algBacktracking, "1,0|1,0|1,0|0,0", kColumnPath, 3083712891u},
+        KnownMaze{"ColumnHunt", 1, 4, 1, algHunt, "1,0|1,0|1,0|0,0", kColumnPath, 3083712891u},
+        KnownMaze{"RowBacktracking", 4, 1, 1, algBacktracking, "0,1 0,1 0,1 0,0", kRowPath, 694906232u},
+        KnownMaze{"RowHunt", 4, 1, 1, algHunt, "0,1 0,1 0,1 0,0", kRowPath, 694906232u},
+        KnownMaze{"ThreeByTwoBacktracking", 3, 2, 1, algBacktracking, "0,1 0,1 1,0|0,1 0,1 0,0",
                       "(2,1,2,0,3)(2,0,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)", 1598751577u},
-        WorkedExample{"ThreeByTwoHunt", 3, 2, 1, algHunt, "0,1 0,1 1,0|0,1 0,1 0,0",
+        KnownMaze{"ThreeByTwoHunt", 3, 2, 1, algHunt, "0,1 0,1 1,0|0,1 0,1 0,0",
                       "(2,1,2,0,3)(2,0,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)", 1598751577u},
-        WorkedExample{"FourByThreeBacktracking", 4, 3, 4, algBacktracking,
+        KnownMaze{"FourByThreeBacktracking", 4, 3, 4, algBacktracking,
                       "0,1 0,1 1,0 1,0|1,1 1,0 0,1 1,0|0,0 0,1 0,1 0,0",
                       "(3,2,3,1,5)(3,1,2,1,4)(2,1,2,0,3)(2,0,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)", 4209104637u},
-        WorkedExample{"FourByThreeHunt", 4, 3, 4, algHunt,
+        KnownMaze{"FourByThreeHunt", 4, 3, 4, algHunt,
                       "0,1 0,1 1,1 0,0|1,1 1,0 0,1 1,0|0,0 0,1 0,1 0,0",
                       "(3,2,3,1,5)(3,1,2,1,4)(2,1,2,0,3)(2,0,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)", 263358412u},
-        WorkedExample{"PrimColumn", 1, 4, 1, algPrim, "1,0|1,0|1,0|0,0", kColumnPath, 2127203315u},
-        WorkedExample{"PrimRow", 4, 1, 1, algPrim, "0,1 0,1 0,1 0,0", kRowPath, 3546253205u},
-        WorkedExample{"PrimTwoByTwoMaze1", 2, 2, 1, algPrim, "1,1 0,0|0,1 0,0",
+        KnownMaze{"PrimColumn", 1, 4, 1, algPrim, "1,0|1,0|1,0|0,0", kColumnPath, 2127203315u},
+        KnownMaze{"PrimRow", 4, 1, 1, algPrim, "0,1 0,1 0,1 0,0", kRowPath, 3546253205u},
+        KnownMaze{"PrimTwoByTwoMaze1", 2, 2, 1, algPrim, "1,1 0,0|0,1 0,0",
                       "(1,1,0,1,2)(0,1,0,0,1)(0,0,-1,-1,0)", 1317014376u},
-        WorkedExample{"PrimTwoByTwoMaze2", 2, 2, 2, algPrim, "1,1 1,0|0,0 0,0",
+        KnownMaze{"PrimTwoByTwoMaze2", 2, 2, 2, algPrim, "1,1 1,0|0,0 0,0",
                       "(1,1,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)", 2624824335u},
-        WorkedExample{"PrimThreeByTwo", 3, 2, 1, algPrim, "1,1 1,1 1,0|0,0 0,0 0,0",
+        KnownMaze{"PrimThreeByTwo", 3, 2, 1, algPrim, "1,1 1,1 1,0|0,0 0,0 0,0",
                       "(2,1,2,0,3)(2,0,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)", 3553126059u},
-        WorkedExample{"PrimFourByThree", 4, 3, 4, algPrim, "1,1 0,1 1,1 0,0|1,1 1,0 1,1 0,0|0,0 0,0 0,1 0,0",
+        KnownMaze{"PrimFourByThree", 4, 3, 4, algPrim, "1,1 0,1 1,1 0,0|1,1 1,0 1,1 0,0|0,0 0,0 0,1 0,0",
                       "(3,2,2,2,5)(2,2,2,1,4)(2,1,2,0,3)(2,0,1,0,2)(1,0,0,0,1)(0,0,-1,-1,0)", 762536678u}),
     [](const auto& info) { return std::string(info.param.name); });
 

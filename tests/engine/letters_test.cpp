@@ -78,7 +78,7 @@ TEST(Letters, FitMessageTable) {
     }
 }
 
-TEST(Letters, FitMessageWorkedExampleFromSeed12345) {
+TEST(Letters, HelloOnElevenCellsFromState12345IsCentredBetweenFiller) {
     RandomSource rng;
     rng.SetState(12345);
     EXPECT_EQ(FitMessage("HELLO", 11, rng), "ha HELLO oi");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "FailingCanvas.h"
 #include "RecordingCanvas.h"
 #include "PelorinState.h"
 
@@ -170,12 +171,6 @@ TEST(PaintPass, TheMessageIsFittedWhenShownEvenWithTheLettersHidden) {
 
 namespace {
 
-// Fails on the first line it is asked to draw.
-class FailingCanvas : public RecordingCanvas {
-public:
-    void LineTo(std::int32_t, std::int32_t) override { throw std::runtime_error("surface lost"); }
-};
-
 // Tries to start a nested pass the first time the pen is set.
 class ReentrantCanvas : public RecordingCanvas {
 public:
@@ -202,7 +197,7 @@ TEST(PaintPass, AFailingLayerStillReleasesThePathAndRebuildsTheCaption) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(77);
-    FailingCanvas canvas;
+    FailingCanvas canvas(nullptr, [] { throw std::runtime_error("surface lost"); });
     EXPECT_THROW(st.DrawMaze(canvas, 1), std::runtime_error);
     EXPECT_FALSE(st.Painting);
     EXPECT_TRUE(st.Pass.Solution.empty());

@@ -22,10 +22,20 @@ TEST(RandomSource, NextFloatIsStateTimesTwoToMinus32) {
     EXPECT_EQ(rng.NextFloat(), 134775814.0 / 4294967296.0);
     EXPECT_DOUBLE_EQ(134775814.0 / 4294967296.0, 0.031379939522594213);
     EXPECT_EQ(rng.State(), 134775814u);
-    rng.SetState(0xFFFFFFFFu * 134775813u);  // next state is 0xFFFFFFFF + ... wraps to the largest
-    const double f = rng.NextFloat();
-    EXPECT_LT(f, 1.0);
-    EXPECT_GE(f, 0.0);
+}
+
+// 1298181734 * 134775813 + 1 wraps to 0xFFFFFFFF, the largest state: the largest float
+// stays below 1 and the largest integer draw below n.
+TEST(RandomSource, TheLargestStateGivesTheLargestDraws) {
+    RandomSource rng;
+    rng.SetState(1298181734u);
+    EXPECT_EQ(rng.NextFloat(), 1.0 - 1.0 / 4294967296.0);
+    EXPECT_EQ(rng.State(), 0xFFFFFFFFu);
+    EXPECT_EQ(rng.SignedState(), -1);
+    for (const std::int32_t n : {1, 2, 100, 2147483647}) {
+        rng.SetState(1298181734u);
+        EXPECT_EQ(rng.NextInt(n), n - 1) << n;
+    }
 }
 
 TEST(RandomSource, DegenerateRangesStillAdvance) {

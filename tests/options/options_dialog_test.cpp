@@ -10,25 +10,12 @@
 
 #include <functional>
 
+#include "ModalDriver.h"
 #include "PelorinOptions.h"
 
 using pelorin::PelorinState;
 
 namespace {
-
-// Runs `act` on the dialog as soon as it is shown modally; a dialog that `act` leaves
-// open is cancelled so that a failing check cannot hang the test.
-void WhenShown(std::function<void(TPelorinOpts&)> act, int triesLeft = 500) {
-    QTimer::singleShot(5, [act = std::move(act), triesLeft]() mutable {
-        auto* dialog = qobject_cast<TPelorinOpts*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            if (triesLeft > 0) WhenShown(std::move(act), triesLeft - 1);
-            return;
-        }
-        act(*dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-}
 
 // What an opening of the dialog shows.
 struct Shown {
@@ -61,7 +48,7 @@ Shown Read(TPelorinOpts& d) {
 // with OK. Returns the command's result.
 bool OpenAndAccept(PelorinState& state, TPelorinOpts& dialog, Shown* shown,
                    const std::function<void(TPelorinOpts&)>& edit = {}) {
-    WhenShown([&](TPelorinOpts& d) {
+    WhenShown<TPelorinOpts>([&](TPelorinOpts& d) {
         if (shown) *shown = Read(d);
         if (edit) edit(d);
         QTest::mouseClick(d.OKBtn, Qt::LeftButton);
@@ -141,7 +128,7 @@ private slots:
     }
 
     void sliderMovesUpdateTheirLabels() {
-        WhenShown([](TPelorinOpts& d) {
+        WhenShown<TPelorinOpts>([](TPelorinOpts& d) {
             d.WSet->setFocus();
             QTest::keyClick(d.WSet, Qt::Key_PageUp);
             QCOMPARE(d.WVal->text(), QString("34"));
@@ -174,7 +161,7 @@ private slots:
         state.View.OffsetY = -9;
         state.Pass.PathIndex[2][3] = 77;
         const PelorinState before = state;
-        WhenShown([how](TPelorinOpts& d) {
+        WhenShown<TPelorinOpts>([how](TPelorinOpts& d) {
             for (QSlider* slider : Sliders(d)) slider->setValue(slider->value() + 7);
             d.MazeAlgorithm->setCurrentIndex(2);
             d.AutoCorrectSet->setChecked(false);
@@ -198,7 +185,7 @@ private slots:
     void enterAcceptsAndKeepsAnUnchangedMaze() {
         state.View.OffsetX = 5;
         state.Pass.PathIndex[0][0] = 99;
-        WhenShown([](TPelorinOpts& d) {
+        WhenShown<TPelorinOpts>([](TPelorinOpts& d) {
             d.WSet->setFocus();
             QTest::keyClick(d.WSet, Qt::Key_Return);
         });
@@ -326,7 +313,7 @@ private slots:
             if (i % 2 == 0) {
                 QVERIFY(OpenAndAccept(state, *dialog, &shown));
             } else {
-                WhenShown([&](TPelorinOpts& d) {
+                WhenShown<TPelorinOpts>([&](TPelorinOpts& d) {
                     shown = Read(d);
                     d.reject();
                 });
@@ -337,7 +324,7 @@ private slots:
     }
 
     void accessKeysFocusTheirControls() {
-        WhenShown([](TPelorinOpts& d) {
+        WhenShown<TPelorinOpts>([](TPelorinOpts& d) {
             d.activateWindow();
             const QList<std::pair<Qt::Key, QWidget*>> keys{
                 {Qt::Key_R, d.HSet},        {Qt::Key_W, d.WISet},

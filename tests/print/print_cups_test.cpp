@@ -16,7 +16,7 @@
 
 #include "PrintCommands.h"
 #include "PrintPrompts.h"
-#include "modal_driver.h"
+#include "ModalDriver.h"
 #include "page_check.h"
 
 using pelorin::PelorinState;

@@ -8,7 +8,7 @@
 
 #include "PrintCommands.h"
 #include "PrintPrompts.h"
-#include "modal_driver.h"
+#include "ModalDriver.h"
 
 class PrintNoPrinterTest : public QObject {
     Q_OBJECT
