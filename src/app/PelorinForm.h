@@ -98,6 +98,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void UpdateMessageCommands();
+    void ToggleDisplay(bool& flag);
     void ReportPaintFailure(const QString& what);
 
     pelorin::PelorinState state_;

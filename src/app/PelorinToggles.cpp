@@ -1,9 +1,17 @@
 #include "PelorinForm.h"
 #include "letters.h"
 
+// Flips a display flag, sets the marks and the enabled commands from the flags again and
+// repaints.
+void TPelorinForm::ToggleDisplay(bool& flag) {
+    flag = !flag;
+    UpdateMessageCommands();
+    RepaintMaze();
+}
+
 void TPelorinForm::OptIsTraditionalExecute() {
     state_.Display.IsTraditional = !state_.Display.IsTraditional;
-    if (state_.Settings.AutoCorrect) state_.CorrectSettings();
+    if (state_.Settings.AutoCorrect) state_.CorrectSettings();  // the pen limit depends on the style
     UpdateMessageCommands();
     RepaintMaze();
 }
@@ -11,9 +19,7 @@ void TPelorinForm::OptIsTraditionalExecute() {
 // The message settings survive the letters being switched off, so switching them on
 // again restores the earlier message display.
 void TPelorinForm::OptShowLettersExecute() {
-    state_.Display.ShowLetters = !state_.Display.ShowLetters;
-    UpdateMessageCommands();
-    RepaintMaze();
+    ToggleDisplay(state_.Display.ShowLetters);
 }
 
 void TPelorinForm::OptShowMessageExecute() {
@@ -24,21 +30,15 @@ void TPelorinForm::OptShowMessageExecute() {
             return;
         }
     }
-    state_.Display.ShowMsg = !state_.Display.ShowMsg;
-    UpdateMessageCommands();
-    RepaintMaze();
+    ToggleDisplay(state_.Display.ShowMsg);
 }
 
 void TPelorinForm::OptShowSolutionExecute() {
-    state_.Display.ShowSolution = !state_.Display.ShowSolution;
-    UpdateMessageCommands();
-    RepaintMaze();
+    ToggleDisplay(state_.Display.ShowSolution);
 }
 
 void TPelorinForm::OptSetHilightExecute() {
-    state_.Display.Hilight = !state_.Display.Hilight;
-    UpdateMessageCommands();
-    RepaintMaze();
+    ToggleDisplay(state_.Display.Hilight);
 }
 
 // The message is kept as single-byte text: characters beyond Latin-1 become "?".

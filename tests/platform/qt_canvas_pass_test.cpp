@@ -25,34 +25,36 @@ PelorinState& Configured(PelorinState& st, bool box) {
     return st;
 }
 
-class WholePass : public ::testing::TestWithParam<Pass> {};
+class WholePass : public ::testing::TestWithParam<Pass> {
+protected:
+    void SetUp() override {
+        Configured(st, GetParam().box);
+        zoom = GetParam().zoom;
+        w = st.Settings.PictureWidthUnits() * zoom;
+        h = st.Settings.PictureHeightUnits() * zoom;
+    }
+    RandomSource rng;
+    PelorinState st{rng};
+    std::int32_t zoom = 1;
+    int w = 0, h = 0;
+};
 
 TEST_P(WholePass, RecordedAndPlainPassesPaintTheSameImage) {
-    const Pass p = GetParam();
-    RandomSource rng;
-    PelorinState st(rng);
-    Configured(st, p.box);
-    const int w = st.Settings.PictureWidthUnits() * p.zoom, h = st.Settings.PictureHeightUnits() * p.zoom;
-    const QImage plain = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
+    const QImage plain = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, zoom); });
     const QImage recorded = Drawn(w, h, [&](QtCanvas& cv) {
         RecordingCanvas rec(&cv);
-        st.DrawMaze(rec, p.zoom);
+        st.DrawMaze(rec, zoom);
         EXPECT_FALSE(rec.ops.empty());
     });
     EXPECT_EQ(plain, recorded);
 }
 
 TEST_P(WholePass, APannedViewIsACutOfTheWholePicture) {
-    const Pass p = GetParam();
-    RandomSource rng;
-    PelorinState st(rng);
-    Configured(st, p.box);
-    const int w = st.Settings.PictureWidthUnits() * p.zoom, h = st.Settings.PictureHeightUnits() * p.zoom;
-    const QImage whole = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
+    const QImage whole = Drawn(w, h, [&](QtCanvas& cv) { st.DrawMaze(cv, zoom); });
     const QRect window(w / 3, h / 4, w / 3, h / 3);
     st.View.OffsetX = -window.x();
     st.View.OffsetY = -window.y();
-    const QImage panned = Drawn(window.width(), window.height(), [&](QtCanvas& cv) { st.DrawMaze(cv, p.zoom); });
+    const QImage panned = Drawn(window.width(), window.height(), [&](QtCanvas& cv) { st.DrawMaze(cv, zoom); });
     EXPECT_EQ(panned, whole.copy(window));
 }
 
