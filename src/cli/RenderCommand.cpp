@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "QtCanvas.h"
+#include "SvgCanvas.h"
 #include "UsageError.h"
 
 namespace pelorin::cli {
@@ -44,14 +44,12 @@ bool WritePng(PelorinState& state, QSaveFile& out, int width, int height) {
     return image.save(&out, "PNG");
 }
 
+// The compact SVG of the project's own surface; the title is the caption the pass leaves.
 bool WriteSvg(PelorinState& state, QSaveFile& out, int width, int height) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(QRect(0, 0, width, height));
-    svg.setTitle(QString::fromLatin1(state.Caption.data(), qsizetype(state.Caption.size())));
-    Paint(state, svg, width, height);
-    return out.error() == QFileDevice::NoError;
+    SvgCanvas canvas(width, height);
+    state.DrawMaze(canvas, state.Zoom);
+    canvas.SetTitle(state.Caption);
+    return canvas.WriteTo(out);
 }
 
 bool WritePdf(PelorinState& state, QSaveFile& out, int width, int height) {
