@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include "FillingDevice.h"
 #include "ImageProbe.h"
 #include "SvgCanvas.h"
 #include "SvgDecode.h"
@@ -371,26 +372,6 @@ TEST(SvgCanvasDocument, DrawingFarOffLeavesNoTrace) {
     const QRegularExpression longNumber(QStringLiteral("[0-9]{5,}"));
     EXPECT_FALSE(QString::fromUtf8(line).contains(longNumber)) << line.constData();
 }
-
-// A device that takes `room` bytes and then fails.
-class FillingDevice : public QIODevice {
-public:
-    explicit FillingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
-    QByteArray taken;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override {
-        const qint64 n = std::min(len, room_ - qint64(taken.size()));
-        if (n < len) setErrorString(QStringLiteral("device full"));
-        if (n <= 0) return -1;
-        taken.append(data, n);
-        return n;
-    }
-
-private:
-    qint64 room_;
-};
 
 TEST(SvgCanvasDocument, WriteToReportsAShortWrite) {
     SvgCanvas cv(200, 100);
