@@ -2,6 +2,7 @@
 // draws of the same operations (tolerances: see SvgDecode.h).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <functional>
 #include <random>
@@ -239,7 +240,15 @@ TEST_P(SvgTextMetrics, AreTheImagesMetrics) {
 INSTANTIATE_TEST_SUITE_P(Fonts, SvgTextMetrics,
                          ::testing::Values(Metrics{"Courier New", -12, true}, Metrics{"Courier New", -37, false},
                                            Metrics{"Courier New", 30, true}, Metrics{"Courier New", 0, true},
-                                           Metrics{"MS Sans Serif", -11, false}));
+                                           Metrics{"MS Sans Serif", -11, false}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.font; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             const std::int32_t h = info.param.height;
+                             return name + (h < 0 ? "Minus" : "") + std::to_string(h < 0 ? -h : h) +
+                                    (info.param.bold ? "Bold" : "");
+                         });
 
 std::vector<QRect> Grid(int columns, int rows, int w, int h) {
     std::vector<QRect> cells;
