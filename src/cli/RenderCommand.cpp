@@ -9,9 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
+#include "PngWriter.h"
 #include "QtCanvas.h"
+#include "SvgCanvas.h"
 #include "UsageError.h"
 
 namespace pelorin::cli {
@@ -37,24 +38,38 @@ void Paint(PelorinState& state, QPaintDevice& device, int width, int height) {
     state.DrawMaze(canvas, state.View.Zoom);
 }
 
-bool WritePng(PelorinState& state, QSaveFile& out, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) return false;
-    Paint(state, image, width, height);
-    return image.save(&out, "PNG");
+// Rows drawn at a time for a PNG (see RenderPng).
+constexpr int kPngBandRows = 512;
+
+// The picture is drawn and written a band of rows at a time, one paint pass per band
+// (the canvas cuts each pass to its band, and the same pass draws the same pixels),
+// so that even the largest picture needs the memory of a band, not of a whole image.
+bool RenderPng(PelorinState& state, QSaveFile& out, int width, int height) {
+    QImage band(width, std::min(height, kPngBandRows), QImage::Format_RGB32);
+    if (band.isNull()) return false;
+    PngWriter png(out, width, height);
+    for (int top = 0; top < height; top += band.height()) {
+        band.fill(Qt::white);
+        {
+            QPainter painter(&band);
+            painter.translate(0, -top);
+            QtCanvas canvas(painter);
+            state.DrawMaze(canvas, state.View.Zoom);
+        }
+        if (!png.AddRows(band, std::min(band.height(), height - top))) return false;
+    }
+    return png.Finish();
 }
 
-bool WriteSvg(PelorinState& state, QSaveFile& out, int width, int height) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(QRect(0, 0, width, height));
-    svg.setTitle(QString::fromLatin1(state.Caption.data(), qsizetype(state.Caption.size())));
-    Paint(state, svg, width, height);
-    return out.error() == QFileDevice::NoError;
+// The compact SVG of the project's own surface; the title is the caption the pass leaves.
+bool RenderSvg(PelorinState& state, QSaveFile& out, int width, int height) {
+    SvgCanvas canvas(width, height);
+    state.DrawMaze(canvas, state.View.Zoom);
+    canvas.SetTitle(state.Caption);
+    return canvas.WriteTo(out);
 }
 
-bool WritePdf(PelorinState& state, QSaveFile& out, int width, int height) {
+bool RenderPdf(PelorinState& state, QSaveFile& out, int width, int height) {
     // One picture pixel is one point, unless that would make the page larger than PDF
     // allows (200 inches); then the resolution rises until it fits.
     constexpr double kMaxPagePoints = 14400.0;
@@ -86,9 +101,9 @@ int RunRender(PelorinState& state, const QString& file) {
         throw UsageError("FILE: cannot write '" + Utf8(file) + "': " + Utf8(out.errorString()));
     bool written = false;
     switch (format) {
-        case Format::Png: written = WritePng(state, out, int(width), int(height)); break;
-        case Format::Svg: written = WriteSvg(state, out, int(width), int(height)); break;
-        case Format::Pdf: written = WritePdf(state, out, int(width), int(height)); break;
+        case Format::Png: written = RenderPng(state, out, int(width), int(height)); break;
+        case Format::Svg: written = RenderSvg(state, out, int(width), int(height)); break;
+        case Format::Pdf: written = RenderPdf(state, out, int(width), int(height)); break;
     }
     if (!written || !out.commit())
         throw UsageError("FILE: cannot write '" + Utf8(file) + "': " + Utf8(out.errorString()));

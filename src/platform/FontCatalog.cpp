@@ -22,6 +22,13 @@ int ResolvedFont::Advance(unsigned char ch) {
     return a;
 }
 
+int ResolvedFont::Width(std::string_view text) {
+    if (pixelSize == 0) return 0;
+    if (text.size() == 1) return Advance(static_cast<unsigned char>(text[0]));
+    const qsizetype n = qsizetype(std::min<std::size_t>(text.size(), 1u << 20));
+    return metrics.horizontalAdvance(QString::fromLatin1(text.data(), n));
+}
+
 QFont BaseFontFor(const std::string& name) {
     if (name == "MS Sans Serif") return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QFont font;

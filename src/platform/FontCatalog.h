@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include <QFont>
@@ -21,6 +22,9 @@ struct ResolvedFont {
 
     ResolvedFont(const QFont& f, int pixels);
     int Advance(unsigned char ch);
+    // The advance of single-byte text: a character's own advance, or the laid-out width
+    // of a longer text (of at most its first 2^20 characters).
+    int Width(std::string_view text);
 
 private:
     std::array<int, 256> advance_;  // -1 until measured

@@ -182,12 +182,6 @@ struct QtCanvas::Impl {
         painter.drawLine(*clipped);
     }
 
-    // A box sure to hold the ink of `count` characters at (x, y), found without any font.
-    Box64 TextReach(std::int32_t x, std::int32_t y, std::size_t count) const {
-        const std::int64_t size = std::min<std::int64_t>(fontHeight < 0 ? -std::int64_t(fontHeight) : fontHeight,
-                                                         kMaxPixelSize) + 2;
-        return {x - size, y - size, x + std::int64_t(count) * 2 * size + size, y + 3 * size};
-    }
 };
 
 QtCanvas::QtCanvas(QPainter& painter) : d(std::make_unique<Impl>(painter)) {}
@@ -282,7 +276,7 @@ void QtCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right
 
 void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (text.empty() || d->fontHeight == 0) return;
-    if (!d->TextReach(x, y, text.size()).Intersects(d->view)) return;
+    if (!TextReach(x, y, text.size(), d->fontHeight).Intersects(d->view)) return;
     ResolvedFont& font = d->Font();
     if (d->brushStyle == BrushStyle::Solid)
         d->Fill({x, y, std::int64_t(x) + TextWidth(text), std::int64_t(y) + font.height}, d->brushColor);
@@ -301,10 +295,7 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
 
 std::int32_t QtCanvas::TextWidth(std::string_view text) {
     if (d->fontHeight == 0) return 0;
-    ResolvedFont& font = d->Font();
-    if (text.size() == 1) return font.Advance(static_cast<unsigned char>(text[0]));
-    const qsizetype n = qsizetype(std::min<std::size_t>(text.size(), 1u << 20));
-    return font.metrics.horizontalAdvance(QString::fromLatin1(text.data(), n));
+    return d->Font().Width(text);
 }
 
 std::int32_t QtCanvas::TextHeight(std::string_view) {

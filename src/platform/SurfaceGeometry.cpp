@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "FontCatalog.h"
+
 namespace pelorin {
 
 Box64 FilledOutlinedBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                         std::int64_t width) {
     if (left == right && top == bottom) return {};
     return AxisSegmentBox(left, top, right, bottom, width);
+}
+
+Box64 TextReach(std::int64_t x, std::int64_t y, std::size_t count, std::int32_t fontHeight) {
+    const std::int64_t size =
+        std::min<std::int64_t>(fontHeight < 0 ? -std::int64_t(fontHeight) : fontHeight, kMaxPixelSize) + 2;
+    const std::int64_t chars = std::int64_t(std::min<std::size_t>(count, std::size_t(1) << 40));
+    return {x - size, y - size, x + chars * 2 * size + size, y + 3 * size};
 }
 
 std::optional<QLineF> ClipSegment(double x1, double y1, double x2, double y2, const Box64& area) {

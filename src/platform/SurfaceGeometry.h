@@ -40,6 +40,10 @@ inline Box64 AxisSegmentBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
 Box64 FilledOutlinedBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                         std::int64_t width);
 
+// A box sure to hold the ink of `count` characters at (x, y) in a font of the given
+// height (as TCanvas::SetFontHeight takes it), found without the font itself.
+Box64 TextReach(std::int64_t x, std::int64_t y, std::size_t count, std::int32_t fontHeight);
+
 // The part of the segment inside `area`, or nothing (Liang-Barsky, in doubles).
 std::optional<QLineF> ClipSegment(double x1, double y1, double x2, double y2, const Box64& area);
 

@@ -83,7 +83,7 @@ CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
 }
 
 TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
-    for (const char* name : {"maze.png"}) {
+    for (const char* name : {"maze.png", "maze.svg"}) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile old(file);
