@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AppTitle.h"
+#include "DesktopIdentity.h"
 #include "PelorinForm.h"
 #include "PelorinOptions.h"
 #include "PelorinVersion.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(PELORIN_VERSION));
+    SetDesktopIdentity();
     if (!ReadCommandLine()) return kUsageExitCode;
     qInstallMessageHandler(qtMessageHandler);
 

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Completes partial pelorin-cli command lines as bash does on Tab: bash-completion's own
+# framework, the completion script, and the pelorin-cli found on PATH answering --help.
+#   bash_completion.sh PELORIN_CLI COMPLETION_SCRIPT
+PATH=$(dirname "$1"):$PATH
+# shellcheck disable=SC1091
+source /usr/share/bash-completion/bash_completion
+# shellcheck disable=SC1090
+source "$2"
+cd "$(mktemp -d "${TMPDIR:-/tmp}/pelorin-completion.XXXXXX")" || exit 1
+trap 'rm -rf "$PWD"' EXIT
+touch maze.png maze.svg maze.pdf notes.txt
+mkdir pictures
+failures=0
+
+# offers LINE EXPECTED: completes LINE, cursor at its end, and compares the sorted offers.
+# The words are split as bash splits them, "=" being a word of its own.
+offers() {
+    local line=$1 expected=$2 word
+    COMP_WORDS=()
+    for word in $line; do
+        if [[ $word == --*=* ]]; then
+            COMP_WORDS+=("${word%%=*}" = "${word#*=}")
+        else
+            COMP_WORDS+=("$word")
+        fi
+    done
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$line COMP_POINT=${#line}
+    COMPREPLY=()
+    _pelorin_cli pelorin-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    local got
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | xargs)
+    if [[ $got != "$expected" ]]; then
+        echo "FAIL: '$line' offers '$got', not '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+
+offers "pelorin-cli " "dump info render"
+offers "pelorin-cli r" "render"
+offers "pelorin-cli --maze " "rand"
+offers "pelorin-cli --maze 815 --letters " "dump info render"
+offers "pelorin-cli render --algorithm " "backtracking hunt prim"
+offers "pelorin-cli info --algorithm=p" "prim"
+offers "pelorin-cli render --zoom " ""
+offers "pelorin-cli render --zoom=" ""
+offers "pelorin-cli dump --sh" "--show-message"
+offers "pelorin-cli render --no-" "--no-auto-correct"
+offers "pelorin-cli render " "maze.pdf maze.png maze.svg pictures"
+offers "pelorin-cli --zoom 3 render --solution m" "maze.pdf maze.png maze.svg"
+offers "pelorin-cli render maze.png " ""
+offers "pelorin-cli info " ""
+# Every long option --help lists is offered, with no edit of the script for a new one.
+offers "pelorin-cli render --" "$(pelorin-cli --help | sed -nE 's/^  (-[[:alnum:]], )?(--[[:alnum:]-]+).*/\2/p' | sort | xargs)"
+
+[[ $failures == 0 ]] || exit 1
+echo "PASS"
