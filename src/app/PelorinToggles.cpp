@@ -4,6 +4,7 @@
 void TPelorinForm::OptIsTraditionalExecute() {
     state_.Display.IsTraditional = !state_.Display.IsTraditional;
     if (state_.Settings.AutoCorrect) state_.CorrectSettings();
+    RestartSolve();
     UpdateMessageCommands();
     RepaintMaze();
 }
