@@ -1,6 +1,7 @@
 #include "MazeView.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,10 @@ void TMazeView::mouseReleaseEvent(QMouseEvent* event) {
     form_.FormMouseUp(event->button(), at.x(), at.y());
     if (event->button() == Qt::RightButton && rect().contains(at))
         form_.PopupMenu->popup(event->globalPosition().toPoint());
+}
+
+void TMazeView::keyPressEvent(QKeyEvent* event) {
+    if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }
 
 // The platform's own context-menu event: from the mouse it is handled on release above;

@@ -62,9 +62,11 @@ void TPelorinForm::CreateActions() {
     add(OptSetMessage, "Set M&essage...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_M)},
         &TPelorinForm::OptSetMessageExecute);
     add(OptSetHilight, "&Highlight Message", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TPelorinForm::OptSetHilightExecute);
+    add(OptSolveMaze, "&Solve Maze", {QKeySequence(Qt::Key_F2)}, &TPelorinForm::OptSolveMazeExecute);
 
     // Only the handlers change a flag; they set the marks from the flags again.
-    for (QAction* toggle : {OptIsTraditional, OptShowLetters, OptShowMessage, OptShowSolution, OptSetHilight})
+    for (QAction* toggle :
+         {OptIsTraditional, OptShowLetters, OptShowMessage, OptShowSolution, OptSetHilight, OptSolveMaze})
         toggle->setCheckable(true);
 
     qApp->installEventFilter(new KeypadZoomKeyBlocker(this));
@@ -81,7 +83,8 @@ void TPelorinForm::CreateMenus() {
     FileMenuMain->addAction(FileExit);
 
     OptionsMainMenu = menuBar()->addMenu(QStringLiteral("&Options"));
-    OptionsMainMenu->addActions({OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution});
+    OptionsMainMenu->addActions(
+        {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze});
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(OptSetMessage);
     OptionsMainMenu->addSeparator();
@@ -91,7 +94,8 @@ void TPelorinForm::CreateMenus() {
     PopupMenu->addActions({FileNew, FileSeed});
     PopupMenu->addSeparator();
     PopupMenu->addActions(
-        {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSetMessage, Options});
+        {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze, OptSetMessage,
+         Options});
     PopupMenu->addSeparator();
     PopupMenu->addActions({ZoomIn, ZoomOut, Recenter});
     PopupMenu->addSeparator();
@@ -108,6 +112,7 @@ void TPelorinForm::UpdateMessageCommands() {
     OptShowMessage->setChecked(state_.Display.ShowMsg);
     OptShowSolution->setChecked(state_.Display.ShowSolution);
     OptSetHilight->setChecked(state_.Display.Hilight);
+    OptSolveMaze->setChecked(solve_.IsOn());
     OptShowMessage->setEnabled(state_.Display.ShowLetters);
     OptSetMessage->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);
     OptSetHilight->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);

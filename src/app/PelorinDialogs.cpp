@@ -30,7 +30,10 @@ TPrintPrompts& TPelorinForm::PrintPrompts() {
 }
 
 void TPelorinForm::OptionsExecute() {
-    if (RunOptionsCommand(state_, OptionsDialog())) RepaintMaze();
+    const pelorin::MazeSettings before = state_.Settings;
+    if (!RunOptionsCommand(state_, OptionsDialog())) return;
+    if (state_.Settings != before) RestartSolve();  // OK on the same settings keeps the walk
+    RepaintMaze();
 }
 
 void TPelorinForm::FilePrintExecute() {

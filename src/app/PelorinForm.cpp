@@ -8,6 +8,7 @@
 #include "MazeView.h"
 #include "PrintPrompts.h"
 #include "QtCanvas.h"
+#include "TrailOverlay.h"
 
 QPointer<TPelorinForm> PelorinForm;
 
@@ -42,6 +43,8 @@ void TPelorinForm::FormPaint(QPainter& painter) {
             pelorin::QtCanvas canvas(painter);
             DrawOn(canvas);
         }
+        // The walk goes over the maze on screen only: printing and the tool never draw it.
+        if (solve_.IsOn()) pelorin::DrawTrailOverlay(painter, state_.Layers(), state_.View.Zoom, solve_.Walk());
         ShowCaption();
     } catch (const std::exception& e) {
         ShowCaption();
@@ -65,7 +68,10 @@ void TPelorinForm::ReportPaintFailure(const QString& what) {
     });
 }
 
-void TPelorinForm::RepaintMaze() { view_->repaint(); }
+void TPelorinForm::RepaintMaze() {
+    view_->repaint();
+    UpdateSolveStrip();  // the trail's letters are the ones this pass drew
+}
 
 void TPelorinForm::UpdateCaption() {
     state_.UpdateCaption();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "PelorinState.h"
+#include "SolveMode.h"
 #include "UserPrompts.h"
 
 class QAction;
@@ -14,6 +15,7 @@ class QPrinter;
 class TPelorinOpts;
 class TPrintPrompts;
 class TMazeView;
+class TSolveStrip;
 
 // The main window: owns the program state, paints the maze in its client area and runs
 // every command of the menus, the popup menu and the shortcuts.
@@ -52,6 +54,7 @@ public:
     QAction* OptShowSolution = nullptr;
     QAction* OptSetMessage = nullptr;
     QAction* OptSetHilight = nullptr;
+    QAction* OptSolveMaze = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -74,6 +77,7 @@ public:
     void OptShowSolutionExecute();
     void OptSetMessageExecute();
     void OptSetHilightExecute();
+    void OptSolveMazeExecute();
 
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
@@ -88,6 +92,12 @@ public:
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseMove(int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
+    // A key pressed in the client area; false leaves it to the widget's default handling.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    // "Solve Maze": the play mode and its strip (null until the mode is first turned on).
+    const TSolveMode& Solve() const { return solve_; }
+    TSolveStrip* SolveStrip() const { return solveStrip_; }
 
 protected:
     // The paint pass on the window's surface; tests override it to make a paint fail.
@@ -101,6 +111,14 @@ private:
     void ToggleDisplay(bool& flag);
     void ReportPaintFailure(const QString& what);
 
+    // The play mode's side of the window (PelorinSolve.cpp).
+    void RestartSolve();
+    bool SolveKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void SolveClickAt(int x, int y);
+    void SolveMoved(TSolveMode::Outcome outcome);
+    void FollowMarker();
+    void UpdateSolveStrip();
+
     pelorin::PelorinState state_;
     std::unique_ptr<TUserPrompts> ownPrompts_;
     TUserPrompts* prompts_;
@@ -112,6 +130,8 @@ private:
     std::unique_ptr<TPrintPrompts> ownPrintPrompts_;
     TPrintPrompts* printPrompts_ = nullptr;
     bool reportingPaintFailure_ = false;
+    TSolveMode solve_;
+    TSolveStrip* solveStrip_ = nullptr;
 };
 
 // The one main window of the program; null before it is created.

@@ -4,6 +4,7 @@
 // The next maze is the state the last paint pass left the random source in.
 void TPelorinForm::FileNewExecute() {
     state_.MazeNumber = state_.Random->SignedState();
+    RestartSolve();
     RepaintMaze();
     UpdateCaption();
 }
@@ -27,6 +28,7 @@ void TPelorinForm::FileSeedExecute() {
         break;
     }
     state_.Random->SetState(std::uint32_t(state_.MazeNumber));
+    RestartSolve();
     RepaintMaze();
     UpdateCaption();
 }

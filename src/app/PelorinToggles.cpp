@@ -12,6 +12,7 @@ void TPelorinForm::ToggleDisplay(bool& flag) {
 void TPelorinForm::OptIsTraditionalExecute() {
     state_.Display.IsTraditional = !state_.Display.IsTraditional;
     if (state_.Settings.AutoCorrect) state_.CorrectSettings();  // the pen limit depends on the style
+    RestartSolve();
     UpdateMessageCommands();
     RepaintMaze();
 }

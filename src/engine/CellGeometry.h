@@ -22,7 +22,18 @@ struct CellGeometry {
     std::int32_t CentreX(std::int32_t column) const { return Add32(X(column), CW / 2); }
     std::int32_t CentreY(std::int32_t row) const { return Add32(Y(row), CH / 2); }
 
+    // The column and row holding a point of the surface; any value, cells outside the
+    // grid included. Read in the same wrapping arithmetic, so a point near the picture
+    // finds its cell whatever the offsets.
+    std::int64_t ColumnAt(std::int32_t x) const { return FloorDiv(Sub32(x, X0), CW); }
+    std::int64_t RowAt(std::int32_t y) const { return FloorDiv(Sub32(y, Y0), CH); }
+
     std::int32_t s, CW, CH, X0, Y0;
+
+private:
+    static std::int64_t FloorDiv(std::int64_t a, std::int64_t positive) {
+        return a >= 0 ? a / positive : -((-a + positive - 1) / positive);
+    }
 };
 
 }  // namespace pelorin

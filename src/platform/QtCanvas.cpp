@@ -14,38 +14,12 @@ namespace pelorin {
 
 namespace {
 
-const QColor& ToQColor(Color c) {
-    static const QColor colors[] = {QColor(0, 0, 0), QColor(255, 255, 255), QColor(128, 128, 128), QColor(255, 0, 0)};
-    return colors[static_cast<std::size_t>(c)];
-}
-
-// Devices that report no size (an SVG generator without one) are drawn within this.
-constexpr std::int64_t kUnboundedReach = std::int64_t(1) << 24;
 // Pens wider than this are drawn this wide on slanted lines; no layer draws one.
 constexpr std::int64_t kMaxSlantedPen = std::int64_t(1) << 16;
 
-// The part of the painter's coordinate space that can reach the device, in whole pixels.
-Box64 VisibleArea(const QPainter& painter) {
-    const QPaintDevice* device = painter.device();
-    const int w = device ? device->width() : 0;
-    const int h = device ? device->height() : 0;
-    Box64 area{-kUnboundedReach, -kUnboundedReach, kUnboundedReach, kUnboundedReach};
-    if (w <= 0 || h <= 0) return area;
-    QRectF rect(0, 0, w, h);
-    const QTransform& t = painter.worldTransform();
-    if (!t.isIdentity()) {
-        bool invertible = false;
-        const QTransform inverse = t.inverted(&invertible);
-        if (!invertible) return area;
-        rect = inverse.mapRect(rect);
-    }
-    if (painter.hasClipping()) rect = rect.intersected(painter.clipBoundingRect());
-    const auto clampToReach = [](double v) {
-        return std::int64_t(std::clamp(v, double(-kUnboundedReach), double(kUnboundedReach)));
-    };
-    area = {clampToReach(std::floor(rect.left())), clampToReach(std::floor(rect.top())),
-            clampToReach(std::ceil(rect.right())), clampToReach(std::ceil(rect.bottom()))};
-    return area.Expanded(2);
+const QColor& ToQColor(Color c) {
+    static const QColor colors[] = {QColor(0, 0, 0), QColor(255, 255, 255), QColor(128, 128, 128), QColor(255, 0, 0)};
+    return colors[static_cast<std::size_t>(c)];
 }
 
 }  // namespace

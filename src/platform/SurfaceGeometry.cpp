@@ -1,10 +1,44 @@
 #include "SurfaceGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <QPaintDevice>
+#include <QPainter>
 
 #include "FontCatalog.h"
 
 namespace pelorin {
+
+namespace {
+
+// Devices that report no size (an SVG generator without one) are drawn within this.
+constexpr std::int64_t kUnboundedReach = std::int64_t(1) << 24;
+
+}  // namespace
+
+Box64 VisibleArea(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    const int w = device ? device->width() : 0;
+    const int h = device ? device->height() : 0;
+    Box64 area{-kUnboundedReach, -kUnboundedReach, kUnboundedReach, kUnboundedReach};
+    if (w <= 0 || h <= 0) return area;
+    QRectF rect(0, 0, w, h);
+    const QTransform& t = painter.worldTransform();
+    if (!t.isIdentity()) {
+        bool invertible = false;
+        const QTransform inverse = t.inverted(&invertible);
+        if (!invertible) return area;
+        rect = inverse.mapRect(rect);
+    }
+    if (painter.hasClipping()) rect = rect.intersected(painter.clipBoundingRect());
+    const auto clampToReach = [](double v) {
+        return std::int64_t(std::clamp(v, double(-kUnboundedReach), double(kUnboundedReach)));
+    };
+    area = {clampToReach(std::floor(rect.left())), clampToReach(std::floor(rect.top())),
+            clampToReach(std::ceil(rect.right())), clampToReach(std::ceil(rect.bottom()))};
+    return area.Expanded(2);
+}
 
 Box64 FilledOutlinedBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                         std::int64_t width) {

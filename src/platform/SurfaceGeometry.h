@@ -6,6 +6,8 @@
 #include <QLineF>
 #include <QRect>
 
+class QPainter;
+
 namespace pelorin {
 
 // A rectangle of whole pixels in 64 bits, right and bottom exclusive, so that any sum of
@@ -43,6 +45,10 @@ Box64 FilledOutlinedBox(std::int64_t left, std::int64_t top, std::int64_t right,
 // A box sure to hold the ink of `count` characters at (x, y) in a font of the given
 // height (as TCanvas::SetFontHeight takes it), found without the font itself.
 Box64 TextReach(std::int64_t x, std::int64_t y, std::size_t count, std::int32_t fontHeight);
+
+// The part of the painter's coordinate space that can reach its device, in whole pixels
+// and a little more; a device that reports no size counts as a large square around 0.
+Box64 VisibleArea(const QPainter& painter);
 
 // The part of the segment inside `area`, or nothing (Liang-Barsky, in doubles).
 std::optional<QLineF> ClipSegment(double x1, double y1, double x2, double y2, const Box64& area);

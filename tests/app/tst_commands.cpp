@@ -41,7 +41,8 @@ void CheckEnabled(TPelorinForm& f, Enabled e) {
     QCOMPARE(f.OptSetMessage->isEnabled(), e.setMessage);
     QCOMPARE(f.OptSetHilight->isEnabled(), e.highlight);
     for (QAction* always : {f.FilePrint, f.FileExit, f.FileSeed, f.FilePrintSetup, f.FileNew, f.Options, f.ZoomIn,
-                            f.ZoomOut, f.Recenter, f.OptIsTraditional, f.OptShowLetters, f.OptShowSolution})
+                            f.ZoomOut, f.Recenter, f.OptIsTraditional, f.OptShowLetters, f.OptShowSolution,
+                            f.OptSolveMaze})
         QVERIFY2(always->isEnabled(), qPrintable(always->text()));
 }
 
@@ -94,6 +95,7 @@ void CommandsTest::commandList_data() {
     row(12, "Show &Solution", {K("F1")}, true, true, false);
     row(13, "Set M&essage...", {K("Shift+Ctrl+M")}, false, false, false);
     row(14, "&Highlight Message", {K("Ctrl+H")}, true, false, false);
+    row(15, "&Solve Maze", {K("F2")}, true, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -104,7 +106,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 15);
+    QCOMPARE(fx.form.ActionList.size(), 16);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -127,11 +129,12 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
                                   f.FilePrint, f.FilePrintSetup, nullptr, f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
-                                     f.OptShowSolution, nullptr, f.OptSetMessage, nullptr, f.Options};
+                                     f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage, nullptr,
+                                     f.Options};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
-                                   f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSetMessage,
-                                   f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr, f.FilePrint,
-                                   f.FilePrintSetup, nullptr, f.FileExit};
+                                   f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSolveMaze,
+                                   f.OptSetMessage, f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
+                                   f.FilePrint, f.FilePrintSetup, nullptr, f.FileExit};
     QCOMPARE(Shape(f.FileMenuMain), file);
     QCOMPARE(Shape(f.OptionsMainMenu), options);
     QCOMPARE(Shape(f.PopupMenu), popup);
@@ -323,6 +326,7 @@ void CommandsTest::shortcutsReachTheirCommands_data() {
     QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << 9;
     QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << 10;
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 12;
+    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << 15;
 }
 
 // Each key runs its own command once and no other.

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Starts a private X server, runs the program in it and drives it with xdotool: a maze
-# number typed into "Set Maze #", "Generate New Maze", "Show Letters", a drag and
-# "Recenter". Checks the caption after each step and compares screenshots of the client
-# area with pelorin-cli's rendering of the same maze.
+# number typed into "Set Maze #", "Generate New Maze", "Show Letters", a drag,
+# "Recenter" and "Solve Maze" walked out with the arrow keys. Checks the caption after each
+# step and compares screenshots of the client area with pelorin-cli's rendering of the
+# same maze.
 #   window_test.sh PELORIN PELORIN_CLI WINDOW_SHOT_COMPARE
 set -u
 PELORIN=$1 CLI=$2 COMPARE=$3
@@ -57,6 +58,13 @@ wait_caption() {  # the exact caption, or fail
     fail "caption is '$(caption)', expected '$1'"
 }
 cli_value() { local key=$1; shift; "$CLI" info "$@" | sed -n "s/^$key: //p"; }
+# The arrow keys that walk from the start cell out through the exit, from the path that
+# pelorin-cli dumps: [X, Y, FromX, FromY, Dist] per cell, end cell first.
+way_out_keys() {
+    "$CLI" dump "$@" | grep -o '"path":\[[][0-9,-]*\]' | grep -o '\[[-0-9,]*\]' | tr -d '[]' |
+        awk -F, '$3 >= 0 { key[NR] = $1 > $3 ? "Right" : $1 < $3 ? "Left" : $2 > $4 ? "Down" : "Up"; n = NR }
+                 END { for (i = n; i >= 1; i--) printf "%s ", key[i]; print "Right" }'
+}
 shoot_and_compare() {  # name, offset x, offset y, cli options...
     local name=$1 ox=$2 oy=$3; shift 3
     sleep 0.5
@@ -99,6 +107,19 @@ shoot_and_compare dragged 37 21 --maze "$NEXT" --letters
 # Recenter puts it back.
 key F5
 shoot_and_compare recentered 0 0 --maze "$NEXT" --letters
+wait_caption "$(cli_value caption --maze "$NEXT" --letters)"
+
+# Solve Maze: F2, then the way out on the arrow keys; the exit says so in a message box.
+keys=$(way_out_keys --maze "$NEXT")
+[ "$(echo "$keys" | wc -w)" = "$(cli_value solution_length --maze "$NEXT")" ] || fail "way out: $keys"
+key F2
+sleep 0.3
+xdotool key --delay 15 $keys
+BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin$' | head -1)
+[ -n "$BOX" ] || fail "no message box after the way out"
+xdotool windowfocus --sync "$BOX"; sleep 0.2; xdotool key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Pelorin$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Pelorin$' >/dev/null && fail "the message box did not close"
 wait_caption "$(cli_value caption --maze "$NEXT" --letters)"
 
 # Exit ends the program.

@@ -1,0 +1,333 @@
+// "Solve Maze": the command, the marker's moves by keys and clicks, the exit, the strip and
+// what starts the walk again.
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <functional>
+
+#include "PelorinOptions.h"
+#include "SolveFixture.h"
+#include "SolveStrip.h"
+
+namespace {
+
+// Runs moves written as words: R L U D are the arrows, ^R a run with Ctrl, d a s w the
+// letter keys, +R the arrow with Shift, c3,0 a click on that cell.
+void Play(SolveFixture& fx, const QString& moves) {
+    static const QHash<QChar, Qt::Key> keys = {{u'R', Qt::Key_Right}, {u'L', Qt::Key_Left}, {u'U', Qt::Key_Up},
+                                               {u'D', Qt::Key_Down},  {u'd', Qt::Key_D},    {u'a', Qt::Key_A},
+                                               {u's', Qt::Key_S},     {u'w', Qt::Key_W}};
+    for (const QString& move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (move.startsWith(QLatin1Char('c'))) {
+            const QStringList at = move.mid(1).split(QLatin1Char(','));
+            fx.Click(at[0].toInt(), at[1].toInt());
+        } else if (move.startsWith(QLatin1Char('^'))) {
+            fx.Key(keys.value(move[1]), Qt::ControlModifier);
+        } else if (move.startsWith(QLatin1Char('+'))) {
+            fx.Key(keys.value(move[1]), Qt::ShiftModifier);
+        } else {
+            fx.Key(keys.value(move[0]));
+        }
+    }
+}
+
+// The keys that walk the way out, exit included, from the engine's solution path.
+QString WayOut(const pelorin::GeneratedMaze& maze) {
+    QStringList keys;
+    for (auto it = maze.Solution.rbegin(); it + 1 != maze.Solution.rend(); ++it) {
+        const auto& next = *(it + 1);
+        keys << (next.X > it->X ? "R" : next.X < it->X ? "L" : next.Y > it->Y ? "D" : "U");
+    }
+    keys << "R";
+    return keys.join(QLatin1Char(' '));
+}
+
+// One "down right" pair of digits per cell, 1 open.
+QString Passages(const pelorin::AAWallExists& walls) {
+    QString text;
+    for (const auto& row : walls)
+        for (const pelorin::WallCell& cell : row) text += QStringLiteral("%1%2 ").arg(cell.Down).arg(cell.Right);
+    return text;
+}
+
+const QRegularExpression kSolvedText(QStringLiteral("^Solved in (\\d+) moves \\((\\d+):(\\d\\d)\\)\\.$"));
+
+}  // namespace
+
+class SolveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void turningOnPutsTheMarkerOnTheStartAndOffRemovesIt();
+    void moves_data();
+    void moves();
+    void keysAreTheClientAreasOnlyWhileSolving();
+    void exitShowsTheMovesAndTheTime();
+    void stripListsTheTrailsLettersAndRevealsTheMessage();
+    void whatStartsTheWalkAgain();
+    void nextMazeIsTheSameWithTheModeOn();
+    void timeText_data();
+    void timeText();
+};
+
+void SolveTest::turningOnPutsTheMarkerOnTheStartAndOffRemovesIt() {
+    SolveFixture fx;
+    QCOMPARE(Passages(fx.state().Pass.Walls), Passages(fx.Engine().Walls));  // the walk reads the engine's maze
+    const QSize client = fx.view()->size();
+    QVERIFY(!fx.form.Solve().IsOn());
+    QVERIFY(!fx.form.SolveStrip());  // nothing of the mode exists before it is first used
+
+    fx.TurnOn();
+    QVERIFY(fx.form.Solve().IsOn());
+    QVERIFY(fx.form.OptSolveMaze->isChecked());
+    QCOMPARE(fx.Marker(), QStringLiteral("0,0"));
+    QTRY_VERIFY(fx.form.SolveStrip() && fx.form.SolveStrip()->isVisible());
+    QCOMPARE(fx.form.SolveStrip()->Moves->text(), QStringLiteral("Moves: 0"));
+    Play(fx, "R R");
+    QCOMPARE(fx.form.SolveStrip()->Moves->text(), QStringLiteral("Moves: 2"));
+
+    fx.form.OptSolveMaze->trigger();  // as from a menu
+    QVERIFY(!fx.form.Solve().IsOn());
+    QVERIFY(!fx.form.OptSolveMaze->isChecked());
+    QVERIFY(!fx.form.SolveStrip()->isVisible());
+    QTRY_COMPARE(fx.view()->size(), client);  // the client area is whole again
+
+    fx.TurnOn();  // a fresh walk
+    QCOMPARE(fx.Trail(), QStringLiteral("0,0"));
+    QCOMPARE(fx.Walk().Moves(), 0);
+}
+
+void SolveTest::moves_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("trail");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("leftBehind");
+    auto row = [](const char* name, const char* moves, const char* trail, int count, const char* leftBehind) {
+        QTest::newRow(name) << QString::fromLatin1(moves) << QString::fromLatin1(trail) << count
+                            << QString::fromLatin1(leftBehind);
+    };
+    row("into the border and the entrance", "U L", "0,0", 0, "");
+    row("arrows through open passages", "R R D R", "0,0 1,0 2,0 2,1 3,1", 4, "");
+    row("letter keys alike", "d d s d", "0,0 1,0 2,0 2,1 3,1", 4, "");
+    row("into walls from inside", "R R D U U R D", "0,0 1,0 2,0 3,0", 5, "2,1");
+    row("stepping back cuts the trail", "R L D", "0,0 0,1", 3, "1,0");
+    row("Shift leaves the arrows alone", "+R +D", "0,0", 0, "");
+    row("a run stops at the junction", "^R", "0,0 1,0 2,0", 2, "");
+    row("a run turns with the corridor", "^D", "0,0 0,1 1,1", 2, "");
+    row("a run ends in a dead end", "^R ^R", "0,0 1,0 2,0 3,0 4,0 4,1", 5, "");
+    row("a run stops in the last cell", "^R ^D", "0,0 1,0 2,0 2,1 3,1 3,2 4,2 4,3", 7, "");
+    row("a run along a winding corridor", "^R ^D ^L", "0,0 1,0 2,0 2,1 3,1 3,2 4,2 4,3 3,3 2,3 2,2 1,2 0,2 0,3 1,3", 14,
+        "");
+    row("a click along an open row", "c4,0", "0,0 1,0 2,0 3,0 4,0", 4, "");
+    row("a click along an open column", "c0,1", "0,0 0,1", 1, "");
+    row("a click back along the trail", "c4,0 c1,0", "0,0 1,0", 7, "2,0 3,0 4,0");
+    row("a click out of line", "c1,1", "0,0", 0, "");
+    row("a click across a wall", "c0,2 c0,3", "0,0", 0, "");
+    row("a click on the marker", "c0,0", "0,0", 0, "");
+}
+
+void SolveTest::moves() {
+    QFETCH(QString, moves);
+    QFETCH(QString, trail);
+    QFETCH(int, count);
+    QFETCH(QString, leftBehind);
+    SolveFixture fx;
+    fx.TurnOn();
+    const int paints = fx.form.paints;
+    Play(fx, moves);
+    QCOMPARE(fx.Trail(), trail);
+    QCOMPARE(fx.Walk().Moves(), count);
+    QCOMPARE(fx.LeftBehind(), leftBehind);
+    QVERIFY(!fx.Walk().Solved());
+    QVERIFY(fx.prompts.messages.isEmpty());
+    if (count == 0) QCOMPARE(fx.form.paints, paints);  // a refused move does not even repaint
+    QCOMPARE(fx.state().View.OffsetX, 0);              // the maze fits: nothing pans
+    QVERIFY(!fx.view()->Drag.Dragging);
+}
+
+// Before F2 the arrows and the letters do nothing here; a drag pans while solving too.
+void SolveTest::keysAreTheClientAreasOnlyWhileSolving() {
+    SolveFixture fx;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fx.view()));
+    const int paints = fx.form.paints;
+    Play(fx, "R D ^R d");
+    QCOMPARE(fx.form.paints, paints);
+    QCOMPARE(fx.state().View.OffsetX, 0);
+
+    fx.TurnOn();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // where a real key goes
+    QCOMPARE(fx.Marker(), QStringLiteral("1,0"));
+
+    const QPoint from = fx.CellCentre(4, 0);
+    QTest::mousePress(fx.view(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(fx.view(), from + QPoint(3, 2));
+    QTest::mouseMove(fx.view(), from);  // back where it began: still a drag, not a click
+    QTest::mouseRelease(fx.view(), Qt::LeftButton, {}, from);
+    QCOMPARE(fx.Marker(), QStringLiteral("1,0"));
+    QCOMPARE(fx.state().View.OffsetX, 0);
+    QCOMPARE(fx.state().View.OffsetY, 0);
+}
+
+// Two steps off the way and back, then the way out; the exit counts as a move.
+void SolveTest::exitShowsTheMovesAndTheTime() {
+    SolveFixture fx;
+    fx.TurnOn();
+    const QString way = WayOut(fx.Engine());
+    QCOMPARE(way, QStringLiteral("R R D R D R D R"));
+    Play(fx, "D U " + way);
+    QVERIFY(fx.Walk().Solved());
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    const QRegularExpressionMatch solved = kSolvedText.match(fx.prompts.messages[0]);
+    QVERIFY2(solved.hasMatch(), qPrintable(fx.prompts.messages[0]));
+    QCOMPARE(solved.captured(1), QStringLiteral("10"));
+
+    // The marker stays at the exit; nothing moves and nothing is said again.
+    Play(fx, "L U c0,3 ^L");
+    QCOMPARE(fx.Marker(), QStringLiteral("4,3"));
+    QCOMPARE(fx.Walk().Moves(), 10);
+    QCOMPARE(fx.prompts.messages.size(), 1);
+
+    // Until a new maze.
+    fx.prompts.answers = {QString::number(SolveFixture::kMaze)};
+    fx.form.FileSeed->trigger();
+    Play(fx, way);
+    QCOMPARE(fx.prompts.messages.size(), 2);
+    QCOMPARE(kSolvedText.match(fx.prompts.messages[1]).captured(1), QStringLiteral("8"));
+}
+
+void SolveTest::stripListsTheTrailsLettersAndRevealsTheMessage() {
+    SolveFixture fx;
+    fx.TurnOn();
+    TSolveStrip* strip = fx.form.SolveStrip();
+    QVERIFY(strip->Letters->text().isEmpty());  // letters hidden: none listed
+
+    fx.form.OptShowLettersExecute();
+    fx.prompts.answers = {QStringLiteral("GO")};
+    fx.form.OptShowMessageExecute();
+    Play(fx, "R R D R L");
+    const pelorin::GeneratedMaze maze = fx.Engine();
+    QString expected;
+    for (const pelorin::WalkCell& c : fx.Walk().Trail()) expected += QLatin1Char(maze.LetterAt(c.X, c.Y).ch);
+    QCOMPARE(expected.size(), 4);
+    QCOMPARE(strip->Letters->text(), QStringLiteral("Letters: ") + expected);
+    QVERIFY(strip->Letters->isVisible());
+    QVERIFY(!strip->Message->isVisible());  // not before the exit
+
+    Play(fx, "R D R D R");
+    QVERIFY(fx.Walk().Solved());
+    QCOMPARE(strip->Message->text(), QStringLiteral("Message: ") + QString::fromLatin1(maze.FittedMessage));
+    QVERIFY(strip->Message->isVisible());
+    QVERIFY(strip->Letters->text().endsWith(QLatin1Char(maze.LetterAt(4, 3).ch)));
+
+    fx.form.OptShowMessageExecute();  // hidden again: the strip keeps it no longer
+    QVERIFY(!strip->Message->isVisible());
+}
+
+// Each row: something done after three moves, and whether the walk starts again.
+void SolveTest::whatStartsTheWalkAgain() {
+    struct Case {
+        const char* name;
+        std::function<void(SolveFixture&)> act;
+        bool restarts;
+    };
+    const auto options = [](std::function<void(TPelorinOpts*)> change) {
+        return [change](SolveFixture& fx) {
+            WhenShown<TPelorinOpts>([change](TPelorinOpts& dialog) { change(&dialog); });
+            fx.form.Options->trigger();
+        };
+    };
+    const auto seed = [](std::optional<QString> answer) {
+        return [answer](SolveFixture& fx) {
+            fx.prompts.answers = {answer};
+            fx.form.FileSeed->trigger();
+        };
+    };
+    const QList<Case> cases = {
+        {"Generate New Maze", [](SolveFixture& fx) { QTest::keyClick(&fx.form, Qt::Key_N, Qt::ControlModifier); },
+         true},
+        {"Set Maze # with a number", seed(QStringLiteral("99")), true},
+        {"Set Maze # cancelled", seed(std::nullopt), false},
+        {"Set Maze # with no number", seed(QStringLiteral("x?")), false},
+        {"options OK with a change", options([](TPelorinOpts* d) {
+             d->WISet->setValue(40);
+             d->OKBtn->click();
+         }),
+         true},
+        {"options OK with no change", options([](TPelorinOpts* d) { d->OKBtn->click(); }), false},
+        {"options cancelled", options([](TPelorinOpts* d) {
+             d->WISet->setValue(40);
+             d->CancelBtn->click();
+         }),
+         false},
+        {"the style", [](SolveFixture& fx) { fx.form.OptIsTraditional->trigger(); }, true},
+        {"zoom",
+         [](SolveFixture& fx) {
+             fx.form.ZoomInExecute();
+             fx.form.ZoomInExecute();
+             fx.form.ZoomOutExecute();
+         },
+         false},
+        {"pan and recenter",
+         [](SolveFixture& fx) {
+             QTest::mousePress(fx.view(), Qt::LeftButton, {}, QPoint(50, 50));
+             QTest::mouseMove(fx.view(), QPoint(80, 60));
+             QTest::mouseRelease(fx.view(), Qt::LeftButton, {}, QPoint(80, 60));
+             fx.form.RecenterExecute();
+         },
+         false},
+        {"letters, message and highlight",
+         [](SolveFixture& fx) {
+             fx.prompts.answers = {QStringLiteral("hi")};
+             fx.form.OptShowLettersExecute();
+             fx.form.OptShowMessageExecute();
+             fx.form.OptSetHilightExecute();
+             fx.form.OptShowMessageExecute();
+             fx.form.OptShowLettersExecute();
+         },
+         false},
+        {"solution", [](SolveFixture& fx) { QTest::keyClick(&fx.form, Qt::Key_F1); }, false},
+    };
+    for (const Case& c : cases) {
+        SolveFixture fx;
+        fx.TurnOn();
+        Play(fx, "R R D");
+        c.act(fx);
+        QVERIFY2(fx.form.Solve().IsOn(), c.name);
+        const QString trail = c.restarts ? QStringLiteral("0,0") : QStringLiteral("0,0 1,0 2,0 2,1");
+        QVERIFY2(fx.Trail() == trail, qPrintable(QStringLiteral("%1: %2").arg(c.name, fx.Trail())));
+        QVERIFY2(fx.Walk().Moves() == (c.restarts ? 0 : 3), c.name);
+        QVERIFY2(fx.LeftBehind().isEmpty(), c.name);
+        QVERIFY2(fx.form.SolveStrip()->Moves->text().endsWith(c.restarts ? " 0" : " 3"), c.name);
+    }
+}
+
+// The mode takes no draws: Generate New Maze finds the engine's successor after moves.
+void SolveTest::nextMazeIsTheSameWithTheModeOn() {
+    SolveFixture fx;
+    fx.form.OptShowLettersExecute();  // letters draw too
+    const std::int32_t next = fx.Engine().NextMazeNumber();
+    fx.TurnOn();
+    Play(fx, "R R D c3,1 ^D R");
+    QVERIFY(fx.Walk().Solved());
+    QCOMPARE(fx.random.State(), std::uint32_t(next));
+    fx.form.FileNewExecute();
+    QCOMPARE(fx.state().MazeNumber, next);
+}
+
+void SolveTest::timeText_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0:00";
+    QTest::newRow("seconds cut to whole ones") << qint64(59999) << "0:59";
+    QTest::newRow("a minute") << qint64(60000) << "1:00";
+    QTest::newRow("past an hour, still minutes") << qint64(3723500) << "62:03";
+}
+
+void SolveTest::timeText() {
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(SolveTimeText(ms), text);
+}
+
+QTEST_MAIN(SolveTest)
+#include "tst_solve.moc"
