@@ -1,97 +1,44 @@
 #include "RenderCommand.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <QFileInfo>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QSvgGenerator>
-
-#include "QtCanvas.h"
+#include "OutputFile.h"
+#include "PictureWriters.h"
 #include "UsageError.h"
 
 namespace pelorin::cli {
 
 namespace {
 
-enum class Format { Png, Svg, Pdf };
-
-std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
-
-Format FormatOf(const QString& file) {
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == QLatin1String("png")) return Format::Png;
-    if (suffix == QLatin1String("svg")) return Format::Svg;
-    if (suffix == QLatin1String("pdf")) return Format::Pdf;
-    throw UsageError("FILE: '" + Utf8(file) + "' must end in .png, .svg or .pdf");
-}
-
-void Paint(PelorinState& state, QPaintDevice& device, int width, int height) {
-    QPainter painter(&device);
-    painter.fillRect(QRect(0, 0, width, height), Qt::white);
-    QtCanvas canvas(painter);
-    state.DrawMaze(canvas, state.View.Zoom);
-}
-
-bool WritePng(PelorinState& state, QSaveFile& out, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) return false;
-    Paint(state, image, width, height);
-    return image.save(&out, "PNG");
-}
-
-bool WriteSvg(PelorinState& state, QSaveFile& out, int width, int height) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(QRect(0, 0, width, height));
-    svg.setTitle(QString::fromLatin1(state.Caption.data(), qsizetype(state.Caption.size())));
-    Paint(state, svg, width, height);
-    return out.error() == QFileDevice::NoError;
-}
-
-bool WritePdf(PelorinState& state, QSaveFile& out, int width, int height) {
-    // One picture pixel is one point, unless that would make the page larger than PDF
-    // allows (200 inches); then the resolution rises until it fits.
-    constexpr double kMaxPagePoints = 14400.0;
-    const int resolution = int(std::max(72.0, std::ceil(std::max(width, height) * 72.0 / kMaxPagePoints)));
-    QPdfWriter pdf(&out);
-    pdf.setResolution(resolution);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(width * 72.0 / resolution, height * 72.0 / resolution), QPageSize::Point,
-                              QString(), QPageSize::ExactMatch));
-    pdf.setTitle(QString::fromLatin1(state.Caption.data(), qsizetype(state.Caption.size())));
-    pdf.setCreator(QStringLiteral("pelorin-cli"));
-    Paint(state, pdf, width, height);
-    return out.error() == QFileDevice::NoError;
+// The caption the paint pass builds, found before the pass, as the title a vector file
+// states first: the pass is grown on a copy of the state with a random source of its own,
+// so that the program's source takes no draw more.
+QString PassCaption(const PelorinState& state) {
+    RandomSource own;
+    PelorinState copy = state;
+    copy.Random = &own;
+    copy.GrowPass();
+    copy.UpdateCaption();
+    return QString::fromLatin1(copy.Caption.data(), qsizetype(copy.Caption.size()));
 }
 
 }  // namespace
 
-int RunRender(PelorinState& state, const QString& file) {
-    const Format format = FormatOf(file);
+int RunRender(PelorinState& state, const QString& file, PictureFormat format) {
     const std::int64_t width = std::int64_t(state.View.Zoom) * state.Settings.PictureWidthUnits();
     const std::int64_t height = std::int64_t(state.View.Zoom) * state.Settings.PictureHeightUnits();
-    if (format == Format::Png && (width > kMaxPngSide || height > kMaxPngSide || width * height > kMaxPngPixels))
+    if (format == PictureFormat::Png && (width > kMaxPngSide || height > kMaxPngSide || width * height > kMaxPngPixels))
         throw UsageError("--zoom: a PNG of " + std::to_string(width) + "x" + std::to_string(height) +
                          " pixels is too large (at most " + std::to_string(kMaxPngSide) + " a side and " +
                          std::to_string(kMaxPngPixels) + " pixels); choose a smaller zoom or write .svg or .pdf");
 
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw UsageError("FILE: cannot write '" + Utf8(file) + "': " + Utf8(out.errorString()));
-    bool written = false;
+    OutputFile out(file);
+    QByteArray picture;
     switch (format) {
-        case Format::Png: written = WritePng(state, out, int(width), int(height)); break;
-        case Format::Svg: written = WriteSvg(state, out, int(width), int(height)); break;
-        case Format::Pdf: written = WritePdf(state, out, int(width), int(height)); break;
+        case PictureFormat::Png: picture = PaintPng(state, int(width), int(height)); break;
+        case PictureFormat::Svg: picture = PaintSvg(state, int(width), int(height), PassCaption(state)); break;
+        case PictureFormat::Pdf: picture = PaintPdf(state, int(width), int(height), PassCaption(state)); break;
     }
-    if (!written || !out.commit())
-        throw UsageError("FILE: cannot write '" + Utf8(file) + "': " + Utf8(out.errorString()));
+    out.Device().write(picture);
+    out.Commit();
     return 0;
 }
 
