@@ -76,14 +76,11 @@ TEST(CliRender, SvgAndPdfAreValidAndAnExistingFileIsReplacedWhole) {
 
 // The tool under a file size limit small enough that any large picture fails part way.
 CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
-    QStringList shellArgs{QStringLiteral("-c"),
-                          QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks),
-                          QStringLiteral(PELORIN_CLI)};
-    return RunProgram(QStringLiteral("/bin/sh"), shellArgs + args);
+    return RunCliInShell(QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks), args);
 }
 
 TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
-    for (const char* name : {"maze.png"}) {
+    for (const char* name : {"maze.png", "maze.svg", "maze.pdf"}) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile old(file);
@@ -92,11 +89,60 @@ TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
         old.close();
         const CliResult r = RunCliWithFileSizeLimit(
             20, {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", file});
-        EXPECT_NE(r.exitCode, 0) << name;
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.constData();
+        EXPECT_TRUE(r.err.contains("File too large")) << name << ": " << r.err.constData();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), QByteArray("OLD\n")) << name;
+        old.close();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)});
     }
+}
+
+// The tool under a limit of its address space, in KiB. The sanitizers' runtime reserves
+// far more address space than any limit leaves, so these run only without them.
+CliResult RunCliWithMemoryLimit(int kib, const QStringList& args) {
+    return RunCliInShell(QStringLiteral("ulimit -v %1; exec \"$0\" \"$@\"").arg(kib), args);
+}
+
+TEST(CliMemory, AnImageThatDoesNotFitIsOneLineAndStatusOne) {
+#ifdef PELORIN_SANITIZED
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big.png"));
+    // 20400 x 6576 pixels of four bytes: more than 512 MiB, against a limit of 300 MiB.
+    const CliResult r = RunCliWithMemoryLimit(
+        300 * 1024, {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--cell-width", "16", "--cell-height",
+                     "5", "--left-border", "50", "--top-border", "24", "--zoom", "12", file});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, QByteArray("pelorin-cli: not enough memory for a 20400 x 6576 image\n"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(CliMemory, RunningOutAnywhereIsOneLineAndStatusOne) {
+#ifdef PELORIN_SANITIZED
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    // From limits at which the program cannot even be loaded (status 127, before it runs)
+    // to ones at which the dump is complete, memory runs out at every point in between.
+    int outOfMemory = 0, complete = 0;
+    for (int mib = 60; mib <= 200; mib += 10) {
+        const CliResult r = RunCliWithMemoryLimit(
+            mib * 1024, {"dump", "--ops", "--maze", "1", "--columns", "100", "--rows", "100", "--letters",
+                         "--show-message", "--message", "abc", "--highlight", "--solution"});
+        if (r.exitCode == 127) continue;
+        if (r.exitCode == 0) {
+            EXPECT_EQ(r.Json()[QStringLiteral("rows")].toInt(), 100) << mib;
+            ++complete;
+        } else {
+            EXPECT_EQ(r.exitCode, 1) << mib << " MiB: " << r.err.constData();
+            EXPECT_EQ(r.err, QByteArray("pelorin-cli: not enough memory\n")) << mib;
+            ++outOfMemory;
+        }
+    }
+    EXPECT_GT(outOfMemory, 0);
+    EXPECT_GT(complete, 0);
 }
 
 TEST(CliRender, OneCellMazeAtZoomTwo) {
