@@ -135,10 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GeneratedMaze maze = Generate(state.Settings, state.Display, state.MazeNumber);
     CheckSpanningTree(maze);
     CheckPath(maze);
-    Require(SameWalls(maze.Walls, state.Pass.Walls) && maze.PathIndex == state.Pass.PathIndex, "the pass grew the same maze");
+    Require(SameWalls(maze.Walls, state.Pass.Walls) && maze.PathIndex == state.Pass.PathIndex,
+            "the pass grew the same maze");
     Require(rng.State() == maze.NextState, "the pass leaves the source at the next maze number");
     if (display.ShowMsg)
-        Require(std::int64_t(maze.FittedMessage.size()) == maze.SolutionLength, "the fitted message has the path's length");
+        Require(std::int64_t(maze.FittedMessage.size()) == maze.SolutionLength,
+                "the fitted message has the path's length");
     else
         Require(maze.FittedMessage.empty(), "no fitted message when it is hidden");
     Require(maze.Letters.size() == (display.ShowLetters ? std::size_t(maze.W) * std::size_t(maze.H) : 0u),
@@ -150,9 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string caption = state.Caption;
     state.UpdateCaption();
     Require(caption == state.Caption, "the pass rebuilt the caption");
-    Require(caption.find(display.ShowMsg ? " (Message: " + maze.FittedMessage + ")"
-                                         : " (Solution Length: " + std::to_string(maze.SolutionLength) + ")") !=
-                std::string::npos,
+    Require(caption.find(display.ShowMsg
+                             ? " (Message: " + maze.FittedMessage + ")"
+                             : " (Solution Length: " + std::to_string(maze.SolutionLength) + ")") != std::string::npos,
             "the caption states the pass");
     return 0;
 }

@@ -12,8 +12,8 @@ int RunDump(PelorinState& state, bool withOps) {
     const GeneratedMaze& maze = state.GrowPass();
     state.UpdateCaption();
     const std::vector<CanvasOp> ops = withOps ? RecordLayers(state) : std::vector<CanvasOp>();
-    WriteToStandardOutput(QJsonDocument(DumpObject(state, maze, withOps ? &ops : nullptr)).toJson(QJsonDocument::Compact) +
-                          '\n');
+    WriteToStandardOutput(
+        QJsonDocument(DumpObject(state, maze, withOps ? &ops : nullptr)).toJson(QJsonDocument::Compact) + '\n');
     return 0;
 }
 

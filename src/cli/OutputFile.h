@@ -38,7 +38,7 @@ private:
     void OpenReplacement(const QString& path);
     [[noreturn]] void Fail(const QString& cause);
 
-    std::string target_;  // "'maze.png'" or "to standard output", after "cannot write "
+    std::string target_;                      // "'maze.png'" or "to standard output", after "cannot write "
     std::unique_ptr<QSaveFile> replacement_;  // a regular file
     std::unique_ptr<QFile> direct_;           // a FIFO, a character device, standard output
     std::unique_ptr<CheckedWriteDevice> device_;

@@ -19,7 +19,8 @@ QString EscapeControls(const QString& text) {
             shown += QStringLiteral("\\x%1").arg(unsigned(c), 2, 16, QLatin1Char('0'));
         } else if (IsByteMark(text, i)) {
             shown += QStringLiteral("\\x%1").arg(unsigned(c - kFirstByteMark), 2, 16, QLatin1Char('0'));
-        } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
+        } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+                   (c > 0xFF && text[i].category() == QChar::Other_Format)) {
             shown += QStringLiteral("\\u%1").arg(unsigned(c), 4, 16, QLatin1Char('0'));
         } else {
             shown += text[i];

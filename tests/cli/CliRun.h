@@ -42,14 +42,16 @@ inline CliResult RunCli(const QStringList& args) { return RunProgram(QStringLite
 // Runs a /bin/sh script in which "$0" is the tool and "$@" the arguments, such as
 // `ulimit -f 20; exec "$0" "$@"`: for limits, redirections and arguments of raw bytes.
 inline CliResult RunCliInShell(const QString& script, const QStringList& args = {}) {
-    return RunProgram(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, QStringLiteral(PELORIN_CLI)} + args);
+    return RunProgram(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"), script, QStringLiteral(PELORIN_CLI)} + args);
 }
 
 // A shell word that expands to exactly these bytes, valid UTF-8 or not (no trailing
 // newline: the command substitution would drop it).
 inline QString ShellBytes(const QByteArray& bytes) {
     QString octal;
-    for (const char c : bytes) octal += QStringLiteral("\\%1").arg(unsigned(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
+    for (const char c : bytes)
+        octal += QStringLiteral("\\%1").arg(unsigned(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
     return QStringLiteral("\"$(printf '%1')\"").arg(octal);
 }
 

@@ -27,11 +27,11 @@ inline QByteArray RunTool(const QString& program, const QStringList& args, const
 inline QSize DecodedSize(const QString& format, const QByteArray& bytes) {
     if (format == QLatin1String("png")) return QImage::fromData(bytes, "PNG").size();
     if (format == QLatin1String("svg"))
-        return QImage::fromData(RunTool(QStringLiteral("rsvg-convert"),
-                                        {QStringLiteral("--format=png"), QStringLiteral("--dpi-x=72"),
-                                         QStringLiteral("--dpi-y=72")},
-                                        bytes),
-                                "PNG")
+        return QImage::fromData(
+                   RunTool(QStringLiteral("rsvg-convert"),
+                           {QStringLiteral("--format=png"), QStringLiteral("--dpi-x=72"), QStringLiteral("--dpi-y=72")},
+                           bytes),
+                   "PNG")
             .size();
     QTemporaryFile pdf;
     if (!pdf.open() || pdf.write(bytes) != bytes.size() || !pdf.flush()) return {};

@@ -90,8 +90,9 @@ TEST_P(CliDestination, IsWrittenAsItsKindAsks) {
         case Kind::Fifo:
             ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
             entries.append(QFileInfo(copy).fileName());
-            r = RunCliInShell(QStringLiteral("timeout 60 cat \"$1\" > \"$2\" & \"$0\" render --maze 1 \"$1\"; s=$?; wait; exit $s"),
-                              {name, copy});
+            r = RunCliInShell(
+                QStringLiteral("timeout 60 cat \"$1\" > \"$2\" & \"$0\" render --maze 1 \"$1\"; s=$?; wait; exit $s"),
+                {name, copy});
             break;
         case Kind::LinkToDevNull:
         case Kind::LinkToDevFull: {
@@ -185,7 +186,8 @@ class CliStandardOutputFailure : public ::testing::TestWithParam<std::tuple<Sink
 
 TEST_P(CliStandardOutputFailure, EndsWithStatusOneAndOneLine) {
     const auto& [sink, args] = GetParam();
-    const CliResult r = RunCliInShell(QStringLiteral("exec \"$0\" \"$@\" ") + QString::fromLatin1(sink.redirection), args);
+    const CliResult r =
+        RunCliInShell(QStringLiteral("exec \"$0\" \"$@\" ") + QString::fromLatin1(sink.redirection), args);
     EXPECT_EQ(r.exitCode, 1) << r.err.constData();
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
     EXPECT_TRUE(r.err.contains("standard output")) << r.err.constData();

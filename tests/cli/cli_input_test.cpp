@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"carriage return in a file name", {"render", "OUT/a\rb.bmp"}, "a\\rb.bmp"},
         BadInput{"C1 control in an option name", {"info", QString::fromUtf8("--x\u009b2J")}, "x\\u009b2J"},
         BadInput{"newline in the command", {"in\nfo"}, "in\\nfo"},
+        BadInput{"direction override in a value", {"info", "--algorithm", QString::fromUtf8("\u202eprim")},
+                 "'\\u202eprim'"},
         BadInput{"Qt's platform option", {"-platform", "nosuch", "info", "--maze", "1"}, "Unknown option"},
         BadInput{"standard output without a format", {"render", "--maze", "1", "-"}, "--format"},
         BadInput{"unknown format", {"render", "--format", "bmp", "-"}, "png, svg, pdf"},
@@ -121,7 +123,8 @@ TEST_P(CliRawBadInput, ExitsWithTwoAndOneEscapedLine) {
 INSTANTIATE_TEST_SUITE_P(
     Bytes, CliRawBadInput,
     ::testing::Values(
-        RawBadInput{"byte-order mark before a maze number", "info --maze " + ShellBytes("\xef\xbb\xbf" "42"), "--maze"},
+        RawBadInput{"byte-order mark before a maze number", "info --maze " + ShellBytes("\xef\xbb\xbf" "42"),
+                    "--maze: '\\ufeff42'"},
         RawBadInput{"message not UTF-8", "info --message " + ShellBytes("a\xff" "b"), "not valid UTF-8"},
         RawBadInput{"message with an overlong form", "info --message " + ShellBytes("a\xc1\x81"), "not valid UTF-8"},
         RawBadInput{"message with an encoded surrogate", "info --message " + ShellBytes("\xed\xa0\x80"),

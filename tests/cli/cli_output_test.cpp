@@ -112,9 +112,9 @@ TEST(CliMemory, AnImageThatDoesNotFitIsOneLineAndStatusOne) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("big.png"));
     // 20400 x 6576 pixels of four bytes: more than 512 MiB, against a limit of 300 MiB.
-    const CliResult r = RunCliWithMemoryLimit(
-        300 * 1024, {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--cell-width", "16", "--cell-height",
-                     "5", "--left-border", "50", "--top-border", "24", "--zoom", "12", file});
+    const CliResult r = RunCliWithMemoryLimit(300 * 1024, {"render", "--maze", "1", "--columns", "100", "--rows", "100",
+                                                           "--cell-width", "16", "--cell-height", "5", "--left-border",
+                                                           "50", "--top-border", "24", "--zoom", "12", file});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, QByteArray("pelorin-cli: not enough memory for a 20400 x 6576 image\n"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

@@ -14,9 +14,9 @@ using namespace pelorin::test;
 namespace {
 
 QString SvgTitle(const QString& file) {
-    QByteArray title = RunTool(QStringLiteral("xmllint"),
-                               {QStringLiteral("--xpath"),
-                                QStringLiteral("string(/*[local-name()='svg']/*[local-name()='title'])"), file});
+    QByteArray title = RunTool(
+        QStringLiteral("xmllint"),
+        {QStringLiteral("--xpath"), QStringLiteral("string(/*[local-name()='svg']/*[local-name()='title'])"), file});
     if (title.endsWith('\n')) title.chop(1);  // xmllint ends what it prints with a line feed
     return QString::fromUtf8(title);
 }
@@ -42,19 +42,20 @@ TEST_P(CliPictureTitle, IsTheCaptionThePassBuilt) {
     EXPECT_EQ(QLatin1String(format) == QLatin1String("svg") ? SvgTitle(file) : PdfTitle(file), caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, CliPictureTitle,
-    ::testing::Combine(::testing::Values("svg", "pdf"),
-                       ::testing::Values(QStringList{"--maze", "42"},
-                                         QStringList{"--maze", "7", "--letters", "--show-message", "--message",
-                                                     "Hello & <you>", "--zoom", "2"},
-                                         QStringList{"--maze", "-5", "--columns", "3", "--rows", "2",
-                                                     "--show-message", "--message", QString::fromUtf8("caf\u00e9")})));
+INSTANTIATE_TEST_SUITE_P(Formats, CliPictureTitle,
+                         ::testing::Combine(::testing::Values("svg", "pdf"),
+                                            ::testing::Values(QStringList{"--maze", "42"},
+                                                              QStringList{"--maze", "7", "--letters", "--show-message",
+                                                                          "--message", "Hello & <you>", "--zoom", "2"},
+                                                              QStringList{"--maze", "-5", "--columns", "3", "--rows",
+                                                                          "2", "--show-message", "--message",
+                                                                          QString::fromUtf8("caf\u00e9")})));
 
 // Messages of every kind of character the program takes: controls, XML's own
 // characters, Latin-1 beyond ASCII.
 const QString kHostileMessages[] = {
-    QStringLiteral("a\x01" "b"),
+    QStringLiteral("a\x01"
+                   "b"),
     QStringLiteral("\x1b[31mred\x1b[0m"),
     QStringLiteral("tab\there\nnew\rline"),
     QStringLiteral("\x7f and \u0085 and \u009b"),
