@@ -24,6 +24,17 @@ bool IsOnePrintableLine(const QByteArray& err) {
     return text.toUtf8() == err.chopped(1);
 }
 
+// Bad input's answer: status 2, one printable line on stderr naming what was wrong,
+// nothing on stdout and nothing written.
+void ExpectRefused(const CliResult& r, const char* what, const char* named, const QTemporaryDir& dir) {
+    EXPECT_EQ(r.exitCode, 2) << what;
+    EXPECT_TRUE(r.out.isEmpty()) << what;
+    EXPECT_EQ(r.err.count('\n'), 1) << what << ": " << r.err.constData();
+    EXPECT_TRUE(IsOnePrintableLine(r.err)) << what << ": " << r.err.constData();
+    EXPECT_TRUE(r.err.contains(named)) << what << ": " << r.err.constData();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty()) << what;
+}
+
 struct BadInput {
     const char* what;
     QStringList args;   // "OUT" stands for a file in a fresh directory
@@ -38,14 +49,7 @@ TEST_P(CliBadInput, ExitsWithTwoAndOneLineAndWritesNothing) {
     QTemporaryDir dir;
     QStringList args = bad.args;
     for (QString& a : args) a.replace(QStringLiteral("OUT"), dir.path());
-    const CliResult r = RunCli(args);
-    EXPECT_EQ(r.exitCode, 2) << bad.what;
-    EXPECT_TRUE(r.out.isEmpty()) << bad.what;
-    EXPECT_EQ(r.err.count('\n'), 1) << bad.what << ": " << r.err.constData();
-    EXPECT_TRUE(IsOnePrintableLine(r.err)) << bad.what << ": " << r.err.constData();
-    EXPECT_TRUE(r.err.contains(bad.named)) << bad.what << ": " << r.err.constData();
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
-        << bad.what;
+    ExpectRefused(RunCli(args), bad.what, bad.named, dir);
 }
 
 const QString kPng = QStringLiteral("OUT/maze.png");
@@ -111,13 +115,7 @@ TEST_P(CliRawBadInput, ExitsWithTwoAndOneEscapedLine) {
     QTemporaryDir dir;
     QString arguments = bad.arguments;
     arguments.replace(QStringLiteral("OUT"), dir.path());
-    const CliResult r = RunCliInShell(QStringLiteral("exec \"$0\" ") + arguments);
-    EXPECT_EQ(r.exitCode, 2) << bad.what;
-    EXPECT_TRUE(r.out.isEmpty()) << bad.what;
-    EXPECT_TRUE(IsOnePrintableLine(r.err)) << bad.what << ": " << r.err.constData();
-    EXPECT_TRUE(r.err.contains(bad.named)) << bad.what << ": " << r.err.constData();
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
-        << bad.what;
+    ExpectRefused(RunCliInShell(QStringLiteral("exec \"$0\" ") + arguments), bad.what, bad.named, dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
