@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"option repeated with equals", {"info", "--maze=1", "--maze=2"}, "--maze"},
         BadInput{"flag repeated", {"render", "--letters", "--letters", kPng}, "--letters"},
         BadInput{"newline in a value", {"info", "--zoom", "1\n2"}, "'1\\n2'"},
+        BadInput{"line feed after a number", {"info", "--zoom", "5\n"}, "'5\\n'"},
         BadInput{"escape sequence in a value", {"info", "--algorithm", "\x1b[2Jprim"}, "'\\x1b[2Jprim'"},
         BadInput{"carriage return in a file name", {"render", "OUT/a\rb.bmp"}, "a\\rb.bmp"},
         BadInput{"C1 control in an option name", {"info", QString::fromUtf8("--x\u009b2J")}, "x\\u009b2J"},
