@@ -6,6 +6,7 @@
 
 #include "ArgumentText.h"
 #include "MazeSettings.h"
+#include "OutputFile.h"
 #include "PrintableText.h"
 #include "UsageError.h"
 #include "letters.h"
@@ -87,7 +88,7 @@ PictureFormat ParseFormat(const QCommandLineParser& parser, const QCommandLineOp
         if (const auto named = FormatNamed(parser.value(format))) return *named;
         throw UsageError("--format: " + Quoted(parser.value(format)) + " is not one of " + FormatNames());
     }
-    if (file == QLatin1String("-"))
+    if (file == kStandardOutputPath)
         throw UsageError("--format: writing to standard output (-) needs --format " + FormatNames());
     if (const auto ending = FormatOfFileName(file)) return *ending;
     throw UsageError("FILE: " + Quoted(file) + " must end in .png, .svg or .pdf");

@@ -15,8 +15,6 @@ namespace pelorin::cli {
 
 namespace {
 
-const QString kStandardOutput = QStringLiteral("-");
-
 std::string SystemError(int error) { return std::strerror(error); }
 
 // What the refused kinds of file are called.
@@ -34,7 +32,7 @@ bool IsWrittenDirectly(mode_t mode) { return S_ISFIFO(mode) || S_ISCHR(mode); }
 }  // namespace
 
 OutputFile::OutputFile(const QString& path) {
-    if (path == kStandardOutput) {
+    if (path == kStandardOutputPath) {
         target_ = "to standard output";
         direct_ = std::make_unique<QFile>();
         if (!direct_->open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
@@ -94,7 +92,7 @@ void OutputFile::Fail(const QString& cause) {
 }
 
 void WriteToStandardOutput(const QByteArray& bytes) {
-    OutputFile out(kStandardOutput);
+    OutputFile out(kStandardOutputPath);
     out.Device().write(bytes);
     out.Commit();
 }

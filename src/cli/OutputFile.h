@@ -11,6 +11,9 @@
 
 namespace pelorin::cli {
 
+// The path that names standard output.
+inline constexpr QLatin1String kStandardOutputPath("-");
+
 // Where one command's output goes, whatever its format. "-" is standard output. A FIFO or
 // a character device, also behind a symlink, is written directly. A regular file, or a
 // name not there yet, is written through a temporary file in the directory it lives in
