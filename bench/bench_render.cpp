@@ -83,7 +83,7 @@ void BM_LargestPng(benchmark::State& bm) {
     const QString file = dir.filePath(QStringLiteral("largest.png"));
     for (auto _ : bm) {
         if (bm.range(0) == 0) {
-            RunRender(st, file);
+            RunRender(st, file, PictureFormat::Png);
             continue;
         }
         QImage image(w, h, QImage::Format_RGB32);

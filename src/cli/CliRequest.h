@@ -6,6 +6,7 @@
 #include "DisplayOptions.h"
 #include "MazeNumberText.h"
 #include "MazeSettings.h"
+#include "PictureFormat.h"
 #include "ViewState.h"
 
 namespace pelorin::cli {
@@ -13,9 +14,12 @@ namespace pelorin::cli {
 // What the command line asks for, checked but not yet applied. Settings not given keep
 // the program's start-up values.
 struct CliRequest {
-    enum class Command { Render, Info, Dump };
+    // Help and Version only print `answer`.
+    enum class Command { Render, Info, Dump, Help, Version };
     Command command = Command::Info;
-    QString file;  // render only
+    QString answer;
+    QString file;  // render only; "-" is standard output
+    PictureFormat format = PictureFormat::Png;  // render only
 
     std::optional<MazeNumberEntry> maze;  // a number or Rand, never Invalid
     MazeSettings settings = DefaultSettings();

@@ -1,10 +1,14 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
-#include "UsageError.h"
+#include "ArgumentText.h"
 #include "MazeSettings.h"
+#include "OutputFile.h"
+#include "PrintableText.h"
+#include "UsageError.h"
 #include "letters.h"
 
 namespace pelorin::cli {
@@ -14,17 +18,16 @@ namespace {
 constexpr std::int64_t kInt32Min = -2147483648LL;
 constexpr std::int64_t kInt32Max = 2147483647LL;
 
-std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
-
 std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t min, std::int64_t max) {
     const std::string range = std::to_string(min) + " to " + std::to_string(max);
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    // Anchored at the very end: "$" alone would let a final line feed through.
+    static const QRegularExpression wholeNumber(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!wholeNumber.match(text).hasMatch())
-        throw UsageError("--" + Utf8(option) + ": '" + Utf8(text) + "' is not a whole number (" + range + ")");
+        throw UsageError("--" + option.toStdString() + ": " + Quoted(text) + " is not a whole number (" + range + ")");
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < min || value > max)
-        throw UsageError("--" + Utf8(option) + ": " + Utf8(text) + " is out of range (" + range + ")");
+        throw UsageError("--" + option.toStdString() + ": " + text.toStdString() + " is out of range (" + range + ")");
     return value;
 }
 
@@ -36,12 +39,13 @@ std::string AlgorithmNames() {
 }
 
 AlgorithmCode ParseAlgorithm(const QString& text) {
-    if (const AlgorithmSpec* a = FindAlgorithm(std::string_view(Utf8(text)))) return a->code;
-    throw UsageError("--algorithm: '" + Utf8(text) + "' is not one of " + AlgorithmNames());
+    if (const AlgorithmSpec* a = FindAlgorithm(std::string_view(text.toStdString()))) return a->code;
+    throw UsageError("--algorithm: " + Quoted(text) + " is not one of " + AlgorithmNames());
 }
 
 // The message is single-byte text of limited length, as the message dialog takes.
 std::string ParseMessage(const QString& text) {
+    if (!IsValidUtf8(text)) throw UsageError("--message: the text is not valid UTF-8");
     for (const QChar c : text)
         if (c.unicode() > 0xFF)
             throw UsageError("--message: only characters U+0000 to U+00FF can be drawn");
@@ -62,7 +66,32 @@ CliRequest::Command ParseCommand(const QString& text) {
     if (text == QLatin1String("render")) return CliRequest::Command::Render;
     if (text == QLatin1String("info")) return CliRequest::Command::Info;
     if (text == QLatin1String("dump")) return CliRequest::Command::Dump;
-    throw UsageError("command: '" + Utf8(text) + "' is not one of render, info, dump");
+    throw UsageError("command: " + Quoted(text) + " is not one of render, info, dump");
+}
+
+// "--zoom", or "-h" for a name of one letter.
+std::string OptionName(const QString& name) { return (name.size() == 1 ? "-" : "--") + name.toStdString(); }
+
+// Each option is given once: a repeated one would be checked only in its last value.
+void RefuseRepeats(const QCommandLineParser& parser) {
+    QStringList seen;
+    for (const QString& name : parser.optionNames()) {
+        if (seen.contains(name)) throw UsageError(OptionName(name) + ": given more than once; give it once");
+        seen.append(name);
+    }
+}
+
+// The file to render and its format: from --format when given, otherwise from the file's
+// ending; standard output ("-") has no ending.
+PictureFormat ParseFormat(const QCommandLineParser& parser, const QCommandLineOption& format, const QString& file) {
+    if (parser.isSet(format)) {
+        if (const auto named = FormatNamed(parser.value(format))) return *named;
+        throw UsageError("--format: " + Quoted(parser.value(format)) + " is not one of " + FormatNames());
+    }
+    if (file == kStandardOutputPath)
+        throw UsageError("--format: writing to standard output (-) needs --format " + FormatNames());
+    if (const auto ending = FormatOfFileName(file)) return *ending;
+    throw UsageError("FILE: " + Quoted(file) + " must end in .png, .svg or .pdf");
 }
 
 }  // namespace
@@ -76,6 +105,8 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
         "                         to FILE ending in .png, .svg or .pdf (one pixel is one\n"
         "                         point in a PDF); the file is replaced only when complete.\n"
         "                         A PNG may be at most 32767 pixels a side and 2^27 pixels.\n"
+        "                         FILE - is standard output (with --format); a FIFO or a\n"
+        "                         character device is written directly.\n"
         "  info [options]         prints caption:, maze_number:, solution_length: and\n"
         "                         next_maze_number: (what \"Generate New Maze\" would take).\n"
         "  dump [options] [--ops] prints one JSON object: maze_number, caption, columns, rows,\n"
@@ -87,7 +118,9 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
         "Settings not given keep the program's start-up values; pen width and tail are then\n"
         "lowered to fit the cells unless --no-auto-correct. --maze rand takes the number the\n"
         "program would: the successor of the clock's maze under the given settings.\n"
-        "Bad input prints one line on stderr and exits with status 2 without writing anything."));
+        "Bad input prints one line on stderr and exits with status 2 without writing anything.\n"
+        "A failure to write or to allocate memory prints one line on stderr and exits with\n"
+        "status 1; a file that was to be replaced is left as it was."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, info or dump."));
@@ -128,31 +161,49 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Pan offset in pixels, -2147483648 to 2147483647 (default 0)."),
                                      QStringLiteral("N"));
     const QCommandLineOption ops(QStringLiteral("ops"), QStringLiteral("dump only: add the drawing operations."));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("render only: the format, %1; by default FILE's ending decides.")
+                                        .arg(QString::fromStdString(FormatNames())),
+                                    QStringLiteral("NAME"));
     for (const auto* o : {&algorithm, &box, &noAutoCorrect, &letters, &message, &showMessage, &highlight, &solution,
-                          &zoom, &offsetX, &offsetY, &ops})
+                          &zoom, &offsetX, &offsetY, &ops, &format})
         parser.addOption(*o);
 
-    if (!parser.parse(arguments)) throw UsageError(Utf8(parser.errorText()));
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-
     CliRequest request;
+    if (!parser.parse(arguments)) throw UsageError(EscapeControls(parser.errorText()).toStdString());
+    // The tool takes none of Qt's own options, so --help-all has nothing to add to the help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        request.command = CliRequest::Command::Help;
+        request.answer = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        request.command = CliRequest::Command::Version;
+        request.answer = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                         QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return request;
+    }
+    RefuseRepeats(parser);
+
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) throw UsageError("command: missing, one of render, info, dump (see --help)");
     request.command = ParseCommand(positional[0]);
     if (request.command == CliRequest::Command::Render) {
         if (positional.size() != 2) throw UsageError("render: exactly one FILE (.png, .svg or .pdf) is needed");
         request.file = positional[1];
+        if (!IsValidUtf8(request.file)) throw UsageError("FILE: the name is not valid UTF-8");
+        request.format = ParseFormat(parser, format, request.file);
     } else if (positional.size() != 1) {
-        throw UsageError(Utf8(positional[0]) + ": unexpected argument '" + Utf8(positional[1]) + "'");
+        throw UsageError(positional[0].toStdString() + ": unexpected argument " + Quoted(positional[1]));
     }
 
     if (parser.isSet(maze)) {
-        const QByteArray text = parser.value(maze).toUtf8();
+        // The maze number rules read the bytes exactly as given.
+        const QByteArray text = ArgumentBytes(parser.value(maze));
         request.maze = ParseMazeNumberText(std::string_view(text.constData(), std::size_t(text.size())));
         if (request.maze->kind == MazeNumberEntry::Kind::Invalid)
-            throw UsageError("--maze: '" + text.toStdString() +
-                             "' is no maze number (signed decimal -2147483648 to 2147483647, hexadecimal up to "
+            throw UsageError("--maze: " + Quoted(parser.value(maze)) +
+                             " is no maze number (signed decimal -2147483648 to 2147483647, hexadecimal up to "
                              "FFFFFFFF after $, x, X, 0x or 0X, or a text starting with rand)");
     }
     for (const SettingSpec& spec : SettingTable()) {
@@ -182,6 +233,8 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     request.ops = parser.isSet(ops);
     if (request.ops && request.command != CliRequest::Command::Dump)
         throw UsageError("--ops: only the dump command takes it");
+    if (parser.isSet(format) && request.command != CliRequest::Command::Render)
+        throw UsageError("--format: only the render command takes it");
     return request;
 }
 

@@ -5,8 +5,9 @@
 
 namespace pelorin::cli {
 
-// Reads the arguments (the program name first). Prints the help or the version and exits
-// when asked to; throws UsageError on anything it cannot accept.
+// Reads the arguments as DecodeArguments gives them (the program name first). Asked for
+// the help or the version, it answers with that text to print; throws UsageError on
+// anything it cannot accept.
 CliRequest ParseCommandLine(const QStringList& arguments);
 
 }  // namespace pelorin::cli

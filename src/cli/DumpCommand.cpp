@@ -1,10 +1,9 @@
 #include "DumpCommand.h"
 
-#include <cstdio>
-
 #include <QJsonDocument>
 
 #include "DumpJson.h"
+#include "OutputFile.h"
 #include "RecordedPass.h"
 
 namespace pelorin::cli {
@@ -13,9 +12,8 @@ int RunDump(PelorinState& state, bool withOps) {
     const GeneratedMaze& maze = state.GrowPass();
     state.UpdateCaption();
     const std::vector<CanvasOp> ops = withOps ? RecordLayers(state) : std::vector<CanvasOp>();
-    const QByteArray json = QJsonDocument(DumpObject(state, maze, withOps ? &ops : nullptr)).toJson(QJsonDocument::Compact);
-    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-    std::fputc('\n', stdout);
+    WriteToStandardOutput(
+        QJsonDocument(DumpObject(state, maze, withOps ? &ops : nullptr)).toJson(QJsonDocument::Compact) + '\n');
     return 0;
 }
 

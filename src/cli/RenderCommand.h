@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "PelorinState.h"
+#include "PictureFormat.h"
 
 namespace pelorin::cli {
 
@@ -9,9 +10,10 @@ namespace pelorin::cli {
 inline constexpr std::int64_t kMaxPngSide = 32767;
 inline constexpr std::int64_t kMaxPngPixels = std::int64_t(1) << 27;
 
-// Draws the picture at the state's zoom, borders included, on white into `file`
-// (.png, .svg or .pdf by its extension) through a temporary file that replaces it only
-// once complete. Throws UsageError for an unsupported or unwritable file.
-int RunRender(PelorinState& state, const QString& file);
+// Draws the picture at the state's zoom, borders included, on white into `file` in the
+// given format (see OutputFile for where it goes), titled with the caption of the pass.
+// Throws UsageError for a picture too large or a destination refused, Failure when
+// writing or memory fails; a regular file is replaced only when the picture is complete.
+int RunRender(PelorinState& state, const QString& file, PictureFormat format);
 
 }  // namespace pelorin::cli

@@ -24,8 +24,10 @@ struct CliResult {
     QJsonObject Json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
-inline CliResult RunProgram(const QString& program, const QStringList& args) {
+inline CliResult RunProgram(const QString& program, const QStringList& args,
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, args);
     process.waitForFinished(120000);
     CliResult r;
@@ -36,5 +38,21 @@ inline CliResult RunProgram(const QString& program, const QStringList& args) {
 }
 
 inline CliResult RunCli(const QStringList& args) { return RunProgram(QStringLiteral(PELORIN_CLI), args); }
+
+// Runs a /bin/sh script in which "$0" is the tool and "$@" the arguments, such as
+// `ulimit -f 20; exec "$0" "$@"`: for limits, redirections and arguments of raw bytes.
+inline CliResult RunCliInShell(const QString& script, const QStringList& args = {}) {
+    return RunProgram(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"), script, QStringLiteral(PELORIN_CLI)} + args);
+}
+
+// A shell word that expands to exactly these bytes, valid UTF-8 or not (no trailing
+// newline: the command substitution would drop it).
+inline QString ShellBytes(const QByteArray& bytes) {
+    QString octal;
+    for (const char c : bytes)
+        octal += QStringLiteral("\\%1").arg(unsigned(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
+    return QStringLiteral("\"$(printf '%1')\"").arg(octal);
+}
 
 }  // namespace pelorin::test

@@ -1,9 +1,11 @@
 // Bad input to pelorin-cli: one line on stderr naming the option, status 2, nothing written.
+// The line shows control characters and bytes that are not UTF-8 escaped.
 #include <gtest/gtest.h>
 
 #include <cctype>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -12,6 +14,26 @@
 using namespace pelorin::test;
 
 namespace {
+
+// One line: nothing below U+0020 but its final newline, no DEL, no C1 control.
+bool IsOnePrintableLine(const QByteArray& err) {
+    if (err.count('\n') != 1 || !err.endsWith('\n')) return false;
+    const QString text = QString::fromUtf8(err.chopped(1));
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control) return false;
+    return text.toUtf8() == err.chopped(1);
+}
+
+// Bad input's answer: status 2, one printable line on stderr naming what was wrong,
+// nothing on stdout and nothing written.
+void ExpectRefused(const CliResult& r, const char* what, const char* named, const QTemporaryDir& dir) {
+    EXPECT_EQ(r.exitCode, 2) << what;
+    EXPECT_TRUE(r.out.isEmpty()) << what;
+    EXPECT_EQ(r.err.count('\n'), 1) << what << ": " << r.err.constData();
+    EXPECT_TRUE(IsOnePrintableLine(r.err)) << what << ": " << r.err.constData();
+    EXPECT_TRUE(r.err.contains(named)) << what << ": " << r.err.constData();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty()) << what;
+}
 
 struct BadInput {
     const char* what;
@@ -27,13 +49,7 @@ TEST_P(CliBadInput, ExitsWithTwoAndOneLineAndWritesNothing) {
     QTemporaryDir dir;
     QStringList args = bad.args;
     for (QString& a : args) a.replace(QStringLiteral("OUT"), dir.path());
-    const CliResult r = RunCli(args);
-    EXPECT_EQ(r.exitCode, 2) << bad.what;
-    EXPECT_TRUE(r.out.isEmpty()) << bad.what;
-    EXPECT_EQ(r.err.count('\n'), 1) << bad.what << ": " << r.err.constData();
-    EXPECT_TRUE(r.err.contains(bad.named)) << bad.what << ": " << r.err.constData();
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
-        << bad.what;
+    ExpectRefused(RunCli(args), bad.what, bad.named, dir);
 }
 
 const QString kPng = QStringLiteral("OUT/maze.png");
@@ -62,7 +78,59 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unsupported extension", {"render", "OUT/maze.bmp"}, ".png, .svg or .pdf"},
         BadInput{"missing directory", {"render", "OUT/none/maze.png"}, "cannot write"},
         BadInput{"missing file", {"render", "--maze", "1"}, "FILE"},
-        BadInput{"picture too large for png", {"render", "--zoom", "100", kPng}, "--zoom"}),
+        BadInput{"picture too large for png", {"render", "--zoom", "100", kPng}, "--zoom"},
+        BadInput{"option repeated, the first bad", {"info", "--zoom", "abc", "--zoom", "5"}, "--zoom"},
+        BadInput{"option repeated with equals", {"info", "--maze=1", "--maze=2"}, "--maze"},
+        BadInput{"flag repeated", {"render", "--letters", "--letters", kPng}, "--letters"},
+        BadInput{"newline in a value", {"info", "--zoom", "1\n2"}, "'1\\n2'"},
+        BadInput{"line feed after a number", {"info", "--zoom", "5\n"}, "'5\\n'"},
+        BadInput{"escape sequence in a value", {"info", "--algorithm", "\x1b[2Jprim"}, "'\\x1b[2Jprim'"},
+        BadInput{"carriage return in a file name", {"render", "OUT/a\rb.bmp"}, "a\\rb.bmp"},
+        BadInput{"C1 control in an option name", {"info", QString::fromUtf8("--x\u009b2J")}, "x\\u009b2J"},
+        BadInput{"newline in the command", {"in\nfo"}, "in\\nfo"},
+        BadInput{"direction override in a value", {"info", "--algorithm", QString::fromUtf8("\u202eprim")},
+                 "'\\u202eprim'"},
+        BadInput{"Qt's platform option", {"-platform", "nosuch", "info", "--maze", "1"}, "Unknown option"},
+        BadInput{"standard output without a format", {"render", "--maze", "1", "-"}, "--format"},
+        BadInput{"unknown format", {"render", "--format", "bmp", "-"}, "png, svg, pdf"},
+        BadInput{"format outside render", {"info", "--format", "png"}, "--format"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+// Arguments of raw bytes reach the checks exactly as given: a byte-order mark is kept,
+// bytes that are not UTF-8 are named as such.
+struct RawBadInput {
+    const char* what;
+    QString arguments;  // shell words after the tool; OUT is a fresh directory
+    const char* named;
+};
+void PrintTo(const RawBadInput& b, std::ostream* os) { *os << b.what; }
+
+class CliRawBadInput : public ::testing::TestWithParam<RawBadInput> {};
+
+TEST_P(CliRawBadInput, ExitsWithTwoAndOneEscapedLine) {
+    const RawBadInput& bad = GetParam();
+    QTemporaryDir dir;
+    QString arguments = bad.arguments;
+    arguments.replace(QStringLiteral("OUT"), dir.path());
+    ExpectRefused(RunCliInShell(QStringLiteral("exec \"$0\" ") + arguments), bad.what, bad.named, dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, CliRawBadInput,
+    ::testing::Values(
+        RawBadInput{"byte-order mark before a maze number", "info --maze " + ShellBytes("\xef\xbb\xbf" "42"),
+                    "--maze: '\\ufeff42'"},
+        RawBadInput{"message not UTF-8", "info --message " + ShellBytes("a\xff" "b"), "not valid UTF-8"},
+        RawBadInput{"message with an overlong form", "info --message " + ShellBytes("a\xc1\x81"), "not valid UTF-8"},
+        RawBadInput{"message with an encoded surrogate", "info --message " + ShellBytes("\xed\xa0\x80"),
+                    "not valid UTF-8"},
+        RawBadInput{"message cut inside a character", "info --message " + ShellBytes("caf\xc3"), "not valid UTF-8"},
+        RawBadInput{"algorithm not UTF-8", "info --algorithm " + ShellBytes("pr\xffim"), "'pr\\xffim'"},
+        RawBadInput{"file name not UTF-8", "render OUT/" + ShellBytes("m\xff.png"), "UTF-8"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -75,8 +143,36 @@ TEST(CliHelp, DocumentsEveryOptionAndCommand) {
     for (const char* word : {"render", "info", "dump", "--maze", "--columns", "--rows", "--cell-width", "--cell-height",
                              "--left-border", "--top-border", "--tail", "--pen-width", "--algorithm", "--box",
                              "--no-auto-correct", "--letters", "--message", "--show-message", "--highlight",
-                             "--solution", "--zoom", "--offset-x", "--offset-y", "--ops"})
+                             "--solution", "--zoom", "--offset-x", "--offset-y", "--ops", "--format", "status 2",
+                             "status 1"})
         EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+TEST(CliHelp, HelpAllIsTheHelpWithOrWithoutACommand) {
+    const CliResult help = RunCli({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("maze.png"));
+    for (const QStringList& args : {QStringList{"--help-all"}, QStringList{"info", "--help-all"},
+                                    QStringList{"render", "--maze", "1", "--help-all", png}}) {
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_EQ(r.out, help.out) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST(CliPlatform, NeverNeedsADisplayWhateverTheEnvironmentSays) {
+    const CliResult offscreen = RunCli({"info", "--maze", "1"});
+    ASSERT_EQ(offscreen.exitCode, 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QString());
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const CliResult r = RunProgram(QStringLiteral(PELORIN_CLI), {"info", "--maze", "1"}, environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(r.out, offscreen.out);
 }
 
 TEST(CliSettings, AutoCorrectLowersThePenUnlessTurnedOff) {

@@ -76,14 +76,11 @@ TEST(CliRender, SvgAndPdfAreValidAndAnExistingFileIsReplacedWhole) {
 
 // The tool under a file size limit small enough that any large picture fails part way.
 CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
-    QStringList shellArgs{QStringLiteral("-c"),
-                          QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks),
-                          QStringLiteral(PELORIN_CLI)};
-    return RunProgram(QStringLiteral("/bin/sh"), shellArgs + args);
+    return RunCliInShell(QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks), args);
 }
 
 TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
-    for (const char* name : {"maze.png", "maze.svg"}) {
+    for (const char* name : {"maze.png", "maze.svg", "maze.pdf"}) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile old(file);
@@ -92,10 +89,56 @@ TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
         old.close();
         const CliResult r = RunCliWithFileSizeLimit(
             20, {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", file});
-        EXPECT_NE(r.exitCode, 0) << name;
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.constData();
+        EXPECT_TRUE(r.err.contains("File too large")) << name << ": " << r.err.constData();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), QByteArray("OLD\n")) << name;
+        old.close();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)});
+    }
+}
+
+// The tool under a limit of its address space, in KiB. The sanitizers' runtime reserves
+// far more address space than any limit leaves, so these run only without them.
+CliResult RunCliWithMemoryLimit(int kib, const QStringList& args) {
+    return RunCliInShell(QStringLiteral("ulimit -v %1; exec \"$0\" \"$@\"").arg(kib), args);
+}
+
+// From limits at which the program cannot even be loaded (status 127, before it runs) to
+// ones at which the command completes, memory runs out at every point in between: each run
+// either completes or says so in one line with status 1, and leaves no file behind.
+TEST(CliMemory, RunningOutAnywhereIsOneLineAndStatusOne) {
+#ifdef PELORIN_SANITIZED
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    const struct { const char* command; QStringList args; } cases[] = {
+        {"dump", {"dump", "--ops", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", "--show-message",
+                  "--message", "abc", "--highlight", "--solution"}},
+        {"render", {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", "--solution", "--zoom",
+                    "2"}},
+    };
+    for (const auto& c : cases) {
+        int outOfMemory = 0, complete = 0;
+        for (int mib = 60; mib <= 200; mib += 10) {
+            QTemporaryDir dir;
+            const QStringList args = c.args + (c.args[0] == QLatin1String("render")
+                                                   ? QStringList{dir.filePath(QStringLiteral("maze.png"))}
+                                                   : QStringList());
+            const CliResult r = RunCliWithMemoryLimit(mib * 1024, args);
+            if (r.exitCode == 127) continue;
+            if (r.exitCode == 0) {
+                ++complete;
+                continue;
+            }
+            EXPECT_EQ(r.exitCode, 1) << c.command << " " << mib << " MiB: " << r.err.constData();
+            EXPECT_TRUE(r.err.startsWith("pelorin-cli: not enough memory")) << c.command << " " << mib;
+            EXPECT_EQ(r.err.count('\n'), 1) << c.command << " " << mib;
+            EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.command << " " << mib;
+            ++outOfMemory;
+        }
+        EXPECT_GT(outOfMemory, 0) << c.command;
+        EXPECT_GT(complete, 0) << c.command;
     }
 }
 
