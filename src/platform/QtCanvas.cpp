@@ -6,6 +6,7 @@
 
 #include <QPaintEngine>
 
+#include "CanvasColor.h"
 #include "FontCatalog.h"
 #include "GlyphCache.h"
 #include "SurfaceGeometry.h"
@@ -13,11 +14,6 @@
 namespace pelorin {
 
 namespace {
-
-const QColor& ToQColor(Color c) {
-    static const QColor colors[] = {QColor(0, 0, 0), QColor(255, 255, 255), QColor(128, 128, 128), QColor(255, 0, 0)};
-    return colors[static_cast<std::size_t>(c)];
-}
 
 // Devices that report no size (an SVG generator without one) are drawn within this.
 constexpr std::int64_t kUnboundedReach = std::int64_t(1) << 24;
