@@ -7,21 +7,26 @@
 #include "MazeNumberText.h"
 #include "MazeSettings.h"
 #include "ViewState.h"
+#include "Worksheet.h"
 
 namespace pelorin::cli {
 
 // What the command line asks for, checked but not yet applied. Settings not given keep
 // the program's start-up values.
 struct CliRequest {
-    enum class Command { Render, Info, Dump };
+    enum class Command { Render, Info, Dump, Sheet };
     Command command = Command::Info;
-    QString file;  // render only
+    QString file;  // render and sheet
 
     std::optional<MazeNumberEntry> maze;  // a number or Rand, never Invalid
     MazeSettings settings = DefaultSettings();
     DisplayOptions display;
     ViewState view;
     bool ops = false;  // dump only
+    // Sheet only: the book's own choices; its settings, display flags and first maze
+    // are taken from the state the options above set up.
+    Worksheet sheet;
+    bool quiet = false;  // sheet only: no progress bar
 };
 
 }  // namespace pelorin::cli

@@ -5,6 +5,7 @@
 
 #include "UsageError.h"
 #include "MazeSettings.h"
+#include "SheetCommandLine.h"
 #include "letters.h"
 
 namespace pelorin::cli {
@@ -62,7 +63,8 @@ CliRequest::Command ParseCommand(const QString& text) {
     if (text == QLatin1String("render")) return CliRequest::Command::Render;
     if (text == QLatin1String("info")) return CliRequest::Command::Info;
     if (text == QLatin1String("dump")) return CliRequest::Command::Dump;
-    throw UsageError("command: '" + Utf8(text) + "' is not one of render, info, dump");
+    if (text == QLatin1String("sheet")) return CliRequest::Command::Sheet;
+    throw UsageError("command: '" + Utf8(text) + "' is not one of render, info, dump, sheet");
 }
 
 }  // namespace
@@ -83,15 +85,17 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
         "                         FromY, Dist], end cell first), solution_length,\n"
         "                         fitted_message, letters, highlighted, enlarged,\n"
         "                         next_maze_number, and with --ops the drawing operations.\n"
+        "%1"
         "\n"
         "Settings not given keep the program's start-up values; pen width and tail are then\n"
         "lowered to fit the cells unless --no-auto-correct. --maze rand takes the number the\n"
         "program would: the successor of the clock's maze under the given settings.\n"
-        "Bad input prints one line on stderr and exits with status 2 without writing anything."));
+        "Bad input prints one line on stderr and exits with status 2 without writing anything.")
+                                         .arg(SheetCommandHelp()));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, info or dump."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("render only: the .png, .svg or .pdf to write."),
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, info, dump or sheet."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("render: the .png, .svg or .pdf to write; sheet: the .pdf."),
                                  QStringLiteral("[FILE]"));
 
     const QCommandLineOption maze(QStringLiteral("maze"),
@@ -131,6 +135,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     for (const auto* o : {&algorithm, &box, &noAutoCorrect, &letters, &message, &showMessage, &highlight, &solution,
                           &zoom, &offsetX, &offsetY, &ops})
         parser.addOption(*o);
+    AddSheetOptions(parser);
 
     if (!parser.parse(arguments)) throw UsageError(Utf8(parser.errorText()));
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
@@ -138,10 +143,14 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
 
     CliRequest request;
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty()) throw UsageError("command: missing, one of render, info, dump (see --help)");
+    if (positional.isEmpty()) throw UsageError("command: missing, one of render, info, dump, sheet (see --help)");
     request.command = ParseCommand(positional[0]);
     if (request.command == CliRequest::Command::Render) {
         if (positional.size() != 2) throw UsageError("render: exactly one FILE (.png, .svg or .pdf) is needed");
+        request.file = positional[1];
+    } else if (request.command == CliRequest::Command::Sheet) {
+        if (positional.size() != 2 || !positional[1].endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            throw UsageError("sheet: exactly one FILE ending in .pdf is needed");
         request.file = positional[1];
     } else if (positional.size() != 1) {
         throw UsageError(Utf8(positional[0]) + ": unexpected argument '" + Utf8(positional[1]) + "'");
@@ -182,6 +191,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     request.ops = parser.isSet(ops);
     if (request.ops && request.command != CliRequest::Command::Dump)
         throw UsageError("--ops: only the dump command takes it");
+    ReadSheetOptions(parser, request);
     return request;
 }
 

@@ -9,6 +9,7 @@
 #include "MazeSetup.h"
 #include "PelorinVersion.h"
 #include "RenderCommand.h"
+#include "SheetCommand.h"
 #include "UsageError.h"
 
 using namespace pelorin;
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
             case CliRequest::Command::Render: return RunRender(state, request.file);
             case CliRequest::Command::Info: return RunInfo(state);
             case CliRequest::Command::Dump: return RunDump(state, request.ops);
+            case CliRequest::Command::Sheet: return RunSheet(state, request);
         }
     } catch (const UsageError& e) {
         std::fprintf(stderr, "pelorin-cli: %s\n", e.what());
