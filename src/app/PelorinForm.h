@@ -11,6 +11,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class QPrinter;
+class TFilePrompts;
 class TPelorinOpts;
 class TPrintPrompts;
 class TMazeView;
@@ -52,6 +53,7 @@ public:
     QAction* OptShowSolution = nullptr;
     QAction* OptSetMessage = nullptr;
     QAction* OptSetHilight = nullptr;
+    QAction* FileWorksheets = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -74,6 +76,7 @@ public:
     void OptShowSolutionExecute();
     void OptSetMessageExecute();
     void OptSetHilightExecute();
+    void FileWorksheetsExecute();
 
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
@@ -82,6 +85,8 @@ public:
     QPrinter& Printer();
     // Answers the print dialogs instead of the real ones (tests); null restores them.
     void SetPrintPrompts(TPrintPrompts* prompts);
+    // Answers the worksheets' file dialogs instead of the real ones (tests); null restores them.
+    void SetFilePrompts(TFilePrompts* prompts);
 
     // Events of the client area, in its pixels.
     void FormPaint(QPainter& painter);
@@ -110,6 +115,9 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TPrintPrompts> ownPrintPrompts_;
     TPrintPrompts* printPrompts_ = nullptr;
+    TFilePrompts& FilePrompts();
+    std::unique_ptr<TFilePrompts> ownFilePrompts_;
+    TFilePrompts* filePrompts_ = nullptr;
     bool reportingPaintFailure_ = false;
 };
 
