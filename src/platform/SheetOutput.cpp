@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "PainterSaved.h"
 #include "SheetMetadata.h"
 
 namespace pelorin {
@@ -21,10 +22,11 @@ bool PaintSheetPages(SheetBook& book, QPagedPaintDevice& device, QPainter& paint
     const std::int32_t total = book.PageCount();
     for (std::int32_t page = 0; page < total; ++page) {
         if (page > 0 && !device.newPage()) return false;
-        painter.save();
-        painter.setTransform(toDevice);
-        book.PaintPage(painter, page, pageSize);
-        painter.restore();
+        {
+            const PainterSaved saved(painter);
+            painter.setTransform(toDevice);
+            book.PaintPage(painter, page, pageSize);
+        }
         if (progress && !progress(page + 1, total)) return false;
     }
     return true;

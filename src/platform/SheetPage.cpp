@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "BookCanvas.h"
+#include "PainterSaved.h"
 #include "render.h"
 
 namespace pelorin {
@@ -49,14 +50,11 @@ void PaintSheetMaze(QPainter& painter, const SheetBox& cell, std::int32_t positi
         // The layers draw at the whole part of the scale (so that small mazes keep the
         // detail of a larger scale) and the painter does the rest.
         const std::int32_t whole = std::max(1, int(std::floor(place.scale)));
-        painter.save();
+        const PainterSaved saved(painter);
         painter.translate(place.x, place.y);
         painter.scale(place.scale / whole, place.scale / whole);
-        {
-            BookCanvas canvas(painter);
-            DrawLayers(LayerInput{settings, maze, 0, 0}, display, canvas, whole);
-        }
-        painter.restore();
+        BookCanvas canvas(painter);
+        DrawLayers(LayerInput{settings, maze, 0, 0}, display, canvas, whole);
     }
     PaintTextLine(painter, place.label, MazeLabel(position, maze.MazeNumber), sp::LabelFont, false, Qt::AlignHCenter);
 }
