@@ -42,6 +42,13 @@ QLabel* PreviewLabel(QWidget* parent) {
     return label;
 }
 
+// A row label whose access key moves to `buddy` (a row of several fields has none of its own).
+QLabel* BuddyLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+}
+
 QString SizeText(std::int32_t columns, std::int32_t rows) { return QStringLiteral("%1 x %2").arg(columns).arg(rows); }
 
 }  // namespace
@@ -83,7 +90,7 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     auto* paperRow = new QHBoxLayout;
     paperRow->addWidget(Paper);
     paperRow->addWidget(Landscape);
-    choices->addRow(QStringLiteral("Pap&er:"), paperRow);
+    choices->addRow(BuddyLabel(QStringLiteral("Pap&er:"), Paper), paperRow);
     choices->addRow(QStringLiteral("Ma&rgins:"), Margin);
     choices->addRow(QStringLiteral("&Title:"), Title);
     choices->addRow(QStringLiteral("&Instructions:"), Instructions);
@@ -94,7 +101,7 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     lengthRow->addWidget(MinLength);
     lengthRow->addWidget(new QLabel(QStringLiteral("to"), this));
     lengthRow->addWidget(MaxLength);
-    choices->addRow(QStringLiteral("Solution &length:"), lengthRow);
+    choices->addRow(BuddyLabel(QStringLiteral("Solution &length:"), MinLength), lengthRow);
     auto* messageButtons = new QHBoxLayout;
     messageButtons->addWidget(LoadMessages);
     messageButtons->addWidget(Grow);

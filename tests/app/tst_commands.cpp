@@ -94,6 +94,7 @@ void CommandsTest::commandList_data() {
     row(12, "Show &Solution", {K("F1")}, true, true, false);
     row(13, "Set M&essage...", {K("Shift+Ctrl+M")}, false, false, false);
     row(14, "&Highlight Message", {K("Ctrl+H")}, true, false, false);
+    row(15, "&Worksheets...", {K("Shift+Ctrl+P")}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -104,7 +105,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 15);
+    QCOMPARE(fx.form.ActionList.size(), 16);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -125,13 +126,13 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     QCOMPARE(bar[1]->menu(), f.OptionsMainMenu);
 
     const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
-                                  f.FilePrint, f.FilePrintSetup, nullptr, f.FileExit};
+                                  f.FilePrint, f.FilePrintSetup, f.FileWorksheets, nullptr, f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
                                      f.OptShowSolution, nullptr, f.OptSetMessage, nullptr, f.Options};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSetMessage,
                                    f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr, f.FilePrint,
-                                   f.FilePrintSetup, nullptr, f.FileExit};
+                                   f.FilePrintSetup, f.FileWorksheets, nullptr, f.FileExit};
     QCOMPARE(Shape(f.FileMenuMain), file);
     QCOMPARE(Shape(f.OptionsMainMenu), options);
     QCOMPARE(Shape(f.PopupMenu), popup);
@@ -323,6 +324,7 @@ void CommandsTest::shortcutsReachTheirCommands_data() {
     QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << 9;
     QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << 10;
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 12;
+    QTest::newRow("Shift+Ctrl+P") << int(Qt::Key_P) << shiftCtrl << 15;
 }
 
 // Each key runs its own command once and no other.
@@ -333,7 +335,7 @@ void CommandsTest::shortcutsReachTheirCommands() {
     FormFixture fx;
     QList<QSignalSpy*> spies;
     for (QAction* a : fx.form.ActionList) spies.append(new QSignalSpy(a, &QAction::triggered));
-    if (key == Qt::Key_F8) WhenModalOpens([](QWidget* dialog) { dialog->close(); });
+    if (key == Qt::Key_F8 || index == 15) WhenModalOpens([](QWidget* dialog) { dialog->close(); });
     QTest::keyClick(&fx.form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     for (int i = 0; i < spies.size(); ++i) QCOMPARE(spies[i]->size(), i == index ? 1 : 0);
     qDeleteAll(spies);
