@@ -253,26 +253,25 @@ void TWorksheetDialog::LoadMessagesFile() {
     Messages->setPlainText(QString::fromUtf8(file.readAll()));
 }
 
-bool TWorksheetDialog::SavePdf() {
+std::optional<pelorin::Worksheet> TWorksheetDialog::SheetOrSayWhy() {
     pelorin::Worksheet sheet;
     QString problem;
-    if (!MakeSheet(sheet, problem)) {
-        filePrompts_.ShowMessage(this, problem);
-        return false;
-    }
+    if (MakeSheet(sheet, problem)) return sheet;
+    filePrompts_.ShowMessage(this, problem);
+    return std::nullopt;
+}
+
+bool TWorksheetDialog::SavePdf() {
+    const std::optional<pelorin::Worksheet> sheet = SheetOrSayWhy();
+    if (!sheet) return false;
     QString name = filePrompts_.AskSaveFileName(this, QStringLiteral("Save Worksheets"),
                                                 QStringLiteral("worksheets.pdf"), QStringLiteral("PDF files (*.pdf)"));
     if (name.isEmpty()) return false;
     if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) name += QLatin1String(".pdf");
-    return SaveWorksheets(this, sheet, name, filePrompts_);
+    return SaveWorksheets(this, *sheet, name, filePrompts_);
 }
 
 bool TWorksheetDialog::PrintBook() {
-    pelorin::Worksheet sheet;
-    QString problem;
-    if (!MakeSheet(sheet, problem)) {
-        filePrompts_.ShowMessage(this, problem);
-        return false;
-    }
-    return PrintWorksheets(this, sheet, printer_, printPrompts_);
+    const std::optional<pelorin::Worksheet> sheet = SheetOrSayWhy();
+    return sheet && PrintWorksheets(this, *sheet, printer_, printPrompts_);
 }

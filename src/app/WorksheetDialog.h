@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
@@ -60,6 +62,8 @@ public:
     bool PrintBook();
 
 private:
+    // The book the choices make; none, after a message saying why, when they make none.
+    std::optional<pelorin::Worksheet> SheetOrSayWhy();
     void SchedulePreview();
     void DifficultyChosen();
     void MessagesChanged();

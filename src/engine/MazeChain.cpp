@@ -14,7 +14,7 @@ MazeSettings SettingsFor(const Worksheet& sheet, const BookMaze& entry) {
 MazeChain::MazeChain(const Worksheet& sheet) : sheet_(sheet), nextNumber_(sheet.FirstMaze) {}
 
 std::int64_t MazeChain::MessageLength() const {
-    return sheet_.Messages.empty() ? 0 : std::int64_t(sheet_.Messages[std::size_t(found_)].text.size());
+    return sheet_.Messages.empty() ? 0 : std::int64_t(sheet_.Messages.at(std::size_t(found_)).text.size());
 }
 
 MazeSettings MazeChain::GrowCandidate(GeneratedMaze& maze, std::int32_t number, const DisplayOptions& display) {
@@ -35,7 +35,7 @@ bool MazeChain::MeetsBounds(std::int32_t length) const {
 BookMaze MazeChain::Next(GeneratedMaze& maze) {
     const DisplayOptions display = sheet_.DisplayFor(found_, false);
     const bool listed = !sheet_.Mazes.empty();
-    const std::int32_t firstTried = listed ? sheet_.Mazes[std::size_t(found_)] : nextNumber_;
+    const std::int32_t firstTried = listed ? sheet_.Mazes.at(std::size_t(found_)) : nextNumber_;
     std::int32_t number = firstTried;
     std::int32_t shorter = 0, longer = 0;  // candidates below the minimum, above the maximum
     for (std::int32_t tried = 0;;) {
@@ -68,7 +68,7 @@ void MazeChain::ThrowBoundsNotMet(std::int32_t firstTried, std::int32_t shorter,
 }
 
 void MazeChain::ThrowMessageTooLong(const GeneratedMaze& maze, bool evenGrown) const {
-    const SheetMessage& message = sheet_.Messages[std::size_t(found_)];
+    const SheetMessage& message = sheet_.Messages.at(std::size_t(found_));
     throw ChainError(ChainError::Cause::MessageTooLong,
                      "line " + std::to_string(message.line) + ": the message of " +
                          std::to_string(message.text.size()) + " characters is longer than the path of maze " +

@@ -1,5 +1,6 @@
 #include "SheetSettings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pelorin {
@@ -22,22 +23,25 @@ constexpr std::array<DifficultyChoice, 3> kDifficulties{{
     {"hard", "Hard", 30, 22, 127, 257, 57},
 }};
 
+// The table's entry that `matches`; null when none does.
+template <typename Choice, std::size_t N, typename Matches>
+const Choice* FindIn(const std::array<Choice, N>& table, Matches matches) {
+    const auto it = std::find_if(table.begin(), table.end(), matches);
+    return it == table.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 std::span<const PerPageChoice> PerPageTable() { return kPerPage; }
 
 const PerPageChoice* FindPerPage(std::int32_t count) {
-    for (const PerPageChoice& p : kPerPage)
-        if (p.count == count) return &p;
-    return nullptr;
+    return FindIn(kPerPage, [count](const PerPageChoice& p) { return p.count == count; });
 }
 
 std::span<const PaperChoice> PaperTable() { return kPapers; }
 
 const PaperChoice* FindPaper(std::string_view name) {
-    for (const PaperChoice& p : kPapers)
-        if (name == p.name) return &p;
-    return nullptr;
+    return FindIn(kPapers, [name](const PaperChoice& p) { return name == p.name; });
 }
 
 std::int32_t DifficultyChoice::MinimumFor(AlgorithmCode algorithm) const {
@@ -49,9 +53,7 @@ std::int32_t DifficultyChoice::MinimumFor(AlgorithmCode algorithm) const {
 std::span<const DifficultyChoice> DifficultyTable() { return kDifficulties; }
 
 const DifficultyChoice* FindDifficulty(std::string_view name) {
-    for (const DifficultyChoice& d : kDifficulties)
-        if (name == d.name) return &d;
-    return nullptr;
+    return FindIn(kDifficulties, [name](const DifficultyChoice& d) { return name == d.name; });
 }
 
 }  // namespace pelorin

@@ -8,7 +8,7 @@ DisplayOptions Worksheet::DisplayFor(std::int32_t index, bool answer) const {
     if (!Messages.empty()) {
         display.ShowLetters = true;
         display.ShowMsg = true;
-        display.Message = Messages[std::size_t(index)].text;
+        display.Message = Messages.at(std::size_t(index)).text;
     }
     if (answer && display.ShowLetters && display.ShowMsg) display.Hilight = true;
     return display;

@@ -17,7 +17,8 @@ struct SheetMessage {
 
 // Everything that makes a book of mazes: the maze settings and display flags every maze
 // shares, where the maze numbers come from, the messages and bounds, and the pages.
-// The same book always comes out of the same Worksheet.
+// The same book always comes out of the same Worksheet. A list of maze numbers or of
+// messages holds at least Count entries (a shorter one throws std::out_of_range).
 struct Worksheet {
     MazeSettings Settings = DefaultSettings();  // already fitted (auto-correction done)
     DisplayOptions Display;                     // the puzzle pages' flags; ShowSolution is ignored
