@@ -17,6 +17,8 @@ constexpr std::int64_t kInt32Max = 2147483647LL;
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
+}  // namespace
+
 std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t min, std::int64_t max) {
     const std::string range = std::to_string(min) + " to " + std::to_string(max);
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
@@ -28,6 +30,8 @@ std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t
         throw UsageError("--" + Utf8(option) + ": " + Utf8(text) + " is out of range (" + range + ")");
     return value;
 }
+
+namespace {
 
 // "hunt, backtracking, prim": the algorithms' option values in the list's order.
 std::string AlgorithmNames() {

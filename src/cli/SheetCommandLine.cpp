@@ -1,8 +1,8 @@
 #include "SheetCommandLine.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
+#include "CommandLine.h"
 #include "MessageLines.h"
 #include "SheetSettings.h"
 #include "UsageError.h"
@@ -40,14 +40,8 @@ std::string DifficultyList() {
 }
 
 std::int32_t ReadNumber(const QCommandLineParser& parser, const SheetNumber& number) {
-    const QString text = parser.value(Name(number.option));
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    bool ok = whole.match(text).hasMatch();
-    const qlonglong value = ok ? text.toLongLong(&ok) : 0;
-    if (!ok || value < number.minimum || value > number.maximum)
-        throw UsageError(Dashed(number.option) + ": '" + Utf8(text) + "' is not a whole number from " +
-                         std::to_string(number.minimum) + " to " + std::to_string(number.maximum));
-    return std::int32_t(value);
+    return std::int32_t(
+        ParseWhole(Name(number.option), parser.value(Name(number.option)), number.minimum, number.maximum));
 }
 
 std::string ReadText(const QCommandLineParser& parser, const char* option) {
