@@ -28,8 +28,8 @@ void BM_SheetBook(benchmark::State& state) {
         if (result.status != SheetWriteResult::Status::Written) state.SkipWithError("the book was not written");
     }
     state.counters["pages"] = sheet.PageCount();
-    state.counters["per_page"] =
-        benchmark::Counter(sheet.PageCount(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_page"] = benchmark::Counter(
+        sheet.PageCount(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["file_MB"] = double(QFileInfo(file).size()) / 1e6;
 }
 BENCHMARK(BM_SheetBook)->Unit(benchmark::kMillisecond)->Iterations(3);

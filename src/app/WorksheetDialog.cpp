@@ -159,7 +159,8 @@ void TWorksheetDialog::SchedulePreview() { previewTimer_.start(); }
 
 void TWorksheetDialog::DifficultyChosen() {
     const int chosen = Difficulty->currentIndex() - 1;
-    MinLength->setValue(chosen < 0 ? 0 : pelorin::DifficultyTable()[std::size_t(chosen)].MinimumFor(state_.Settings.Algorithm));
+    MinLength->setValue(
+        chosen < 0 ? 0 : pelorin::DifficultyTable()[std::size_t(chosen)].MinimumFor(state_.Settings.Algorithm));
     SchedulePreview();
 }
 
@@ -209,7 +210,8 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
         return false;
     }
     if (!sheet.Messages.empty() && std::size_t(sheet.Count) > sheet.Messages.size()) {
-        problem = QStringLiteral("%1 mazes need %1 messages; there are %2.").arg(sheet.Count).arg(sheet.Messages.size());
+        problem =
+            QStringLiteral("%1 mazes need %1 messages; there are %2.").arg(sheet.Count).arg(sheet.Messages.size());
         return false;
     }
     sheet.Grow = Grow->isChecked() && !sheet.Messages.empty();

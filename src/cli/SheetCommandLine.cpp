@@ -33,8 +33,12 @@ std::string Join(const Range& items, Text text) {
     return list;
 }
 
-std::string PerPageList() { return Join(PerPageTable(), [](const PerPageChoice& p) { return std::to_string(p.count); }); }
-std::string PaperList() { return Join(PaperTable(), [](const PaperChoice& p) { return std::string(p.name); }); }
+std::string PerPageList() {
+    return Join(PerPageTable(), [](const PerPageChoice& p) { return std::to_string(p.count); });
+}
+std::string PaperList() {
+    return Join(PaperTable(), [](const PaperChoice& p) { return std::string(p.name); });
+}
 std::string DifficultyList() {
     return Join(DifficultyTable(), [](const DifficultyChoice& d) { return std::string(d.name); });
 }
@@ -55,9 +59,11 @@ std::vector<std::int32_t> ReadMazeList(const QString& text) {
     std::vector<std::int32_t> mazes;
     for (const QString& item : text.split(QLatin1Char(','))) {
         const QByteArray bytes = item.trimmed().toUtf8();
-        const MazeNumberEntry entry = ParseMazeNumberText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        const MazeNumberEntry entry =
+            ParseMazeNumberText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         if (entry.kind != MazeNumberEntry::Kind::Number)
-            throw UsageError("--mazes: '" + bytes.toStdString() + "' is no maze number (as --maze takes one, not rand)");
+            throw UsageError("--mazes: '" + bytes.toStdString() +
+                             "' is no maze number (as --maze takes one, not rand)");
         mazes.push_back(entry.value);
     }
     if (mazes.size() > std::size_t(SheetCount.maximum))
@@ -104,9 +110,22 @@ std::int32_t ReadCount(const QCommandLineParser& parser, const Worksheet& sheet)
 
 // The sheet's own options, by name, for refusing them elsewhere.
 std::vector<const char*> SheetOptionNames() {
-    return {SheetCount.option, so::PerPage, so::Paper, so::Landscape, SheetMarginMm.option, so::Title,
-            so::Instructions, so::NameLine, so::Answers, so::Mazes, so::Messages, so::Grow,
-            MinSolutionLength.option, MaxSolutionLength.option, so::Difficulty, "quiet"};
+    return {SheetCount.option,
+            so::PerPage,
+            so::Paper,
+            so::Landscape,
+            SheetMarginMm.option,
+            so::Title,
+            so::Instructions,
+            so::NameLine,
+            so::Answers,
+            so::Mazes,
+            so::Messages,
+            so::Grow,
+            MinSolutionLength.option,
+            MaxSolutionLength.option,
+            so::Difficulty,
+            "quiet"};
 }
 
 void ReadDifficulty(const QCommandLineParser& parser, CliRequest& request) {
@@ -134,12 +153,14 @@ void AddSheetOptions(QCommandLineParser& parser) {
             .arg(range(SheetCount))
             .arg(SheetCount.initial),
         "N");
-    add(so::PerPage, QStringLiteral("sheet only: mazes per page, %1 (default %2).")
-                         .arg(QString::fromStdString(PerPageList()))
-                         .arg(PerPageTable()[0].count),
+    add(so::PerPage,
+        QStringLiteral("sheet only: mazes per page, %1 (default %2).")
+            .arg(QString::fromStdString(PerPageList()))
+            .arg(PerPageTable()[0].count),
         "K");
-    add(so::Paper, QStringLiteral("sheet only: paper, %1 (default %2).")
-                       .arg(QString::fromStdString(PaperList()), QString::fromLatin1(PaperTable()[0].name)),
+    add(so::Paper,
+        QStringLiteral("sheet only: paper, %1 (default %2).")
+            .arg(QString::fromStdString(PaperList()), QString::fromLatin1(PaperTable()[0].name)),
         "NAME");
     add(so::Landscape, QStringLiteral("sheet only: landscape pages."));
     add(SheetMarginMm.option,
@@ -147,28 +168,31 @@ void AddSheetOptions(QCommandLineParser& parser) {
             .arg(range(SheetMarginMm))
             .arg(SheetMarginMm.initial),
         "MM");
-    add(so::Title, QStringLiteral("sheet only: a title at the top of every puzzle page (at most %1 characters).")
-                       .arg(MaxSheetTextLength),
+    add(so::Title,
+        QStringLiteral("sheet only: a title at the top of every puzzle page (at most %1 characters).")
+            .arg(MaxSheetTextLength),
         "TEXT");
-    add(so::Instructions, QStringLiteral("sheet only: a line under the title (at most %1 characters).")
-                              .arg(MaxSheetTextLength),
-        "TEXT");
+    add(so::Instructions,
+        QStringLiteral("sheet only: a line under the title (at most %1 characters).").arg(MaxSheetTextLength), "TEXT");
     add(so::NameLine, QStringLiteral("sheet only: a \"%1\" line under them.").arg(QString::fromLatin1(NameLineText)));
     add(so::Answers, QStringLiteral("sheet only: answer pages titled \"%1\" after the puzzles: the same mazes in "
                                     "the same places with their solution lines and message letters highlighted.")
                          .arg(QString::fromLatin1(AnswersTitle)));
     add(so::Mazes, QStringLiteral("sheet only: the maze numbers, comma-separated, instead of the chain from --maze."),
         "N1,N2,...");
-    add(so::Messages, QStringLiteral("sheet only: one message per line (UTF-8, blank lines skipped), the i-th along "
-                                     "the path of the i-th maze, with letters and messages shown."),
+    add(so::Messages,
+        QStringLiteral("sheet only: one message per line (UTF-8, blank lines skipped), the i-th along "
+                       "the path of the i-th maze, with letters and messages shown."),
         "FILE");
     add(so::Grow, QStringLiteral("sheet only: enlarge a maze whose path is too short for its message (aspect kept, "
                                  "up to 100 a side) instead of failing."));
     add(MinSolutionLength.option,
-        QStringLiteral("sheet only: skip maze numbers whose solution path is shorter, %1.").arg(range(MinSolutionLength)),
+        QStringLiteral("sheet only: skip maze numbers whose solution path is shorter, %1.")
+            .arg(range(MinSolutionLength)),
         "L");
     add(MaxSolutionLength.option,
-        QStringLiteral("sheet only: skip maze numbers whose solution path is longer, %1.").arg(range(MaxSolutionLength)),
+        QStringLiteral("sheet only: skip maze numbers whose solution path is longer, %1.")
+            .arg(range(MaxSolutionLength)),
         "L");
     add(so::Difficulty, QStringLiteral("sheet only: %1, see above.").arg(QString::fromStdString(DifficultyList())),
         "NAME");
@@ -177,17 +201,17 @@ void AddSheetOptions(QCommandLineParser& parser) {
 
 QString SheetCommandHelp() {
     QString help = QStringLiteral(
-        "  sheet [options] FILE   writes a book of worksheets to FILE ending in .pdf: --count\n"
-        "                         mazes, --per-page on a page, each with its position and maze\n"
-        "                         number under it, and with --answers an answer key after them.\n"
-        "                         The first maze is --maze; each next one takes the number the\n"
-        "                         one before left (\"Generate New Maze\"), skipping numbers\n"
-        "                         outside the solution length bounds (it stops after %1\n"
-        "                         numbers without a match). --zoom, --offset-x, --offset-y and\n"
-        "                         --solution do not apply. A progress bar shows on a terminal.\n"
-        "                         A failed write exits with status 1.\n"
-        "  --difficulty sets the size (unless --columns or --rows are given) and the\n"
-        "  minimum solution length (unless given) for the algorithm:\n")
+                       "  sheet [options] FILE   writes a book of worksheets to FILE ending in .pdf: --count\n"
+                       "                         mazes, --per-page on a page, each with its position and maze\n"
+                       "                         number under it, and with --answers an answer key after them.\n"
+                       "                         The first maze is --maze; each next one takes the number the\n"
+                       "                         one before left (\"Generate New Maze\"), skipping numbers\n"
+                       "                         outside the solution length bounds (it stops after %1\n"
+                       "                         numbers without a match). --zoom, --offset-x, --offset-y and\n"
+                       "                         --solution do not apply. A progress bar shows on a terminal.\n"
+                       "                         A failed write exits with status 1.\n"
+                       "  --difficulty sets the size (unless --columns or --rows are given) and the\n"
+                       "  minimum solution length (unless given) for the algorithm:\n")
                        .arg(MaxMazeSearch);
     for (const DifficultyChoice& d : DifficultyTable())
         help += QStringLiteral("    %1 %2 x %3, at least %4 (hunt), %5 (backtracking), %6 (prim)\n")
@@ -234,7 +258,8 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
     }
     if (parser.isSet(Name(so::Paper))) {
         const QString name = parser.value(Name(so::Paper));
-        if (!FindPaper(Utf8(name))) throw UsageError(Dashed(so::Paper) + ": '" + Utf8(name) + "' is not one of " + PaperList());
+        if (!FindPaper(Utf8(name)))
+            throw UsageError(Dashed(so::Paper) + ": '" + Utf8(name) + "' is not one of " + PaperList());
         sheet.Paper = Utf8(name);
     }
     sheet.Landscape = parser.isSet(Name(so::Landscape));
@@ -251,7 +276,8 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
         throw UsageError("--min-solution-length: " + std::to_string(sheet.MinSolutionLength) +
                          " is more than --max-solution-length " + std::to_string(sheet.MaxSolutionLength));
     if (!sheet.Mazes.empty() && (sheet.MinSolutionLength != 0 || sheet.MaxSolutionLength != 0))
-        throw UsageError("--mazes: the solution length bounds (and --difficulty's) apply to the chain from --maze only");
+        throw UsageError(
+            "--mazes: the solution length bounds (and --difficulty's) apply to the chain from --maze only");
     request.quiet = parser.isSet(QStringLiteral("quiet"));
 }
 

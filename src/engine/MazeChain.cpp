@@ -69,13 +69,12 @@ void MazeChain::ThrowBoundsNotMet(std::int32_t firstTried, std::int32_t shorter,
 
 void MazeChain::ThrowMessageTooLong(const GeneratedMaze& maze, bool evenGrown) const {
     const SheetMessage& message = sheet_.Messages.at(std::size_t(found_));
-    throw ChainError(ChainError::Cause::MessageTooLong,
-                     "line " + std::to_string(message.line) + ": the message of " +
-                         std::to_string(message.text.size()) + " characters is longer than the path of maze " +
-                         std::to_string(found_ + 1) + " (#" + std::to_string(maze.MazeNumber) + ", " +
-                         std::to_string(maze.SolutionLength) + " cells" +
-                         (evenGrown ? ", grown to " + std::to_string(maze.W) + " x " + std::to_string(maze.H) : "") +
-                         ")");
+    throw ChainError(
+        ChainError::Cause::MessageTooLong,
+        "line " + std::to_string(message.line) + ": the message of " + std::to_string(message.text.size()) +
+            " characters is longer than the path of maze " + std::to_string(found_ + 1) + " (#" +
+            std::to_string(maze.MazeNumber) + ", " + std::to_string(maze.SolutionLength) + " cells" +
+            (evenGrown ? ", grown to " + std::to_string(maze.W) + " x " + std::to_string(maze.H) : "") + ")");
 }
 
 }  // namespace pelorin

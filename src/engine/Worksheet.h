@@ -30,7 +30,7 @@ struct Worksheet {
     // One message per maze, laid along its path with the letters shown; none: the
     // sheet's own message flags apply.
     std::vector<SheetMessage> Messages;
-    bool Grow = false;  // enlarge a maze whose path is too short for its message
+    bool Grow = false;                   // enlarge a maze whose path is too short for its message
     std::int32_t MinSolutionLength = 0;  // 0: no bound
     std::int32_t MaxSolutionLength = 0;  // 0: no bound
 

@@ -77,8 +77,7 @@ void BookCanvas::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 void BookCanvas::Polyline(std::span<const CanvasPoint> points) {
-    for (std::size_t i = 1; i < points.size(); ++i)
-        Segment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    for (std::size_t i = 1; i < points.size(); ++i) Segment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
 }
 
 void BookCanvas::Segment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

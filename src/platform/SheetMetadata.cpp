@@ -63,7 +63,8 @@ QByteArray SheetXmpMetadata(const Worksheet& sheet, const QString& creator) {
     if (!sheet.Messages.empty()) {
         xml.writeStartElement(pelorin, QStringLiteral("Messages"));
         xml.writeStartElement(rdf, QStringLiteral("Seq"));
-        for (const std::string& line : SheetMessageLines(sheet)) xml.writeTextElement(rdf, QStringLiteral("li"), Utf8(line));
+        for (const std::string& line : SheetMessageLines(sheet))
+            xml.writeTextElement(rdf, QStringLiteral("li"), Utf8(line));
         xml.writeEndElement();
         xml.writeEndElement();
     }

@@ -52,8 +52,8 @@ SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, cons
         writing = out.error() == QFileDevice::NoError;
         return writing && (!progress || progress(done, total));
     };
-    const bool complete = PaintSheetPages(book, pdf, painter, QTransform(),
-                                          SheetPaperLayout(sheet).fullRectPoints().size(), watch);
+    const bool complete =
+        PaintSheetPages(book, pdf, painter, QTransform(), SheetPaperLayout(sheet).fullRectPoints().size(), watch);
     painter.end();
     if (!writing || out.error() != QFileDevice::NoError) return {Status::Failed, out.errorString()};
     if (!complete) return {Status::Cancelled, QString()};

@@ -26,11 +26,16 @@ QString Run(const QString& program, const QStringList& args) {
 }
 
 int PdfPages(const QString& pdf) {
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+        .match(Run(QStringLiteral("pdfinfo"), {pdf}))
+        .captured(1)
+        .toInt();
 }
 
 QString PdfPageSize(const QString& pdf) {
-    return QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1);
+    return QRegularExpression(QStringLiteral("Page size:\\s+(.*)"))
+        .match(Run(QStringLiteral("pdfinfo"), {pdf}))
+        .captured(1);
 }
 
 QImage Preview(QLabel* label) { return label->pixmap().toImage(); }
@@ -106,8 +111,8 @@ void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
     });
     QTest::keyClick(&fx.form, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(checked);
-    QCOMPARE(fx.caption(), caption);        // nothing of the window changed
-    QCOMPARE(fx.random.State(), random);    // and the program's random source took no draw
+    QCOMPARE(fx.caption(), caption);      // nothing of the window changed
+    QCOMPARE(fx.random.State(), random);  // and the program's random source took no draw
 }
 
 void WorksheetsTest::thePreviewsFollowTheChoices() {

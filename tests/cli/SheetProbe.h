@@ -23,7 +23,8 @@ inline QMap<QString, QString> PdfInfo(const QString& pdf) {
 // The text of one page (from 1), or of every page when `page` is 0.
 inline QString PdfText(const QString& pdf, int page = 0) {
     QStringList args;
-    if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     return QString::fromUtf8(RunProgram(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-")).out);
 }
 
@@ -49,12 +50,15 @@ inline QList<MazeLabel> Labels(const QString& text) {
 inline QImage PageCrop(const QString& pdf, int page, double dpi, QRect crop, bool exactColours) {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("crop"));
-    QStringList args{QStringLiteral("-r"), QString::number(dpi, 'f', 6), QStringLiteral("-f"), QString::number(page),
-                     QStringLiteral("-l"), QString::number(page), QStringLiteral("-x"), QString::number(crop.x()),
-                     QStringLiteral("-y"), QString::number(crop.y()), QStringLiteral("-W"),
-                     QString::number(crop.width()), QStringLiteral("-H"), QString::number(crop.height())};
-    if (exactColours) args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
-    RunProgram(QStringLiteral("pdftoppm"), args << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << base);
+    QStringList args{QStringLiteral("-r"),      QString::number(dpi, 'f', 6),  QStringLiteral("-f"),
+                     QString::number(page),     QStringLiteral("-l"),          QString::number(page),
+                     QStringLiteral("-x"),      QString::number(crop.x()),     QStringLiteral("-y"),
+                     QString::number(crop.y()), QStringLiteral("-W"),          QString::number(crop.width()),
+                     QStringLiteral("-H"),      QString::number(crop.height())};
+    if (exactColours)
+        args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+    RunProgram(QStringLiteral("pdftoppm"),
+               args << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << base);
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 

@@ -68,13 +68,14 @@ TEST_P(CliSheetPages, CountSizeAndOrientation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Books, CliSheetPages,
-    ::testing::Values(PageFacts{"one_maze_a4", {}, 1, "595 x 842 pts (A4)"},
-                      PageFacts{"two_per_page", {"--count", "5", "--per-page", "2"}, 3, "595 x 842"},
-                      PageFacts{"with_answers", {"--count", "5", "--per-page", "2", "--answers"}, 6, "595 x 842"},
-                      PageFacts{"letter_landscape", {"--count", "3", "--page", "letter", "--landscape"}, 3, "792 x 612"},
-                      PageFacts{"nine_on_a5", {"--count", "9", "--per-page", "9", "--page", "a5"}, 1, "420 x 595"},
-                      PageFacts{"legal_answers", {"--count", "7", "--per-page", "6", "--page", "legal", "--answers"}, 4,
-                                "612 x 1008"}),
+    ::testing::Values(
+        PageFacts{"one_maze_a4", {}, 1, "595 x 842 pts (A4)"},
+        PageFacts{"two_per_page", {"--count", "5", "--per-page", "2"}, 3, "595 x 842"},
+        PageFacts{"with_answers", {"--count", "5", "--per-page", "2", "--answers"}, 6, "595 x 842"},
+        PageFacts{"letter_landscape", {"--count", "3", "--page", "letter", "--landscape"}, 3, "792 x 612"},
+        PageFacts{"nine_on_a5", {"--count", "9", "--per-page", "9", "--page", "a5"}, 1, "420 x 595"},
+        PageFacts{
+            "legal_answers", {"--count", "7", "--per-page", "6", "--page", "legal", "--answers"}, 4, "612 x 1008"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliSheet, TheTextsAndTheChainOfMazeNumbers) {
@@ -82,7 +83,8 @@ TEST(CliSheet, TheTextsAndTheChainOfMazeNumbers) {
                      "Spelling Week 3", "--instructions", "Find the way out.", "--name-line"});
     ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
     const QString first = PdfText(book.pdf, 1);
-    for (const char* text : {"Spelling Week 3", "Find the way out.", "Name: ________"}) EXPECT_TRUE(first.contains(text)) << text;
+    for (const char* text : {"Spelling Week 3", "Find the way out.", "Name: ________"})
+        EXPECT_TRUE(first.contains(text)) << text;
     EXPECT_FALSE(first.contains(QStringLiteral("Answers")));
     EXPECT_TRUE(PdfText(book.pdf, 3).contains(QStringLiteral("Answers")));
     EXPECT_FALSE(PdfText(book.pdf, 3).contains(QStringLiteral("Spelling")));
@@ -156,7 +158,8 @@ TEST(CliSheet, EachMazeOnThePageIsWhatRenderDrawsAtTheSameScale) {
     for (int i = 0; i < 2; ++i) {
         const QString png = book.Path(i == 0 ? "first.png" : "second.png");
         ASSERT_EQ(RunCli(QStringList{"render", "--maze", QString::number(labels[i].number), "--zoom",
-                                     QString::number(kZoom), png} + maze)
+                                     QString::number(kZoom), png} +
+                         maze)
                       .exitCode,
                   0);
         rendered.emplace_back(png);
@@ -207,8 +210,8 @@ TEST(CliSheet, AnswerPagesShowTheSolutionLineAndPuzzlePagesDoNot) {
         for (const QPoint& cell : path) {
             const int x = (sheet.Settings.PicLeft + sheet.Settings.WI * cell.x() + sheet.Settings.WI / 2) * kZoom;
             const int y = (sheet.Settings.PicTop + sheet.Settings.HI * cell.y() + sheet.Settings.HI / 2) * kZoom;
-            EXPECT_EQ(answer.pixel(x, y) & 0xFFFFFF, 0x808080u) << "answer " << i + 1 << " at cell " << cell.x() << ","
-                                                                << cell.y();
+            EXPECT_EQ(answer.pixel(x, y) & 0xFFFFFF, 0x808080u)
+                << "answer " << i + 1 << " at cell " << cell.x() << "," << cell.y();
         }
     }
 }
@@ -224,7 +227,8 @@ TEST(CliSheet, EachMessageLiesAlongItsMazesPath) {
     for (int i = 0; i < 3; ++i) {
         const CliResult dump = RunCli({"dump", "--maze", QString::number(labels[i].number), "--letters",
                                        "--show-message", "--message", words[i]});
-        EXPECT_TRUE(dump.Json()[QStringLiteral("fitted_message")].toString().contains(words[i])) << words[i].toStdString();
+        EXPECT_TRUE(dump.Json()[QStringLiteral("fitted_message")].toString().contains(words[i]))
+            << words[i].toStdString();
     }
 }
 
@@ -236,7 +240,8 @@ TEST(CliSheet, AMessageTooLongForItsPathNamesItsLineUnlessTheMazeGrows) {
     const Book failing(small);
     EXPECT_EQ(failing.result.exitCode, 2);
     EXPECT_EQ(failing.result.err.count('\n'), 1);
-    EXPECT_TRUE(failing.result.err.contains("--messages: line 3: the message of 60 characters")) << failing.result.err.constData();
+    EXPECT_TRUE(failing.result.err.contains("--messages: line 3: the message of 60 characters"))
+        << failing.result.err.constData();
     EXPECT_TRUE(QDir(failing.dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
     const Book grown(small + QStringList{"--grow"});
@@ -268,8 +273,9 @@ TEST(CliSheet, AnImpossibleBoundStopsNamingIt) {
     const Book book({"--maze", "8", "--columns", "2", "--rows", "2", "--min-solution-length", "5"});
     EXPECT_EQ(book.result.exitCode, 2);
     EXPECT_EQ(book.result.err.count('\n'), 1);
-    EXPECT_TRUE(book.result.err.startsWith("pelorin-cli: --min-solution-length: no maze has a solution path of at "
-                                           "least 5 cells among 100000 maze numbers"))
+    EXPECT_TRUE(
+        book.result.err.startsWith("pelorin-cli: --min-solution-length: no maze has a solution path of at "
+                                   "least 5 cells among 100000 maze numbers"))
         << book.result.err.constData();
     EXPECT_TRUE(QDir(book.dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
@@ -343,10 +349,10 @@ TEST(CliSheet, AFailedWriteExitsWithOneAndLeavesTheOldFile) {
 
     // Under a file size limit the write fails part way.
     const QString pdf = WriteFile(dir.filePath(QStringLiteral("book.pdf")), "OLD\n");
-    const CliResult r = RunProgram(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 40; exec \"$0\" \"$@\""), QStringLiteral(PELORIN_CLI),
-         "sheet", "--count", "60", "--letters", pdf});
+    const CliResult r =
+        RunProgram(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 40; exec \"$0\" \"$@\""),
+                    QStringLiteral(PELORIN_CLI), "sheet", "--count", "60", "--letters", pdf});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
     QFile old(pdf);
@@ -359,8 +365,10 @@ TEST(CliSheet, AFailedWriteExitsWithOneAndLeavesTheOldFile) {
 QString XmpValue(const QString& xmp, const QString& element) {
     const QRegularExpression re(QStringLiteral("<%1>(.*)</%1>").arg(element));
     QString value = re.match(xmp).captured(1);
-    value.replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+    value.replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
@@ -382,10 +390,10 @@ TEST(CliSheet, TheMetadataMakesTheBookAgain) {
 
     // Again, from the recorded options and messages only.
     WriteFile(dir.filePath(QStringLiteral("MESSAGES")), "O'HARA & SONS\nTWO\n");
-    const CliResult again = RunProgram(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
-         QStringLiteral(PELORIN_CLI), dir.path()});
+    const CliResult again =
+        RunProgram(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
+                    QStringLiteral(PELORIN_CLI), dir.path()});
     ASSERT_EQ(again.exitCode, 0) << again.err.constData();
     EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(first.pdf));
 }

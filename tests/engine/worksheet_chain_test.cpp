@@ -217,7 +217,7 @@ struct Growth {
 
 TEST(MessageGrowth, TheNextSizeKeepsTheAspect) {
     const Growth cases[] = {
-        {24, 18, 24, true, 25, 19}, {18, 24, 24, true, 19, 25}, {10, 10, 10, true, 11, 11},
+        {24, 18, 24, true, 25, 19}, {18, 24, 24, true, 19, 25},  {10, 10, 10, true, 11, 11},
         {3, 1, 3, true, 4, 1},      {24, 18, 99, true, 100, 75}, {100, 50, 100, false, 0, 0},
     };
     for (const Growth& g : cases) {
@@ -244,7 +244,8 @@ TEST(WorksheetDisplay, AnswersShowTheSolutionAndHighlightTheMessage) {
     EXPECT_EQ(puzzle.Message, "TWO");
     EXPECT_TRUE(answer.Hilight && answer.ShowSolution);
     // Neither flag draws: the answer is the puzzle's very maze.
-    EXPECT_EQ(Generate(sheet.Settings, puzzle, 9).NextMazeNumber(), Generate(sheet.Settings, answer, 9).NextMazeNumber());
+    EXPECT_EQ(Generate(sheet.Settings, puzzle, 9).NextMazeNumber(),
+              Generate(sheet.Settings, answer, 9).NextMazeNumber());
 }
 
 }  // namespace

@@ -69,12 +69,16 @@ TEST(BookCanvas, MergedSegmentsCoverWhatTheirPiecesCoveredInTheirOrder) {
     const auto [plain, book] = BothWays(120, 80, [](TCanvas& cv) {
         cv.SetPenWidth(3);
         cv.SetPenColor(Color::Black);
-        for (const auto& [x1, y1, x2, y2] : std::initializer_list<std::array<int, 4>>{
-                 {10, 10, 40, 10}, {40, 10, 70, 10},   // touching
-                 {20, 10, 30, 10},                     // inside
-                 {90, 10, 80, 10}, {85, 10, 100, 10},  // backwards, overlapping
-                 {50, 30, 50, 30},                     // zero length: nothing
-                 {60, 20, 60, 50}, {60, 50, 60, 70}, {5, 60, 25, 70}}) {  // and one slanted
+        for (const auto& [x1, y1, x2, y2] :
+             std::initializer_list<std::array<int, 4>>{{10, 10, 40, 10},
+                                                       {40, 10, 70, 10},  // touching
+                                                       {20, 10, 30, 10},  // inside
+                                                       {90, 10, 80, 10},
+                                                       {85, 10, 100, 10},  // backwards, overlapping
+                                                       {50, 30, 50, 30},   // zero length: nothing
+                                                       {60, 20, 60, 50},
+                                                       {60, 50, 60, 70},
+                                                       {5, 60, 25, 70}}) {  // and one slanted
             cv.MoveTo(x1, y1);
             cv.LineTo(x2, y2);
         }

@@ -8,8 +8,7 @@ using namespace pelorin;
 namespace {
 
 TEST(MessageLines, OnePerLineBlankLinesSkippedLineNumbersKept) {
-    const std::vector<SheetMessage> messages =
-        ParseMessageLines(QByteArray("CAT\r\n\n   \t\nthe dog\xC3\xA9 \n\nOWL"));
+    const std::vector<SheetMessage> messages = ParseMessageLines(QByteArray("CAT\r\n\n   \t\nthe dog\xC3\xA9 \n\nOWL"));
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].line, 1);
     EXPECT_EQ(messages[0].text, "CAT");
