@@ -63,6 +63,8 @@ void TPelorinForm::CreateActions() {
         &TPelorinForm::OptSetMessageExecute);
     add(OptSetHilight, "&Highlight Message", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TPelorinForm::OptSetHilightExecute);
     add(OptSolveMaze, "&Solve Maze", {QKeySequence(Qt::Key_F2)}, &TPelorinForm::OptSolveMazeExecute);
+    add(FileWorksheets, "&Worksheets...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P)},
+        &TPelorinForm::FileWorksheetsExecute);
 
     // Only the handlers change a flag; they set the marks from the flags again.
     for (QAction* toggle :
@@ -78,7 +80,7 @@ void TPelorinForm::CreateMenus() {
     FileMenuMain->addSeparator();
     FileMenuMain->addActions({ZoomIn, ZoomOut, Recenter});
     FileMenuMain->addSeparator();
-    FileMenuMain->addActions({FilePrint, FilePrintSetup});
+    FileMenuMain->addActions({FilePrint, FilePrintSetup, FileWorksheets});
     FileMenuMain->addSeparator();
     FileMenuMain->addAction(FileExit);
 
@@ -99,7 +101,7 @@ void TPelorinForm::CreateMenus() {
     PopupMenu->addSeparator();
     PopupMenu->addActions({ZoomIn, ZoomOut, Recenter});
     PopupMenu->addSeparator();
-    PopupMenu->addActions({FilePrint, FilePrintSetup});
+    PopupMenu->addActions({FilePrint, FilePrintSetup, FileWorksheets});
     PopupMenu->addSeparator();
     PopupMenu->addAction(FileExit);
 }

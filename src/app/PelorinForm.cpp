@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "FilePrompts.h"
 #include "MazeView.h"
 #include "PrintPrompts.h"
 #include "QtCanvas.h"

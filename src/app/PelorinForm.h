@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class QPrinter;
+class TFilePrompts;
 class TPelorinOpts;
 class TPrintPrompts;
 class TMazeView;
@@ -55,6 +56,7 @@ public:
     QAction* OptSetMessage = nullptr;
     QAction* OptSetHilight = nullptr;
     QAction* OptSolveMaze = nullptr;
+    QAction* FileWorksheets = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -78,6 +80,7 @@ public:
     void OptSetMessageExecute();
     void OptSetHilightExecute();
     void OptSolveMazeExecute();
+    void FileWorksheetsExecute();
 
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
@@ -86,6 +89,8 @@ public:
     QPrinter& Printer();
     // Answers the print dialogs instead of the real ones (tests); null restores them.
     void SetPrintPrompts(TPrintPrompts* prompts);
+    // Answers the worksheets' file dialogs instead of the real ones (tests); null restores them.
+    void SetFilePrompts(TFilePrompts* prompts);
 
     // Events of the client area, in its pixels.
     void FormPaint(QPainter& painter);
@@ -129,6 +134,9 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TPrintPrompts> ownPrintPrompts_;
     TPrintPrompts* printPrompts_ = nullptr;
+    TFilePrompts& FilePrompts();
+    std::unique_ptr<TFilePrompts> ownFilePrompts_;
+    TFilePrompts* filePrompts_ = nullptr;
     bool reportingPaintFailure_ = false;
     TSolveMode solve_;
     TSolveStrip* solveStrip_ = nullptr;

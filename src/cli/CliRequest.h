@@ -8,6 +8,7 @@
 #include "MazeSettings.h"
 #include "PictureFormat.h"
 #include "ViewState.h"
+#include "Worksheet.h"
 
 namespace pelorin::cli {
 
@@ -15,10 +16,10 @@ namespace pelorin::cli {
 // the program's start-up values.
 struct CliRequest {
     // Help and Version only print `answer`.
-    enum class Command { Render, Info, Dump, Help, Version };
+    enum class Command { Render, Info, Dump, Sheet, Help, Version };
     Command command = Command::Info;
     QString answer;
-    QString file;  // render only; "-" is standard output
+    QString file;  // render and sheet; for render "-" is standard output
     PictureFormat format = PictureFormat::Png;  // render only
 
     std::optional<MazeNumberEntry> maze;  // a number or Rand, never Invalid
@@ -26,6 +27,10 @@ struct CliRequest {
     DisplayOptions display;
     ViewState view;
     bool ops = false;  // dump only
+    // Sheet only: the book's own choices; its settings, display flags and first maze
+    // are taken from the state the options above set up.
+    Worksheet sheet;
+    bool quiet = false;  // sheet only: no progress bar
 };
 
 }  // namespace pelorin::cli

@@ -6,6 +6,7 @@
 
 #include "ArgumentText.h"
 #include "MazeSettings.h"
+#include "SheetCommandLine.h"
 #include "OutputFile.h"
 #include "PrintableText.h"
 #include "UsageError.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::int64_t kInt32Min = -2147483648LL;
 constexpr std::int64_t kInt32Max = 2147483647LL;
+
+}  // namespace
 
 std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t min, std::int64_t max) {
     const std::string range = std::to_string(min) + " to " + std::to_string(max);
@@ -30,6 +33,8 @@ std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t
         throw UsageError("--" + option.toStdString() + ": " + text.toStdString() + " is out of range (" + range + ")");
     return value;
 }
+
+namespace {
 
 // "hunt, backtracking, prim": the algorithms' option values in the list's order.
 std::string AlgorithmNames() {
@@ -66,7 +71,8 @@ CliRequest::Command ParseCommand(const QString& text) {
     if (text == QLatin1String("render")) return CliRequest::Command::Render;
     if (text == QLatin1String("info")) return CliRequest::Command::Info;
     if (text == QLatin1String("dump")) return CliRequest::Command::Dump;
-    throw UsageError("command: " + Quoted(text) + " is not one of render, info, dump");
+    if (text == QLatin1String("sheet")) return CliRequest::Command::Sheet;
+    throw UsageError("command: " + Quoted(text) + " is not one of render, info, dump, sheet");
 }
 
 // "--zoom", or "-h" for a name of one letter.
@@ -114,17 +120,20 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
         "                         FromY, Dist], end cell first), solution_length,\n"
         "                         fitted_message, letters, highlighted, enlarged,\n"
         "                         next_maze_number, and with --ops the drawing operations.\n"
+        "%1"
         "\n"
         "Settings not given keep the program's start-up values; pen width and tail are then\n"
         "lowered to fit the cells unless --no-auto-correct. --maze rand takes the number the\n"
         "program would: the successor of the clock's maze under the given settings.\n"
         "Bad input prints one line on stderr and exits with status 2 without writing anything.\n"
         "A failure to write or to allocate memory prints one line on stderr and exits with\n"
-        "status 1; a file that was to be replaced is left as it was."));
+        "status 1; a file that was to be replaced is left as it was.")
+                                         .arg(SheetCommandHelp()));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, info or dump."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("render only: the .png, .svg or .pdf to write."),
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, info, dump or sheet."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("render: the .png, .svg or .pdf to write; sheet: the .pdf."),
                                  QStringLiteral("[FILE]"));
 
     const QCommandLineOption maze(QStringLiteral("maze"),
@@ -168,6 +177,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     for (const auto* o : {&algorithm, &box, &noAutoCorrect, &letters, &message, &showMessage, &highlight, &solution,
                           &zoom, &offsetX, &offsetY, &ops, &format})
         parser.addOption(*o);
+    AddSheetOptions(parser);
 
     CliRequest request;
     if (!parser.parse(arguments)) throw UsageError(EscapeControls(parser.errorText()).toStdString());
@@ -186,13 +196,18 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     RefuseRepeats(parser);
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty()) throw UsageError("command: missing, one of render, info, dump (see --help)");
+    if (positional.isEmpty()) throw UsageError("command: missing, one of render, info, dump, sheet (see --help)");
     request.command = ParseCommand(positional[0]);
     if (request.command == CliRequest::Command::Render) {
         if (positional.size() != 2) throw UsageError("render: exactly one FILE (.png, .svg or .pdf) is needed");
         request.file = positional[1];
         if (!IsValidUtf8(request.file)) throw UsageError("FILE: the name is not valid UTF-8");
         request.format = ParseFormat(parser, format, request.file);
+    } else if (request.command == CliRequest::Command::Sheet) {
+        if (positional.size() != 2 || !positional[1].endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            throw UsageError("sheet: exactly one FILE ending in .pdf is needed");
+        request.file = positional[1];
+        if (!IsValidUtf8(request.file)) throw UsageError("FILE: the name is not valid UTF-8");
     } else if (positional.size() != 1) {
         throw UsageError(positional[0].toStdString() + ": unexpected argument " + Quoted(positional[1]));
     }
@@ -235,6 +250,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
         throw UsageError("--ops: only the dump command takes it");
     if (parser.isSet(format) && request.command != CliRequest::Command::Render)
         throw UsageError("--format: only the render command takes it");
+    ReadSheetOptions(parser, request);
     return request;
 }
 

@@ -10,4 +10,8 @@ namespace pelorin::cli {
 // anything it cannot accept.
 CliRequest ParseCommandLine(const QStringList& arguments);
 
+// The value of a whole-number option within [min, max]; throws UsageError naming the
+// option and the range otherwise.
+std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t min, std::int64_t max);
+
 }  // namespace pelorin::cli

@@ -13,6 +13,7 @@
 #include "OutputFile.h"
 #include "PelorinVersion.h"
 #include "RenderCommand.h"
+#include "SheetCommand.h"
 #include "UsageError.h"
 
 using namespace pelorin;
@@ -52,6 +53,7 @@ int Run(int argc, char** argv) {
     switch (request.command) {
         case CliRequest::Command::Render: return RunRender(state, request.file, request.format);
         case CliRequest::Command::Dump: return RunDump(state, request.ops);
+        case CliRequest::Command::Sheet: return RunSheet(state, request);
         default: return RunInfo(state);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QPaintEngine>
 
+#include "CanvasColor.h"
 #include "FontCatalog.h"
 #include "GlyphCache.h"
 #include "SurfaceGeometry.h"
@@ -16,11 +17,6 @@ namespace {
 
 // Pens wider than this are drawn this wide on slanted lines; no layer draws one.
 constexpr std::int64_t kMaxSlantedPen = std::int64_t(1) << 16;
-
-const QColor& ToQColor(Color c) {
-    static const QColor colors[] = {QColor(0, 0, 0), QColor(255, 255, 255), QColor(128, 128, 128), QColor(255, 0, 0)};
-    return colors[static_cast<std::size_t>(c)];
-}
 
 }  // namespace
 

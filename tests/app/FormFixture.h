@@ -10,6 +10,7 @@
 #include "MazeView.h"
 #include "PelorinForm.h"
 #include "FailingCanvas.h"
+#include "FakeFilePrompts.h"
 #include "FakePrintPrompts.h"
 #include "ModalDriver.h"
 
@@ -55,12 +56,14 @@ struct FormFixture {
     pelorin::RandomSource random;
     ScriptedPrompts prompts;
     TFakePrintPrompts printPrompts;
+    TFakeFilePrompts filePrompts;
     CountingForm form;
 
     // With `realDialogs` the window opens the real Qt dialogs (see WhenShown).
     explicit FormFixture(bool realDialogs = false) : form(random, realDialogs ? nullptr : &prompts) {
         printPrompts.installed = false;  // a window under test has no printer unless a test gives it one
         form.SetPrintPrompts(&printPrompts);
+        form.SetFilePrompts(&filePrompts);
         form.resize(900, 700);
         form.show();
         QApplication::setActiveWindow(&form);

@@ -96,6 +96,7 @@ void CommandsTest::commandList_data() {
     row(13, "Set M&essage...", {K("Shift+Ctrl+M")}, false, false, false);
     row(14, "&Highlight Message", {K("Ctrl+H")}, true, false, false);
     row(15, "&Solve Maze", {K("F2")}, true, true, false);
+    row(16, "&Worksheets...", {K("Shift+Ctrl+P")}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -106,7 +107,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 16);
+    QCOMPARE(fx.form.ActionList.size(), 17);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -127,14 +128,14 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     QCOMPARE(bar[1]->menu(), f.OptionsMainMenu);
 
     const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
-                                  f.FilePrint, f.FilePrintSetup, nullptr, f.FileExit};
+                                  f.FilePrint, f.FilePrintSetup, f.FileWorksheets, nullptr, f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
                                      f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage, nullptr,
                                      f.Options};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSolveMaze,
                                    f.OptSetMessage, f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
-                                   f.FilePrint, f.FilePrintSetup, nullptr, f.FileExit};
+                                   f.FilePrint, f.FilePrintSetup, f.FileWorksheets, nullptr, f.FileExit};
     QCOMPARE(Shape(f.FileMenuMain), file);
     QCOMPARE(Shape(f.OptionsMainMenu), options);
     QCOMPARE(Shape(f.PopupMenu), popup);
@@ -327,6 +328,7 @@ void CommandsTest::shortcutsReachTheirCommands_data() {
     QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << 10;
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 12;
     QTest::newRow("F2") << int(Qt::Key_F2) << 0 << 15;
+    QTest::newRow("Shift+Ctrl+P") << int(Qt::Key_P) << shiftCtrl << 16;
 }
 
 // Each key runs its own command once and no other.
@@ -337,7 +339,7 @@ void CommandsTest::shortcutsReachTheirCommands() {
     FormFixture fx;
     QList<QSignalSpy*> spies;
     for (QAction* a : fx.form.ActionList) spies.append(new QSignalSpy(a, &QAction::triggered));
-    if (key == Qt::Key_F8) WhenShown<QWidget>([](QWidget& dialog) { dialog.close(); });
+    if (key == Qt::Key_F8 || index == 16) WhenShown<QWidget>([](QWidget& dialog) { dialog.close(); });
     QTest::keyClick(&fx.form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     for (int i = 0; i < spies.size(); ++i) QCOMPARE(spies[i]->size(), i == index ? 1 : 0);
     qDeleteAll(spies);

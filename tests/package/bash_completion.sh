@@ -37,10 +37,10 @@ offers() {
     fi
 }
 
-offers "pelorin-cli " "dump info render"
+offers "pelorin-cli " "dump info render sheet"
 offers "pelorin-cli r" "render"
 offers "pelorin-cli --maze " "rand"
-offers "pelorin-cli --maze 815 --letters " "dump info render"
+offers "pelorin-cli --maze 815 --letters " "dump info render sheet"
 offers "pelorin-cli render --algorithm " "backtracking hunt prim"
 offers "pelorin-cli info --algorithm=p" "prim"
 offers "pelorin-cli render --zoom " ""
@@ -51,8 +51,11 @@ offers "pelorin-cli render " "maze.pdf maze.png maze.svg pictures"
 offers "pelorin-cli --zoom 3 render --solution m" "maze.pdf maze.png maze.svg"
 offers "pelorin-cli render maze.png " ""
 offers "pelorin-cli info " ""
+offers "pelorin-cli sheet " "maze.pdf pictures"
+offers "pelorin-cli sheet --difficulty " "easy hard medium"
+offers "pelorin-cli render --format " "pdf png svg"
 # Every long option --help lists is offered, with no edit of the script for a new one.
-offers "pelorin-cli render --" "$(pelorin-cli --help | sed -nE 's/^  (-[[:alnum:]], )?(--[[:alnum:]-]+).*/\2/p' | sort | xargs)"
+offers "pelorin-cli render --" "$(pelorin-cli --help | sed -nE 's/^  (-[[:alnum:]], )?(--[[:alnum:]-]+).*/\2/p' | sort -u | xargs)"
 
 [[ $failures == 0 ]] || exit 1
 echo "PASS"

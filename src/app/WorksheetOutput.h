@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include "Worksheet.h"
+
+class QPrinter;
+class QWidget;
+class TFilePrompts;
+class TPrintPrompts;
+
+// The worksheet dialog's two ways out, each with a progress dialog whose Cancel stops the
+// book. Failures are reported in the prompts' message box.
+
+// Shown instead of the print dialog when the print system has no printer.
+extern const char* const WorksheetsNoPrinterMessage;
+
+// Writes the book to `file` (see WriteSheetPdf); a cancelled or failed book leaves the
+// file as it was. Returns whether the file was written.
+bool SaveWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, TFilePrompts& prompts);
+
+// Prints the book on the window's printer, after the print dialog, on the book's paper
+// and orientation; the printer's page settings are put back afterwards, so that the
+// maze's own print command keeps its own. Returns whether the book was printed.
+bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter& printer, TPrintPrompts& prompts);

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "GeneratedMaze.h"
+
+namespace pelorin {
+
+// The next larger maze size of the same aspect: the longer side one more, the other in
+// proportion (rounded, at least 1). False when the longer side is at its maximum.
+bool NextLargerSize(const MazeSettings& base, std::int32_t longerSide, MazeSettings& size);
+
+// Enlarges `settings` step by step (NextLargerSize from the given size) until the maze of
+// `mazeNumber` has a solution path of at least `length` cells, and grows that maze into
+// `maze`. `maze` must hold the maze of the given size already. Returns false, with the
+// largest size tried in `settings` and `maze`, when even that path is too short.
+bool GrowUntilPathFits(GeneratedMaze& maze, MazeSettings& settings, const DisplayOptions& display,
+                       std::int32_t mazeNumber, std::int64_t length, RandomSource& rng);
+
+}  // namespace pelorin

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DisplayOptions.h"
+#include "MazeSettings.h"
+#include "SheetSettings.h"
+
+namespace pelorin {
+
+// A message of a book, with the line of the text it came from (for error messages).
+struct SheetMessage {
+    std::int32_t line = 0;
+    std::string text;  // single-byte text, as DisplayOptions::Message
+};
+
+// Everything that makes a book of mazes: the maze settings and display flags every maze
+// shares, where the maze numbers come from, the messages and bounds, and the pages.
+// The same book always comes out of the same Worksheet. A list of maze numbers or of
+// messages holds at least Count entries (a shorter one throws std::out_of_range).
+struct Worksheet {
+    MazeSettings Settings = DefaultSettings();  // already fitted (auto-correction done)
+    DisplayOptions Display;                     // the puzzle pages' flags; ShowSolution is ignored
+    std::int32_t FirstMaze = 0;
+    // An explicit list of maze numbers; when empty the chain starts at FirstMaze and each
+    // maze takes the number the previous one left the random source at. The bounds
+    // apply only to the chain.
+    std::vector<std::int32_t> Mazes;
+    // One message per maze, laid along its path with the letters shown; none: the
+    // sheet's own message flags apply.
+    std::vector<SheetMessage> Messages;
+    bool Grow = false;                   // enlarge a maze whose path is too short for its message
+    std::int32_t MinSolutionLength = 0;  // 0: no bound
+    std::int32_t MaxSolutionLength = 0;  // 0: no bound
+
+    std::int32_t Count = SheetCount.initial;
+    std::int32_t PerPage = PerPageTable()[0].count;
+    std::string Paper = PaperTable()[0].name;
+    bool Landscape = false;
+    std::int32_t MarginMm = SheetMarginMm.initial;
+    std::string Title;         // UTF-8
+    std::string Instructions;  // UTF-8
+    bool NameLine = false;
+    bool Answers = false;
+
+    std::int32_t PuzzlePages() const { return (Count + PerPage - 1) / PerPage; }
+    std::int32_t PageCount() const { return Answers ? 2 * PuzzlePages() : PuzzlePages(); }
+    // The title line is there when there is a title, or an answer key to title.
+    bool HasTitleLine() const { return !Title.empty() || Answers; }
+    // What maze `index` (0-based) shows: the sheet's flags with its own message when the
+    // book has messages; on an answer page the solution too, with the message letters
+    // highlighted (and so enlarged). Neither adds a random draw.
+    DisplayOptions DisplayFor(std::int32_t index, bool answer) const;
+};
+
+}  // namespace pelorin

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <QSizeF>
+
+#include "MazeChain.h"
+
+class QPainter;
+
+namespace pelorin {
+
+// A book of worksheets, painted page by page: the puzzle pages, then (when asked for)
+// the answer pages with the same mazes in the same places. Nothing of a page is kept
+// once it is painted: a maze is grown when its page is painted, and only its entry
+// (BookMaze) is kept so that the answer pages can grow it again.
+class SheetBook {
+public:
+    explicit SheetBook(Worksheet sheet);
+    SheetBook(const SheetBook&) = delete;
+    SheetBook& operator=(const SheetBook&) = delete;
+
+    const Worksheet& Sheet() const { return sheet_; }
+    std::int32_t PageCount() const { return sheet_.PageCount(); }
+    bool IsAnswerPage(std::int32_t page) const { return page >= sheet_.PuzzlePages(); }
+
+    // Paints page `page` (from 0) on a painter whose coordinates are points of a page of
+    // `pageSize` points. Pages may come in any order; the chain is followed as far as
+    // the page needs. Throws ChainError when the book cannot be made.
+    void PaintPage(QPainter& painter, std::int32_t page, QSizeF pageSize);
+
+    // The mazes found so far, in the book's order.
+    const std::vector<BookMaze>& Mazes() const { return found_; }
+
+private:
+    // Grows the maze at `index` (as its puzzle or answer shows it) into scratch_ and
+    // returns its settings.
+    MazeSettings GrowMaze(std::int32_t index, bool answer);
+
+    Worksheet sheet_;
+    MazeChain chain_;
+    std::vector<BookMaze> found_;
+    GeneratedMaze scratch_;
+    std::int32_t scratchIndex_ = -1;  // which maze scratch_ holds, and whether as an answer
+    bool scratchAnswer_ = false;
+    RandomSource random_;
+};
+
+}  // namespace pelorin

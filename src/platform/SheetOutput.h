@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include <QPageLayout>
+#include <QString>
+
+#include "SheetBook.h"
+
+class QPagedPaintDevice;
+
+namespace pelorin {
+
+// Told after every page with the pages done and the book's page count; returning false
+// stops the book there.
+using SheetProgress = std::function<bool(std::int32_t done, std::int32_t total)>;
+
+// The page layout of the book's paper and orientation, without margins (the sheet's
+// margins are its own, see LayOutSheetPage).
+QPageLayout SheetPaperLayout(const Worksheet& sheet);
+
+// Paints every page of the book on a paged device (a PDF writer, a printer) through a
+// painter already begun on it. `toDevice` maps points of the page to the painter's
+// coordinates and `pageSize` is the page in points. Returns false when the progress
+// stopped it. Throws ChainError.
+bool PaintSheetPages(SheetBook& book, QPagedPaintDevice& device, QPainter& painter, const QTransform& toDevice,
+                     QSizeF pageSize, const SheetProgress& progress);
+
+struct SheetWriteResult {
+    enum class Status { Written, Cancelled, Failed };
+    Status status = Status::Written;
+    QString error;  // why it failed
+};
+
+// Writes the book to `file` as a PDF: vector walls, real and searchable text, each font
+// embedded once, the pages streamed out as they are done, and XMP metadata that makes
+// the book again (SheetXmpMetadata). The file is replaced only once the book is complete
+// (QSaveFile): a failed write, a cancel or a ChainError (which passes on) leave whatever
+// was there before and nothing else.
+SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, const QString& creator,
+                               const SheetProgress& progress);
+
+}  // namespace pelorin

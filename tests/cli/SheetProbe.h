@@ -1,0 +1,65 @@
+#pragma once
+// Reading the tool's PDF books with poppler's tools: page facts, text, labels, pictures.
+#include <QDir>
+#include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "CliRun.h"
+
+namespace pelorin::test {
+
+// "Pages: 6" ... from pdfinfo.
+inline QMap<QString, QString> PdfInfo(const QString& pdf) {
+    QMap<QString, QString> fields;
+    for (const QByteArray& line : RunProgram(QStringLiteral("pdfinfo"), {pdf}).out.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0) fields[QString::fromUtf8(line.left(colon))] = QString::fromUtf8(line.mid(colon + 1)).trimmed();
+    }
+    return fields;
+}
+
+// The text of one page (from 1), or of every page when `page` is 0.
+inline QString PdfText(const QString& pdf, int page = 0) {
+    QStringList args;
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    return QString::fromUtf8(RunProgram(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-")).out);
+}
+
+struct MazeLabel {
+    int position;
+    std::int32_t number;
+    bool operator==(const MazeLabel&) const = default;
+};
+
+// The "3 · Maze #-1387813084" labels of a text, in order.
+inline QList<MazeLabel> Labels(const QString& text) {
+    static const QRegularExpression label(QStringLiteral("(\\d+) \u00b7 Maze #(-?\\d+)"));
+    QList<MazeLabel> labels;
+    for (auto it = label.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        labels.append({m.captured(1).toInt(), std::int32_t(m.captured(2).toLongLong())});
+    }
+    return labels;
+}
+
+// A part of a page rendered at `dpi`: anti-aliased, so that edges are true to half a
+// pixel, or with `exactColours` not, so that every colour is one the page uses.
+inline QImage PageCrop(const QString& pdf, int page, double dpi, QRect crop, bool exactColours) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("crop"));
+    QStringList args{QStringLiteral("-r"),      QString::number(dpi, 'f', 6),  QStringLiteral("-f"),
+                     QString::number(page),     QStringLiteral("-l"),          QString::number(page),
+                     QStringLiteral("-x"),      QString::number(crop.x()),     QStringLiteral("-y"),
+                     QString::number(crop.y()), QStringLiteral("-W"),          QString::number(crop.width()),
+                     QStringLiteral("-H"),      QString::number(crop.height())};
+    if (exactColours)
+        args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+    RunProgram(QStringLiteral("pdftoppm"),
+               args << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << base);
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace pelorin::test

@@ -1,0 +1,433 @@
+// pelorin-cli sheet end to end: books of worksheets read back with poppler's tools.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include <QFile>
+#include <QJsonArray>
+
+#include "SheetLayout.h"
+#include "SheetProbe.h"
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+// A book written into a fresh directory.
+struct Book {
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+    CliResult result;
+
+    explicit Book(const QStringList& options) { result = RunCli(QStringList{"sheet"} + options + QStringList{pdf}); }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+std::int32_t InfoField(const QStringList& args, const char* field) {
+    const CliResult r = RunCli(QStringList{"info"} + args);
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    return std::int32_t(r.Fields()[QString::fromLatin1(field)].toLongLong());
+}
+
+std::vector<std::int32_t> Numbers(const QList<MazeLabel>& labels) {
+    std::vector<std::int32_t> numbers;
+    for (const MazeLabel& l : labels) numbers.push_back(l.number);
+    return numbers;
+}
+
+struct PageFacts {
+    const char* name;
+    QStringList options;
+    int pages;
+    const char* size;
+};
+void PrintTo(const PageFacts& p, std::ostream* os) { *os << p.name; }
+
+class CliSheetPages : public ::testing::TestWithParam<PageFacts> {};
+
+TEST_P(CliSheetPages, CountSizeAndOrientation) {
+    const PageFacts& p = GetParam();
+    const Book book(QStringList{"--maze", "11"} + p.options);
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    EXPECT_TRUE(book.result.out.isEmpty());
+    EXPECT_TRUE(book.result.err.isEmpty());  // no terminal, no progress bar
+    const QMap<QString, QString> info = PdfInfo(book.pdf);
+    EXPECT_EQ(info[QStringLiteral("Pages")].toInt(), p.pages);
+    EXPECT_TRUE(info[QStringLiteral("Page size")].startsWith(QString::fromLatin1(p.size)))
+        << info[QStringLiteral("Page size")].toStdString();
+    EXPECT_EQ(QDir(book.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, CliSheetPages,
+    ::testing::Values(
+        PageFacts{"one_maze_a4", {}, 1, "595 x 842 pts (A4)"},
+        PageFacts{"two_per_page", {"--count", "5", "--per-page", "2"}, 3, "595 x 842"},
+        PageFacts{"with_answers", {"--count", "5", "--per-page", "2", "--answers"}, 6, "595 x 842"},
+        PageFacts{"letter_landscape", {"--count", "3", "--page", "letter", "--landscape"}, 3, "792 x 612"},
+        PageFacts{"nine_on_a5", {"--count", "9", "--per-page", "9", "--page", "a5"}, 1, "420 x 595"},
+        PageFacts{
+            "legal_answers", {"--count", "7", "--per-page", "6", "--page", "legal", "--answers"}, 4, "612 x 1008"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliSheet, TheTextsAndTheChainOfMazeNumbers) {
+    const Book book({"--maze", "-1387813084", "--letters", "--count", "6", "--per-page", "4", "--answers", "--title",
+                     "Spelling Week 3", "--instructions", "Find the way out.", "--name-line"});
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    const QString first = PdfText(book.pdf, 1);
+    for (const char* text : {"Spelling Week 3", "Find the way out.", "Name: ________"})
+        EXPECT_TRUE(first.contains(text)) << text;
+    EXPECT_FALSE(first.contains(QStringLiteral("Answers")));
+    EXPECT_TRUE(PdfText(book.pdf, 3).contains(QStringLiteral("Answers")));
+    EXPECT_FALSE(PdfText(book.pdf, 3).contains(QStringLiteral("Spelling")));
+    EXPECT_EQ(PdfInfo(book.pdf)[QStringLiteral("Title")], QStringLiteral("Spelling Week 3"));
+
+    // Each maze takes the number "Generate New Maze" would: info's next_maze_number.
+    std::vector<std::int32_t> chain{-1387813084};
+    while (chain.size() < 6)
+        chain.push_back(InfoField({"--maze", QString::number(chain.back()), "--letters"}, "next_maze_number"));
+    const QList<MazeLabel> puzzles = Labels(PdfText(book.pdf, 1) + PdfText(book.pdf, 2));
+    ASSERT_EQ(puzzles.size(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(puzzles[i], (MazeLabel{i + 1, chain[std::size_t(i)]}));
+    EXPECT_EQ(Labels(PdfText(book.pdf, 3) + PdfText(book.pdf, 4)), puzzles);  // the answers, in the same order
+}
+
+TEST(CliSheet, AListOfMazeNumbersKeepsItsOrder) {
+    const Book book({"--mazes", "5,-3,$FF,5", "--per-page", "2"});
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    EXPECT_EQ(PdfInfo(book.pdf)[QStringLiteral("Pages")].toInt(), 2);
+    EXPECT_EQ(Numbers(Labels(PdfText(book.pdf))), (std::vector<std::int32_t>{5, -3, 255, 5}));
+}
+
+// The fraction of `a`'s dark pixels (darker than half) with no dark pixel within one
+// pixel in `b`.
+double Unmatched(const QImage& a, const QImage& b) {
+    const auto dark = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+    };
+    int darkPixels = 0, unmatched = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!dark(a, x, y)) continue;
+            ++darkPixels;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = dark(b, x + dx, y + dy);
+            unmatched += near ? 0 : 1;
+        }
+    return darkPixels ? double(unmatched) / darkPixels : 1.0;
+}
+
+// Where the book puts maze `index` of a page, as the layout computes it.
+MazePlacement Placed(const Worksheet& sheet, int index) {
+    const SheetPageLayout layout = LayOutSheetPage(sheet, 595, 842);
+    return PlaceMaze(layout.cells[std::size_t(index)], sheet.Settings.PictureWidthUnits(),
+                     sheet.Settings.PictureHeightUnits());
+}
+
+// The picture of maze `index` of a page, rendered at `zoom` pixels per drawing unit.
+QImage MazeOnPage(const QString& pdf, int page, const Worksheet& sheet, int index, int zoom, bool exactColours) {
+    const MazePlacement place = Placed(sheet, index);
+    const double dpi = 72.0 * zoom / place.scale;
+    const QRect crop(int(std::lround(place.x * dpi / 72)), int(std::lround(place.y * dpi / 72)),
+                     sheet.Settings.PictureWidthUnits() * zoom, sheet.Settings.PictureHeightUnits() * zoom);
+    return PageCrop(pdf, page, dpi, crop, exactColours);
+}
+
+TEST(CliSheet, EachMazeOnThePageIsWhatRenderDrawsAtTheSameScale) {
+    const QStringList maze{"--columns", "12", "--rows", "9", "--letters", "--box"};
+    const Book book(QStringList{"--maze", "42", "--count", "2", "--per-page", "2", "--title", "T"} + maze);
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    Worksheet sheet;
+    sheet.Settings.W = 12;
+    sheet.Settings.H = 9;
+    sheet.PerPage = 2;
+    sheet.Title = "Title";
+    const QList<MazeLabel> labels = Labels(PdfText(book.pdf, 1));
+    ASSERT_EQ(labels.size(), 2);
+    constexpr int kZoom = 2;
+    std::vector<QImage> rendered;
+    for (int i = 0; i < 2; ++i) {
+        const QString png = book.Path(i == 0 ? "first.png" : "second.png");
+        ASSERT_EQ(RunCli(QStringList{"render", "--maze", QString::number(labels[i].number), "--zoom",
+                                     QString::number(kZoom), png} +
+                         maze)
+                      .exitCode,
+                  0);
+        rendered.emplace_back(png);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QImage onPage = MazeOnPage(book.pdf, 1, sheet, i, kZoom, false);
+        ASSERT_EQ(onPage.size(), rendered[std::size_t(i)].size());
+        EXPECT_LT(Unmatched(rendered[std::size_t(i)], onPage), 0.005) << "maze " << i + 1;
+        EXPECT_LT(Unmatched(onPage, rendered[std::size_t(i)]), 0.005) << "maze " << i + 1;
+        // The comparison tells mazes apart.
+        EXPECT_GT(Unmatched(rendered[std::size_t(1 - i)], onPage), 0.05) << "maze " << i + 1;
+    }
+}
+
+// The cells the path of a maze runs through, from dump.
+QList<QPoint> PathCells(std::int32_t number, const QStringList& maze) {
+    const CliResult r = RunCli(QStringList{"dump", "--maze", QString::number(number)} + maze);
+    QList<QPoint> cells;
+    for (const QJsonValue step : r.Json()[QStringLiteral("path")].toArray())
+        cells.append(QPoint(step.toArray()[0].toInt(), step.toArray()[1].toInt()));
+    return cells;
+}
+
+int GrayPixels(const QImage& image) {
+    int gray = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) gray += (image.pixel(x, y) & 0xFFFFFF) == 0x808080 ? 1 : 0;
+    return gray;
+}
+
+TEST(CliSheet, AnswerPagesShowTheSolutionLineAndPuzzlePagesDoNot) {
+    const QStringList maze{"--columns", "8", "--rows", "6"};
+    const Book book(QStringList{"--maze", "9", "--count", "4", "--per-page", "4", "--answers"} + maze);
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    Worksheet sheet;
+    sheet.Settings.W = 8;
+    sheet.Settings.H = 6;
+    sheet.PerPage = 4;
+    sheet.Answers = true;
+    const QList<MazeLabel> labels = Labels(PdfText(book.pdf, 1));
+    ASSERT_EQ(labels.size(), 4);
+    constexpr int kZoom = 1;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(GrayPixels(MazeOnPage(book.pdf, 1, sheet, i, kZoom, true)), 0) << "puzzle " << i + 1;
+        const QImage answer = MazeOnPage(book.pdf, 2, sheet, i, kZoom, true);
+        const QList<QPoint> path = PathCells(labels[i].number, maze);
+        ASSERT_FALSE(path.isEmpty());
+        for (const QPoint& cell : path) {
+            const int x = (sheet.Settings.PicLeft + sheet.Settings.WI * cell.x() + sheet.Settings.WI / 2) * kZoom;
+            const int y = (sheet.Settings.PicTop + sheet.Settings.HI * cell.y() + sheet.Settings.HI / 2) * kZoom;
+            EXPECT_EQ(answer.pixel(x, y) & 0xFFFFFF, 0x808080u)
+                << "answer " << i + 1 << " at cell " << cell.x() << "," << cell.y();
+        }
+    }
+}
+
+TEST(CliSheet, EachMessageLiesAlongItsMazesPath) {
+    QTemporaryDir dir;
+    const QString messages = WriteFile(dir.filePath(QStringLiteral("words.txt")), "CAT\n\nDOG HOUSE\r\n  \nOWL\n");
+    const Book book({"--maze", "100", "--messages", messages, "--per-page", "2"});
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    const QList<MazeLabel> labels = Labels(PdfText(book.pdf));
+    ASSERT_EQ(labels.size(), 3);  // as many mazes as messages
+    const QStringList words{"CAT", "DOG HOUSE", "OWL"};
+    for (int i = 0; i < 3; ++i) {
+        const CliResult dump = RunCli({"dump", "--maze", QString::number(labels[i].number), "--letters",
+                                       "--show-message", "--message", words[i]});
+        EXPECT_TRUE(dump.Json()[QStringLiteral("fitted_message")].toString().contains(words[i]))
+            << words[i].toStdString();
+    }
+}
+
+TEST(CliSheet, AMessageTooLongForItsPathNamesItsLineUnlessTheMazeGrows) {
+    QTemporaryDir dir;
+    const QString messages =
+        WriteFile(dir.filePath(QStringLiteral("words.txt")), "HI\n\n" + QByteArray(60, 'x') + "\nYO\n");
+    const QStringList small{"--maze", "3", "--columns", "4", "--rows", "3", "--messages", messages};
+    const Book failing(small);
+    EXPECT_EQ(failing.result.exitCode, 2);
+    EXPECT_EQ(failing.result.err.count('\n'), 1);
+    EXPECT_TRUE(failing.result.err.contains("--messages: line 3: the message of 60 characters"))
+        << failing.result.err.constData();
+    EXPECT_TRUE(QDir(failing.dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    const Book grown(small + QStringList{"--grow"});
+    ASSERT_EQ(grown.result.exitCode, 0) << grown.result.err.constData();
+    EXPECT_EQ(Labels(PdfText(grown.pdf)).size(), 3);
+}
+
+TEST(CliSheet, SolutionLengthBoundsHoldForEveryMaze) {
+    const Book bounded({"--maze", "8", "--count", "5", "--min-solution-length", "200", "--max-solution-length", "240"});
+    ASSERT_EQ(bounded.result.exitCode, 0) << bounded.result.err.constData();
+    const QList<MazeLabel> labels = Labels(PdfText(bounded.pdf));
+    ASSERT_EQ(labels.size(), 5);
+    for (const MazeLabel& l : labels) {
+        const std::int32_t length = InfoField({"--maze", QString::number(l.number)}, "solution_length");
+        EXPECT_GE(length, 200);
+        EXPECT_LE(length, 240);
+    }
+    // A difficulty sets the size and a minimum for the algorithm (backtracking, 18 x 13: 104).
+    const Book medium({"--maze", "8", "--count", "3", "--difficulty", "medium", "--algorithm", "backtracking"});
+    ASSERT_EQ(medium.result.exitCode, 0) << medium.result.err.constData();
+    for (const MazeLabel& l : Labels(PdfText(medium.pdf)))
+        EXPECT_GE(InfoField({"--maze", QString::number(l.number), "--columns", "18", "--rows", "13", "--algorithm",
+                             "backtracking"},
+                            "solution_length"),
+                  104);
+}
+
+TEST(CliSheet, AnImpossibleBoundStopsNamingIt) {
+    const Book book({"--maze", "8", "--columns", "2", "--rows", "2", "--min-solution-length", "5"});
+    EXPECT_EQ(book.result.exitCode, 2);
+    EXPECT_EQ(book.result.err.count('\n'), 1);
+    EXPECT_TRUE(
+        book.result.err.startsWith("pelorin-cli: --min-solution-length: no maze has a solution path of at "
+                                   "least 5 cells among 100000 maze numbers"))
+        << book.result.err.constData();
+    EXPECT_TRUE(QDir(book.dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+struct BadSheet {
+    const char* what;
+    QStringList args;  // "OUT" stands for a fresh directory
+    const char* named;
+};
+void PrintTo(const BadSheet& b, std::ostream* os) { *os << b.what; }
+
+class CliSheetBadInput : public ::testing::TestWithParam<BadSheet> {};
+
+TEST_P(CliSheetBadInput, ExitsWithTwoAndOneLineAndWritesNothing) {
+    const BadSheet& bad = GetParam();
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("long.txt")), "ok\n" + QByteArray(256, 'x') + "\n");
+    WriteFile(dir.filePath(QStringLiteral("empty.txt")), "\n  \n");
+    QStringList args = bad.args;
+    for (QString& a : args) a.replace(QStringLiteral("OUT"), dir.path());
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.exitCode, 2) << bad.what;
+    EXPECT_EQ(r.err.count('\n'), 1) << bad.what << ": " << r.err.constData();
+    EXPECT_TRUE(r.err.contains(bad.named)) << bad.what << ": " << r.err.constData();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("empty.txt"), QStringLiteral("long.txt")}))
+        << bad.what;
+}
+
+const QString kBook = QStringLiteral("OUT/book.pdf");
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, CliSheetBadInput,
+    ::testing::Values(
+        BadSheet{"no file", {"sheet", "--count", "2"}, ".pdf"},
+        BadSheet{"not a pdf", {"sheet", "OUT/book.png"}, ".pdf"},
+        BadSheet{"count zero", {"sheet", "--count", "0", kBook}, "--count"},
+        BadSheet{"count too large", {"sheet", "--count", "10001", kBook}, "1 to 10000"},
+        BadSheet{"three per page", {"sheet", "--per-page", "3", kBook}, "1, 2, 4, 6, 9"},
+        BadSheet{"unknown paper", {"sheet", "--page", "a3", kBook}, "a4, letter, legal, a5"},
+        BadSheet{"margin too wide", {"sheet", "--margin", "41", kBook}, "--margin"},
+        BadSheet{"title too long", {"sheet", "--title", QString(201, QLatin1Char('t')), kBook}, "--title"},
+        BadSheet{"rand in the list", {"sheet", "--mazes", "1,rand", kBook}, "--mazes"},
+        BadSheet{"list and first maze", {"sheet", "--maze", "1", "--mazes", "1,2", kBook}, "--mazes"},
+        BadSheet{"count beyond the list", {"sheet", "--mazes", "1,2", "--count", "3", kBook}, "--count"},
+        BadSheet{"bounds on a list", {"sheet", "--mazes", "1,2", "--min-solution-length", "9", kBook}, "--mazes"},
+        BadSheet{"minimum above maximum",
+                 {"sheet", "--min-solution-length", "90", "--max-solution-length", "80", kBook},
+                 "--min-solution-length"},
+        BadSheet{"unknown difficulty", {"sheet", "--difficulty", "extreme", kBook}, "easy, medium, hard"},
+        BadSheet{"missing messages file", {"sheet", "--messages", "OUT/none.txt", kBook}, "--messages"},
+        BadSheet{"message line too long", {"sheet", "--messages", "OUT/long.txt", kBook}, "line 2"},
+        BadSheet{"no messages in the file", {"sheet", "--messages", "OUT/empty.txt", kBook}, "no message"},
+        BadSheet{"message and messages", {"sheet", "--messages", "OUT/long.txt", "--message", "x", kBook}, "--message"},
+        BadSheet{"grow without messages", {"sheet", "--grow", kBook}, "--grow"},
+        BadSheet{"zoom on a sheet", {"sheet", "--zoom", "2", kBook}, "--zoom"},
+        BadSheet{"solution on a sheet", {"sheet", "--solution", kBook}, "--solution"},
+        BadSheet{"sheet option elsewhere", {"info", "--count", "3"}, "--count"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(CliSheet, AFailedWriteExitsWithOneAndLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const CliResult missing = RunCli({"sheet", dir.filePath(QStringLiteral("none/book.pdf"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err.count('\n'), 1);
+    EXPECT_TRUE(missing.err.contains("cannot write")) << missing.err.constData();
+
+    // Under a file size limit the write fails part way.
+    const QString pdf = WriteFile(dir.filePath(QStringLiteral("book.pdf")), "OLD\n");
+    const CliResult r =
+        RunProgram(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 40; exec \"$0\" \"$@\""),
+                    QStringLiteral(PELORIN_CLI), "sheet", "--count", "60", "--letters", pdf});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("OLD\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.pdf")});
+}
+
+// The value of one XMP element, "<pelorin:Options>...</pelorin:Options>".
+QString XmpValue(const QString& xmp, const QString& element) {
+    const QRegularExpression re(QStringLiteral("<%1>(.*)</%1>").arg(element));
+    QString value = re.match(xmp).captured(1);
+    value.replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+TEST(CliSheet, TheMetadataMakesTheBookAgain) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("words.txt")), "O'HARA & SONS\nTWO\n");
+    const Book first({"--maze", "rand", "--box", "--messages", dir.filePath(QStringLiteral("words.txt")), "--answers",
+                      "--title", "Week \"3\" <b>", "--per-page", "2", "--page", "letter", "--highlight"});
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.err.constData();
+    const QString xmp = QString::fromUtf8(RunProgram(QStringLiteral("pdfinfo"), {"-meta", first.pdf}).out);
+    const QList<MazeLabel> labels = Labels(PdfText(first.pdf, 1));
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(XmpValue(xmp, QStringLiteral("pelorin:FirstMaze")).toLongLong(), labels[0].number);
+    const QString options = XmpValue(xmp, QStringLiteral("pelorin:Options"));
+    EXPECT_TRUE(options.contains(QStringLiteral("--messages MESSAGES"))) << options.toStdString();
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<rdf:li>O&apos;HARA &amp; SONS</rdf:li>")) ||
+                xmp.contains(QStringLiteral("<rdf:li>O'HARA &amp; SONS</rdf:li>")))
+        << xmp.toStdString();
+
+    // Again, from the recorded options and messages only.
+    WriteFile(dir.filePath(QStringLiteral("MESSAGES")), "O'HARA & SONS\nTWO\n");
+    const CliResult again =
+        RunProgram(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
+                    QStringLiteral(PELORIN_CLI), dir.path()});
+    ASSERT_EQ(again.exitCode, 0) << again.err.constData();
+    EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(first.pdf));
+}
+
+TEST(CliSheet, VectorWallsRealTextAndEachFontEmbeddedOnce) {
+    const Book book({"--maze", "1", "--count", "8", "--per-page", "4", "--letters", "--answers", "--title", "Fonts",
+                     "--instructions", "Once each"});
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    const QList<QByteArray> lines = RunProgram(QStringLiteral("pdffonts"), {book.pdf}).out.trimmed().split('\n');
+    QStringList fonts;
+    for (const QByteArray& line : lines.mid(2)) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        fonts << QString::fromLatin1(columns[0]).section(QLatin1Char('+'), -1);
+        EXPECT_EQ(columns[columns.size() - 5], "yes") << line.constData();  // embedded
+    }
+    fonts.sort();
+    EXPECT_EQ(fonts, QStringList({"DejaVuSans", "DejaVuSans-Bold", "LiberationMono-Bold"}));
+    // The whole book holds no picture: walls and letters are vector and text.
+    EXPECT_TRUE(RunProgram(QStringLiteral("pdfimages"), {"-list", book.pdf}).out.split('\n').size() <= 3);
+}
+
+TEST(CliSheet, AProgressBarOnlyOnATerminalAndNotWhenQuiet) {
+    QTemporaryDir dir;
+    const auto onTerminal = [&](const QString& extra) {
+        const QString command = QStringLiteral("'%1' sheet --count 20 %2 '%3'")
+                                    .arg(QStringLiteral(PELORIN_CLI), extra, dir.filePath(QStringLiteral("b.pdf")));
+        return RunProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+    };
+    const CliResult shown = onTerminal(QString());
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_TRUE(shown.out.contains("20/20 pages")) << shown.out.constData();
+    const CliResult quiet = onTerminal(QStringLiteral("--quiet"));
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_FALSE(quiet.out.contains("pages")) << quiet.out.constData();
+}
+
+}  // namespace

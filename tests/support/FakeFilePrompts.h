@@ -1,0 +1,20 @@
+#pragma once
+// Answers the worksheet commands' file questions without a person and records what they showed.
+#include <QStringList>
+
+#include "FilePrompts.h"
+
+class TFakeFilePrompts : public TFilePrompts {
+public:
+    QString saveName;  // empty: the save dialog is cancelled
+    QString openName;  // empty: the open dialog is cancelled
+    int saveDialogs = 0;
+    QStringList messages;
+
+    QString AskSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        ++saveDialogs;
+        return saveName;
+    }
+    QString AskOpenFileName(QWidget*, const QString&, const QString&) override { return openName; }
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+};
