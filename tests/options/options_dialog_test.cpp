@@ -325,7 +325,10 @@ private slots:
 
     void accessKeysFocusTheirControls() {
         WhenShown<TPelorinOpts>([](TPelorinOpts& d) {
+            // Access keys reach only the active window: wait until the dialog is, however
+            // slowly the machine runs.
             d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
             const QList<std::pair<Qt::Key, QWidget*>> keys{
                 {Qt::Key_R, d.HSet},        {Qt::Key_W, d.WISet},
                 {Qt::Key_P, d.PicPenWidthSet}, {Qt::Key_Z, d.MazeAlgorithm}, {Qt::Key_C, d.WSet}};
