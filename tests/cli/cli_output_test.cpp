@@ -82,17 +82,24 @@ CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
     return RunProgram(QStringLiteral("/bin/sh"), shellArgs + args);
 }
 
+// The small PDF (a few kilobytes) fails only in the last flush, when the file is closed.
 TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
-    for (const char* name : {"maze.png", "maze.svg"}) {
+    const QStringList large{"--maze", "1", "--columns", "100", "--rows", "100", "--letters"};
+    const struct {
+        const char* name;
+        QStringList options;
+        int blocks;
+    } cases[] = {{"maze.png", large, 20}, {"maze.svg", large, 20}, {"maze.pdf", {"--maze", "1"}, 2}};
+    for (const auto& [name, options, blocks] : cases) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile old(file);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("OLD\n");
         old.close();
-        const CliResult r = RunCliWithFileSizeLimit(
-            20, {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", file});
-        EXPECT_NE(r.exitCode, 0) << name;
+        const CliResult r = RunCliWithFileSizeLimit(blocks, QStringList{"render"} + options + QStringList{file});
+        EXPECT_EQ(r.exitCode, 2) << name;
+        EXPECT_TRUE(r.err.contains("cannot write")) << name << ": " << r.err.constData();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), QByteArray("OLD\n")) << name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)});
