@@ -119,8 +119,10 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                                                         "message is blank)."));
     const QCommandLineOption highlight(QStringLiteral("highlight"), QStringLiteral("Highlight the message letters."));
     const QCommandLineOption solution(QStringLiteral("solution"), QStringLiteral("Show the solution line."));
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zoom, 1 to 100 (default 1)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Zoom, %1 to %2 (default %3).").arg(MinZoom).arg(MaxZoom).arg(ViewState{}.Zoom),
+        QStringLiteral("N"));
     const QCommandLineOption offsetX(QStringLiteral("offset-x"),
                                      QStringLiteral("Pan offset in pixels, -2147483648 to 2147483647 (default 0)."),
                                      QStringLiteral("N"));
@@ -172,7 +174,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     display.Hilight = parser.isSet(highlight);
     display.ShowSolution = parser.isSet(solution);
     if (parser.isSet(zoom))
-        request.view.Zoom = std::int32_t(ParseWhole(QStringLiteral("zoom"), parser.value(zoom), 1, 100));
+        request.view.Zoom = std::int32_t(ParseWhole(QStringLiteral("zoom"), parser.value(zoom), MinZoom, MaxZoom));
     if (parser.isSet(offsetX))
         request.view.OffsetX =
             std::int32_t(ParseWhole(QStringLiteral("offset-x"), parser.value(offsetX), kInt32Min, kInt32Max));
