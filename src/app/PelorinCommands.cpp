@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 
+#include "MazeView.h"
 #include "PelorinForm.h"
 
 namespace {
@@ -62,21 +64,27 @@ void TPelorinForm::CreateActions() {
     add(OptSetMessage, "Set M&essage...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_M)},
         &TPelorinForm::OptSetMessageExecute);
     add(OptSetHilight, "&Highlight Message", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TPelorinForm::OptSetHilightExecute);
+    add(FileExport, "Export Picture...", {QKeySequence(Qt::CTRL | Qt::Key_E)}, &TPelorinForm::FileExportExecute);
+    add(CopyPicture, "Copy Picture", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TPelorinForm::CopyPictureExecute);
+    add(FitToWindow, "Fit to &Window", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TPelorinForm::FitToWindowExecute);
 
     // Only the handlers change a flag; they set the marks from the flags again.
     for (QAction* toggle : {OptIsTraditional, OptShowLetters, OptShowMessage, OptShowSolution, OptSetHilight})
         toggle->setCheckable(true);
 
     qApp->installEventFilter(new KeypadZoomKeyBlocker(this));
+
+    view_->OffscreenHint->setText(QStringLiteral("The maze is out of view: %1 brings it back.")
+                                      .arg(Recenter->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TPelorinForm::CreateMenus() {
     FileMenuMain = menuBar()->addMenu(QStringLiteral("&File"));
     FileMenuMain->addActions({FileNew, FileSeed});
     FileMenuMain->addSeparator();
-    FileMenuMain->addActions({ZoomIn, ZoomOut, Recenter});
+    FileMenuMain->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
     FileMenuMain->addSeparator();
-    FileMenuMain->addActions({FilePrint, FilePrintSetup});
+    FileMenuMain->addActions({FilePrint, FilePrintSetup, FileExport, CopyPicture});
     FileMenuMain->addSeparator();
     FileMenuMain->addAction(FileExit);
 
@@ -93,9 +101,9 @@ void TPelorinForm::CreateMenus() {
     PopupMenu->addActions(
         {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSetMessage, Options});
     PopupMenu->addSeparator();
-    PopupMenu->addActions({ZoomIn, ZoomOut, Recenter});
+    PopupMenu->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
     PopupMenu->addSeparator();
-    PopupMenu->addActions({FilePrint, FilePrintSetup});
+    PopupMenu->addActions({FilePrint, FilePrintSetup, FileExport, CopyPicture});
     PopupMenu->addSeparator();
     PopupMenu->addAction(FileExit);
 }

@@ -65,7 +65,10 @@ void TPelorinForm::ReportPaintFailure(const QString& what) {
     });
 }
 
-void TPelorinForm::RepaintMaze() { view_->repaint(); }
+void TPelorinForm::RepaintMaze() {
+    UpdateOffscreenHint();
+    view_->repaint();
+}
 
 void TPelorinForm::UpdateCaption() {
     state_.UpdateCaption();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "ExportCommands.h"
 #include "PelorinState.h"
 #include "UserPrompts.h"
 
@@ -52,6 +53,9 @@ public:
     QAction* OptShowSolution = nullptr;
     QAction* OptSetMessage = nullptr;
     QAction* OptSetHilight = nullptr;
+    QAction* FileExport = nullptr;
+    QAction* CopyPicture = nullptr;
+    QAction* FitToWindow = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -74,6 +78,9 @@ public:
     void OptShowSolutionExecute();
     void OptSetMessageExecute();
     void OptSetHilightExecute();
+    void FileExportExecute();
+    void CopyPictureExecute();
+    void FitToWindowExecute();
 
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
@@ -88,6 +95,13 @@ public:
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseMove(int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
+    // The wheel's turn in eighths of a degree (QWheelEvent::angleDelta) at (x, y).
+    void FormMouseWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, int x, int y);
+    // The keys that move the view over the picture: the arrows and Page Up and Down.
+    // Returns whether the key was one of them.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Shows the client area's hint exactly when the picture lies wholly outside it.
+    void UpdateOffscreenHint();
 
 protected:
     // The paint pass on the window's surface; tests override it to make a paint fail.
@@ -100,6 +114,8 @@ private:
     void UpdateMessageCommands();
     void ToggleDisplay(bool& flag);
     void ReportPaintFailure(const QString& what);
+    void ShowView(const pelorin::ViewState& view);
+    void PanBy(std::int32_t dx, std::int32_t dy);
 
     pelorin::PelorinState state_;
     std::unique_ptr<TUserPrompts> ownPrompts_;
@@ -112,6 +128,7 @@ private:
     std::unique_ptr<TPrintPrompts> ownPrintPrompts_;
     TPrintPrompts* printPrompts_ = nullptr;
     bool reportingPaintFailure_ = false;
+    ExportMemory exportMemory_;
 };
 
 // The one main window of the program; null before it is created.

@@ -41,7 +41,8 @@ void CheckEnabled(TPelorinForm& f, Enabled e) {
     QCOMPARE(f.OptSetMessage->isEnabled(), e.setMessage);
     QCOMPARE(f.OptSetHilight->isEnabled(), e.highlight);
     for (QAction* always : {f.FilePrint, f.FileExit, f.FileSeed, f.FilePrintSetup, f.FileNew, f.Options, f.ZoomIn,
-                            f.ZoomOut, f.Recenter, f.OptIsTraditional, f.OptShowLetters, f.OptShowSolution})
+                            f.ZoomOut, f.Recenter, f.OptIsTraditional, f.OptShowLetters, f.OptShowSolution,
+                            f.FileExport, f.CopyPicture, f.FitToWindow})
         QVERIFY2(always->isEnabled(), qPrintable(always->text()));
 }
 
@@ -94,6 +95,9 @@ void CommandsTest::commandList_data() {
     row(12, "Show &Solution", {K("F1")}, true, true, false);
     row(13, "Set M&essage...", {K("Shift+Ctrl+M")}, false, false, false);
     row(14, "&Highlight Message", {K("Ctrl+H")}, true, false, false);
+    row(15, "Export Picture...", {K("Ctrl+E")}, false, true, false);
+    row(16, "Copy Picture", {K("Ctrl+C")}, false, true, false);
+    row(17, "Fit to &Window", {K("Ctrl+0")}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -104,7 +108,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 15);
+    QCOMPARE(fx.form.ActionList.size(), 18);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -124,14 +128,15 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     QCOMPARE(bar[1]->text(), QStringLiteral("&Options"));
     QCOMPARE(bar[1]->menu(), f.OptionsMainMenu);
 
-    const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
-                                  f.FilePrint, f.FilePrintSetup, nullptr, f.FileExit};
+    const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
+                                  nullptr, f.FilePrint, f.FilePrintSetup, f.FileExport, f.CopyPicture, nullptr,
+                                  f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
                                      f.OptShowSolution, nullptr, f.OptSetMessage, nullptr, f.Options};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSetMessage,
-                                   f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr, f.FilePrint,
-                                   f.FilePrintSetup, nullptr, f.FileExit};
+                                   f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow, nullptr,
+                                   f.FilePrint, f.FilePrintSetup, f.FileExport, f.CopyPicture, nullptr, f.FileExit};
     QCOMPARE(Shape(f.FileMenuMain), file);
     QCOMPARE(Shape(f.OptionsMainMenu), options);
     QCOMPARE(Shape(f.PopupMenu), popup);
@@ -323,6 +328,9 @@ void CommandsTest::shortcutsReachTheirCommands_data() {
     QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << 9;
     QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << 10;
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 12;
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << 15;  // the scripted dialog cancels
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << 16;
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 17;
 }
 
 // Each key runs its own command once and no other.
