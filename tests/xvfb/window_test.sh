@@ -1,8 +1,8 @@
 #!/bin/bash
 # Starts a private X server, runs the program in it and drives it with xdotool: a maze
-# number typed into "Set Maze #", "Generate New Maze", "Show Letters", a drag and
-# "Recenter". Checks the caption after each step and compares screenshots of the client
-# area with pelorin-cli's rendering of the same maze.
+# number typed into "Set Maze #", "Generate New Maze", "Show Letters", a drag,
+# "Recenter" and "Fit to Window". Checks the caption after each step and compares
+# screenshots of the client area with pelorin-cli's rendering of the same maze.
 #   window_test.sh PELORIN PELORIN_CLI WINDOW_SHOT_COMPARE
 set -u
 PELORIN=$1 CLI=$2 COMPARE=$3
@@ -57,12 +57,15 @@ wait_caption() {  # the exact caption, or fail
     fail "caption is '$(caption)', expected '$1'"
 }
 cli_value() { local key=$1; shift; "$CLI" info "$@" | sed -n "s/^$key: //p"; }
-shoot_and_compare() {  # name, offset x, offset y, cli options...
+shoot_and_compare() {  # name, offset x, offset y, cli options...; the comparison's report in $WORK/name.txt
     local name=$1 ox=$2 oy=$3; shift 3
     sleep 0.5
     import -window "$WIN" "$WORK/$name-shot.png" || fail "no screenshot"
     "$CLI" render --offset-x 0 --offset-y 0 "$@" "$WORK/$name-picture.png" || fail "pelorin-cli render"
-    "$COMPARE" "$WORK/$name-shot.png" "$WORK/$name-picture.png" "$ox" "$oy" || {
+    "$COMPARE" "$WORK/$name-shot.png" "$WORK/$name-picture.png" "$ox" "$oy" >"$WORK/$name.txt"
+    local status=$?
+    cat "$WORK/$name.txt"
+    [ "$status" = 0 ] || {
         mkdir -p "${TEST_ARTIFACTS:-$WORK}"; cp "$WORK/$name"-*.png "${TEST_ARTIFACTS:-$WORK}/" 2>/dev/null
         fail "$name: the window does not show the maze pelorin-cli draws"
     }
@@ -100,6 +103,31 @@ shoot_and_compare dragged 37 21 --maze "$NEXT" --letters
 key F5
 shoot_and_compare recentered 0 0 --maze "$NEXT" --letters
 wait_caption "$(cli_value caption --maze "$NEXT" --letters)"
+
+# Fit to Window, zoomed in first: the caption tells the zoom it chose, the largest at which
+# the picture fits the client area, and the picture stands centred in that area, which
+# lies below the menu bar (its top as the last comparison found it, and as this one must
+# find it too, so that the offset down is checked as strictly as the one across).
+key ctrl+equal
+key ctrl+equal
+wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom 3)"
+key ctrl+0
+sleep 0.3
+FIT_ZOOM=$(caption | sed -n 's/.*(Zoom: \([0-9]*\)x)$/\1/p')
+FIT_ZOOM=${FIT_ZOOM:-1}
+wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom "$FIT_ZOOM")"
+"$CLI" render --maze "$NEXT" --letters --zoom "$FIT_ZOOM" "$WORK/fitted-size.png" || fail "pelorin-cli render"
+read -r PIC_W PIC_H < <(identify -format '%w %h\n' "$WORK/fitted-size.png")
+CLIENT_TOP=$(sed -n 's/^client top \([0-9]*\):.*/\1/p' "$WORK/recentered.txt")
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+CLIENT_W=$WIDTH CLIENT_H=$((HEIGHT - CLIENT_TOP))
+[ -n "$CLIENT_TOP" ] && [ "$((PIC_W <= CLIENT_W && PIC_H <= CLIENT_H))" = 1 ] ||
+    fail "at zoom $FIT_ZOOM the picture, ${PIC_W}x$PIC_H, does not fit ${CLIENT_W}x$CLIENT_H"
+[ "$(((FIT_ZOOM + 1) * PIC_W > FIT_ZOOM * CLIENT_W || (FIT_ZOOM + 1) * PIC_H > FIT_ZOOM * CLIENT_H))" = 1 ] ||
+    fail "zoom $FIT_ZOOM is not the largest that fits ${CLIENT_W}x$CLIENT_H"
+shoot_and_compare fitted $(((CLIENT_W - PIC_W) / 2)) $(((CLIENT_H - PIC_H) / 2)) --maze "$NEXT" --letters \
+    --zoom "$FIT_ZOOM"
+grep -q "^client top $CLIENT_TOP:" "$WORK/fitted.txt" || fail "fitted: the picture is not centred down the client area"
 
 # Exit ends the program.
 key ctrl+q
