@@ -25,6 +25,7 @@
 
 #include "CommandLine.h"
 #include "MazeSetup.h"
+#include "PictureWriter.h"
 #include "PngWriter.h"
 #include "QtCanvas.h"
 #include "RenderCommand.h"

@@ -2,9 +2,12 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "PelorinForm.h"
 
@@ -14,6 +17,18 @@ TMazeView::TMazeView(TPelorinForm& form) : QWidget(&form), form_(form) {
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setFocusPolicy(Qt::StrongFocus);
+
+    OffscreenHint = new QLabel(this);
+    OffscreenHint->setFrameShape(QFrame::Box);
+    OffscreenHint->setMargin(8);
+    OffscreenHint->setBackgroundRole(QPalette::ToolTipBase);
+    OffscreenHint->setForegroundRole(QPalette::ToolTipText);
+    OffscreenHint->setAutoFillBackground(true);
+    OffscreenHint->setAttribute(Qt::WA_TransparentForMouseEvents);  // drags start beneath it too
+    OffscreenHint->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);  // the note never sizes the window
+    layout->addWidget(OffscreenHint, 0, Qt::AlignCenter);
 }
 
 void TMazeView::paintEvent(QPaintEvent*) {
@@ -40,13 +55,24 @@ void TMazeView::mouseReleaseEvent(QMouseEvent* event) {
         form_.PopupMenu->popup(event->globalPosition().toPoint());
 }
 
-void TMazeView::keyPressEvent(QKeyEvent* event) {
-    if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
-}
-
 // The platform's own context-menu event: from the mouse it is handled on release above;
 // from the keyboard's menu key the popup opens at the pointer.
 void TMazeView::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() != QContextMenuEvent::Mouse) form_.PopupMenu->popup(event->globalPos());
     event->accept();
+}
+
+void TMazeView::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    form_.FormMouseWheel(event->angleDelta(), event->modifiers(), at.x(), at.y());
+    event->accept();
+}
+
+void TMazeView::keyPressEvent(QKeyEvent* event) {
+    if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
+
+void TMazeView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    form_.UpdateOffscreenHint();
 }

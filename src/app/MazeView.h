@@ -2,10 +2,11 @@
 #include <QWidget>
 #include <cstdint>
 
+class QLabel;
 class TPelorinForm;
 
-// The main window's white client area: paints the maze and passes the mouse and the keys
-// on to the form. The right button opens the form's popup menu.
+// The main window's white client area: paints the maze and passes the mouse, the wheel
+// and the keys on to the form. The right button opens the form's popup menu.
 class TMazeView : public QWidget {
     Q_OBJECT
 public:
@@ -20,14 +21,22 @@ public:
         bool Panned = false;
     };
     DragState Drag;
+    // The part of a notch that Ctrl with the wheel has turned and not yet zoomed by
+    // (wheels of finer steps send parts).
+    int ZoomWheelRest = 0;
+
+    // A short note in the middle of the area, shown while the picture is out of view.
+    QLabel* OffscreenHint = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TPelorinForm& form_;

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 
+#include "MazeView.h"
 #include "PelorinForm.h"
 
 namespace {
@@ -65,6 +67,9 @@ void TPelorinForm::CreateActions() {
     add(OptSolveMaze, "&Solve Maze", {QKeySequence(Qt::Key_F2)}, &TPelorinForm::OptSolveMazeExecute);
     add(FileWorksheets, "&Worksheets...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P)},
         &TPelorinForm::FileWorksheetsExecute);
+    add(FileExport, "Export Picture...", {QKeySequence(Qt::CTRL | Qt::Key_E)}, &TPelorinForm::FileExportExecute);
+    add(CopyPicture, "Copy Picture", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TPelorinForm::CopyPictureExecute);
+    add(FitToWindow, "Fit to &Window", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TPelorinForm::FitToWindowExecute);
 
     // Only the handlers change a flag; they set the marks from the flags again.
     for (QAction* toggle :
@@ -72,15 +77,18 @@ void TPelorinForm::CreateActions() {
         toggle->setCheckable(true);
 
     qApp->installEventFilter(new KeypadZoomKeyBlocker(this));
+
+    view_->OffscreenHint->setText(QStringLiteral("The maze is out of view: %1 brings it back.")
+                                      .arg(Recenter->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TPelorinForm::CreateMenus() {
     FileMenuMain = menuBar()->addMenu(QStringLiteral("&File"));
     FileMenuMain->addActions({FileNew, FileSeed});
     FileMenuMain->addSeparator();
-    FileMenuMain->addActions({ZoomIn, ZoomOut, Recenter});
+    FileMenuMain->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
     FileMenuMain->addSeparator();
-    FileMenuMain->addActions({FilePrint, FilePrintSetup, FileWorksheets});
+    FileMenuMain->addActions({FilePrint, FilePrintSetup, FileWorksheets, FileExport, CopyPicture});
     FileMenuMain->addSeparator();
     FileMenuMain->addAction(FileExit);
 
@@ -99,9 +107,9 @@ void TPelorinForm::CreateMenus() {
         {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze, OptSetMessage,
          Options});
     PopupMenu->addSeparator();
-    PopupMenu->addActions({ZoomIn, ZoomOut, Recenter});
+    PopupMenu->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
     PopupMenu->addSeparator();
-    PopupMenu->addActions({FilePrint, FilePrintSetup, FileWorksheets});
+    PopupMenu->addActions({FilePrint, FilePrintSetup, FileWorksheets, FileExport, CopyPicture});
     PopupMenu->addSeparator();
     PopupMenu->addAction(FileExit);
 }

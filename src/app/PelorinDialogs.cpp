@@ -1,7 +1,8 @@
-// The window's options and print commands: thin bindings of the dialog and the print
-// commands to the window's state, its printer and its repaint.
+// The window's options, print and export commands: thin bindings of the dialogs and the
+// commands to the window's state, its printer, its prompts and its repaint.
 #include <QPrinter>
 
+#include "ExportCommands.h"
 #include "PelorinForm.h"
 #include "PelorinOptions.h"
 #include "PrintCommands.h"
@@ -41,3 +42,11 @@ void TPelorinForm::FilePrintExecute() {
 }
 
 void TPelorinForm::FilePrintSetupExecute() { RunPrinterSetupCommand(this, state_, Printer(), PrintPrompts()); }
+
+void TPelorinForm::FileExportExecute() {
+    if (RunExportCommand(this, state_, *prompts_, exportMemory_)) ShowCaption();
+}
+
+void TPelorinForm::CopyPictureExecute() {
+    if (RunCopyCommand(this, state_, *prompts_)) ShowCaption();
+}

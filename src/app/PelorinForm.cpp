@@ -70,6 +70,7 @@ void TPelorinForm::ReportPaintFailure(const QString& what) {
 }
 
 void TPelorinForm::RepaintMaze() {
+    UpdateOffscreenHint();
     view_->repaint();
     UpdateSolveStrip();  // the trail's letters are the ones this pass drew
 }

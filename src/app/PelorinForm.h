@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "ExportCommands.h"
 #include "PelorinState.h"
 #include "SolveMode.h"
 #include "UserPrompts.h"
@@ -57,6 +58,9 @@ public:
     QAction* OptSetHilight = nullptr;
     QAction* OptSolveMaze = nullptr;
     QAction* FileWorksheets = nullptr;
+    QAction* FileExport = nullptr;
+    QAction* CopyPicture = nullptr;
+    QAction* FitToWindow = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -81,6 +85,9 @@ public:
     void OptSetHilightExecute();
     void OptSolveMazeExecute();
     void FileWorksheetsExecute();
+    void FileExportExecute();
+    void CopyPictureExecute();
+    void FitToWindowExecute();
 
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
@@ -97,8 +104,12 @@ public:
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseMove(int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
+    // The wheel's turn in eighths of a degree (QWheelEvent::angleDelta) at (x, y).
+    void FormMouseWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, int x, int y);
     // A key pressed in the client area; false leaves it to the widget's default handling.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Shows the client area's hint exactly when the picture lies wholly outside it.
+    void UpdateOffscreenHint();
 
     // "Solve Maze": the play mode and its strip (null until the mode is first turned on).
     const TSolveMode& Solve() const { return solve_; }
@@ -115,6 +126,9 @@ private:
     void UpdateMessageCommands();
     void ToggleDisplay(bool& flag);
     void ReportPaintFailure(const QString& what);
+    void ShowView(const pelorin::ViewState& view);
+    bool PanBy(std::int32_t dx, std::int32_t dy);
+    bool ViewKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // The play mode's side of the window (PelorinSolve.cpp).
     void RestartSolve();
@@ -140,6 +154,7 @@ private:
     bool reportingPaintFailure_ = false;
     TSolveMode solve_;
     TSolveStrip* solveStrip_ = nullptr;
+    ExportMemory exportMemory_;
 };
 
 // The one main window of the program; null before it is created.

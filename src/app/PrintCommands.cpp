@@ -6,34 +6,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "PanOffsetsZeroed.h"
 #include "PrintPrompts.h"
 #include "QtCanvas.h"
 
 const char* const NoPrinterMessage = "No printer is installed. Install a printer to print the maze.";
 
 namespace {
-
-// Sets the pan offsets to zero, so that the picture starts at the page's corner, and
-// puts them back when it goes out of scope, also when printing fails.
-class PanOffsetsZeroed {
-public:
-    explicit PanOffsetsZeroed(pelorin::PelorinState& state)
-        : state_(state), offsetX_(state.View.OffsetX), offsetY_(state.View.OffsetY) {
-        state_.View.OffsetX = 0;
-        state_.View.OffsetY = 0;
-    }
-    ~PanOffsetsZeroed() {
-        state_.View.OffsetX = offsetX_;
-        state_.View.OffsetY = offsetY_;
-    }
-    PanOffsetsZeroed(const PanOffsetsZeroed&) = delete;
-    PanOffsetsZeroed& operator=(const PanOffsetsZeroed&) = delete;
-
-private:
-    pelorin::PelorinState& state_;
-    std::int32_t offsetX_;
-    std::int32_t offsetY_;
-};
 
 // Without a printer the dialog would still confirm, with no printer chosen: say so first.
 bool NoPrinter(QWidget* parent, TPrintPrompts& prompts) {

@@ -3,6 +3,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "ExportDialog.h"
 #include "MessageBox.h"
 
 bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QString& prompt,
@@ -23,3 +24,5 @@ bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QStr
 }
 
 void TDialogPrompts::ShowMessage(QWidget* parent, const QString& text) { ShowMessageBox(parent, text); }
+
+bool TDialogPrompts::AskExportFile(QWidget* parent, ExportChoice& choice) { return RunExportDialog(parent, choice); }

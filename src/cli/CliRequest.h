@@ -6,7 +6,7 @@
 #include "DisplayOptions.h"
 #include "MazeNumberText.h"
 #include "MazeSettings.h"
-#include "PictureFormat.h"
+#include "PictureWriter.h"
 #include "ViewState.h"
 #include "Worksheet.h"
 

@@ -91,12 +91,12 @@ void RefuseRepeats(const QCommandLineParser& parser) {
 // ending; standard output ("-") has no ending.
 PictureFormat ParseFormat(const QCommandLineParser& parser, const QCommandLineOption& format, const QString& file) {
     if (parser.isSet(format)) {
-        if (const auto named = FormatNamed(parser.value(format))) return *named;
-        throw UsageError("--format: " + Quoted(parser.value(format)) + " is not one of " + FormatNames());
+        if (const auto named = PictureFormatNamed(parser.value(format))) return *named;
+        throw UsageError("--format: " + Quoted(parser.value(format)) + " is not one of " + PictureFormatNames());
     }
     if (file == kStandardOutputPath)
-        throw UsageError("--format: writing to standard output (-) needs --format " + FormatNames());
-    if (const auto ending = FormatOfFileName(file)) return *ending;
+        throw UsageError("--format: writing to standard output (-) needs --format " + PictureFormatNames());
+    if (const auto ending = PictureFormatOf(file)) return *ending;
     throw UsageError("FILE: " + Quoted(file) + " must end in .png, .svg or .pdf");
 }
 
@@ -161,8 +161,10 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                                                         "message is blank)."));
     const QCommandLineOption highlight(QStringLiteral("highlight"), QStringLiteral("Highlight the message letters."));
     const QCommandLineOption solution(QStringLiteral("solution"), QStringLiteral("Show the solution line."));
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zoom, 1 to 100 (default 1)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Zoom, %1 to %2 (default %3).").arg(MinZoom).arg(MaxZoom).arg(ViewState{}.Zoom),
+        QStringLiteral("N"));
     const QCommandLineOption offsetX(QStringLiteral("offset-x"),
                                      QStringLiteral("Pan offset in pixels, -2147483648 to 2147483647 (default 0)."),
                                      QStringLiteral("N"));
@@ -172,7 +174,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption ops(QStringLiteral("ops"), QStringLiteral("dump only: add the drawing operations."));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("render only: the format, %1; by default FILE's ending decides.")
-                                        .arg(QString::fromStdString(FormatNames())),
+                                        .arg(QString::fromStdString(PictureFormatNames())),
                                     QStringLiteral("NAME"));
     for (const auto* o : {&algorithm, &box, &noAutoCorrect, &letters, &message, &showMessage, &highlight, &solution,
                           &zoom, &offsetX, &offsetY, &ops, &format})
@@ -238,7 +240,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     display.Hilight = parser.isSet(highlight);
     display.ShowSolution = parser.isSet(solution);
     if (parser.isSet(zoom))
-        request.view.Zoom = std::int32_t(ParseWhole(QStringLiteral("zoom"), parser.value(zoom), 1, 100));
+        request.view.Zoom = std::int32_t(ParseWhole(QStringLiteral("zoom"), parser.value(zoom), MinZoom, MaxZoom));
     if (parser.isSet(offsetX))
         request.view.OffsetX =
             std::int32_t(ParseWhole(QStringLiteral("offset-x"), parser.value(offsetX), kInt32Min, kInt32Max));

@@ -38,6 +38,15 @@ void PelorinState::UpdateCaption() {
     if (View.Zoom != 1) Caption += " (Zoom: " + std::to_string(View.Zoom) + "x)";
 }
 
+std::string PelorinState::CaptionOfPass() const {
+    RandomSource own;
+    PelorinState copy = *this;
+    copy.Random = &own;
+    copy.GrowPass();
+    copy.UpdateCaption();
+    return copy.Caption;
+}
+
 void PelorinState::CorrectSettings() { pelorin::CorrectSettings(Settings, Display.IsTraditional); }
 
 void PelorinState::ApplySettings(const MazeSettings& settings) {

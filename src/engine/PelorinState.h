@@ -52,6 +52,9 @@ struct PelorinState {
     void DrawMaze(TCanvas& canvas, std::int32_t scale);
 
     void UpdateCaption();
+    // The caption a paint pass of this state builds, found without running one: the maze is
+    // grown on a copy with a random source of its own, so the program's source takes no draw.
+    std::string CaptionOfPass() const;
     // Fits pen width and tail to the cells in the current drawing style.
     void CorrectSettings();
     // Takes new settings as the options dialog does: auto-corrects them when asked to and,

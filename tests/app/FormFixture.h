@@ -33,6 +33,22 @@ struct ScriptedPrompts : TUserPrompts {
         return true;
     }
     void ShowMessage(QWidget*, const QString& text) override { messages.append(text); }
+
+    // The export dialog: what it was offered, and the file, format and scale to answer
+    // (nullopt cancels).
+    QList<ExportChoice> exportsOffered;
+    QList<std::optional<ExportChoice>> exportAnswers;
+
+    bool AskExportFile(QWidget*, ExportChoice& choice) override {
+        exportsOffered.append(choice);
+        if (exportAnswers.isEmpty()) return false;
+        const std::optional<ExportChoice> answer = exportAnswers.takeFirst();
+        if (!answer) return false;
+        choice.file = answer->file;
+        choice.format = answer->format;
+        choice.scale = answer->scale;
+        return true;
+    }
 };
 
 // The window with its paints counted and, on request, failing.

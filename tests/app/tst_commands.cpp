@@ -42,7 +42,7 @@ void CheckEnabled(TPelorinForm& f, Enabled e) {
     QCOMPARE(f.OptSetHilight->isEnabled(), e.highlight);
     for (QAction* always : {f.FilePrint, f.FileExit, f.FileSeed, f.FilePrintSetup, f.FileNew, f.Options, f.ZoomIn,
                             f.ZoomOut, f.Recenter, f.OptIsTraditional, f.OptShowLetters, f.OptShowSolution,
-                            f.OptSolveMaze})
+                            f.OptSolveMaze, f.FileWorksheets, f.FileExport, f.CopyPicture, f.FitToWindow})
         QVERIFY2(always->isEnabled(), qPrintable(always->text()));
 }
 
@@ -97,6 +97,9 @@ void CommandsTest::commandList_data() {
     row(14, "&Highlight Message", {K("Ctrl+H")}, true, false, false);
     row(15, "&Solve Maze", {K("F2")}, true, true, false);
     row(16, "&Worksheets...", {K("Shift+Ctrl+P")}, false, true, false);
+    row(17, "Export Picture...", {K("Ctrl+E")}, false, true, false);
+    row(18, "Copy Picture", {K("Ctrl+C")}, false, true, false);
+    row(19, "Fit to &Window", {K("Ctrl+0")}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -107,7 +110,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 17);
+    QCOMPARE(fx.form.ActionList.size(), 20);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -127,15 +130,17 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     QCOMPARE(bar[1]->text(), QStringLiteral("&Options"));
     QCOMPARE(bar[1]->menu(), f.OptionsMainMenu);
 
-    const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
-                                  f.FilePrint, f.FilePrintSetup, f.FileWorksheets, nullptr, f.FileExit};
+    const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
+                                  nullptr, f.FilePrint, f.FilePrintSetup, f.FileWorksheets, f.FileExport, f.CopyPicture, nullptr,
+                                  f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
                                      f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage, nullptr,
                                      f.Options};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSolveMaze,
-                                   f.OptSetMessage, f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, nullptr,
-                                   f.FilePrint, f.FilePrintSetup, f.FileWorksheets, nullptr, f.FileExit};
+                                   f.OptSetMessage, f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
+                                   nullptr, f.FilePrint, f.FilePrintSetup, f.FileWorksheets, f.FileExport,
+                                   f.CopyPicture, nullptr, f.FileExit};
     QCOMPARE(Shape(f.FileMenuMain), file);
     QCOMPARE(Shape(f.OptionsMainMenu), options);
     QCOMPARE(Shape(f.PopupMenu), popup);
@@ -329,6 +334,9 @@ void CommandsTest::shortcutsReachTheirCommands_data() {
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 12;
     QTest::newRow("F2") << int(Qt::Key_F2) << 0 << 15;
     QTest::newRow("Shift+Ctrl+P") << int(Qt::Key_P) << shiftCtrl << 16;
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << 17;  // the scripted dialog cancels
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << 18;
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 19;
 }
 
 // Each key runs its own command once and no other.

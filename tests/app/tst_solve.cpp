@@ -145,14 +145,16 @@ void SolveTest::moves() {
     QVERIFY(!fx.view()->Drag.Dragging);
 }
 
-// Before F2 the arrows and the letters do nothing here; a drag pans while solving too.
+// Before F2 the arrows move the view a cell, not a marker, and the letters do nothing
+// here; a drag pans while solving too.
 void SolveTest::keysAreTheClientAreasOnlyWhileSolving() {
     SolveFixture fx;
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fx.view()));
-    const int paints = fx.form.paints;
     Play(fx, "R D ^R d");
-    QCOMPARE(fx.form.paints, paints);
-    QCOMPARE(fx.state().View.OffsetX, 0);
+    const pelorin::ViewState& view = fx.state().View;
+    QCOMPARE(view.OffsetX, -view.Zoom * fx.state().Settings.WI);
+    QCOMPARE(view.OffsetY, -view.Zoom * fx.state().Settings.HI);
+    fx.form.RecenterExecute();
 
     fx.TurnOn();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // where a real key goes

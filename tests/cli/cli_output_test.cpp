@@ -80,15 +80,25 @@ CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
 }
 
 TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
-    for (const char* name : {"maze.png", "maze.svg", "maze.pdf"}) {
+    const QStringList large{"--maze", "1", "--columns", "100", "--rows", "100", "--letters"};
+    // A small PDF fails only in the last flush, which a save that commits without checking
+    // it would miss.
+    const struct {
+        const char* name;
+        QStringList options;
+        int blocks;
+    } cases[] = {{"maze.png", large, 20},
+                 {"maze.svg", large, 20},
+                 {"maze.pdf", large, 20},
+                 {"small.pdf", {"--maze", "1"}, 2}};
+    for (const auto& [name, options, blocks] : cases) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile old(file);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("OLD\n");
         old.close();
-        const CliResult r = RunCliWithFileSizeLimit(
-            20, {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", file});
+        const CliResult r = RunCliWithFileSizeLimit(blocks, QStringList{"render"} + options + QStringList{file});
         EXPECT_EQ(r.exitCode, 1) << name;
         EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.constData();
         EXPECT_TRUE(r.err.contains("File too large")) << name << ": " << r.err.constData();

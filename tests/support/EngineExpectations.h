@@ -8,12 +8,8 @@
 
 // The caption a paint pass of this state builds.
 inline QString EngineCaption(const pelorin::PelorinState& state) {
-    pelorin::RandomSource random;
-    pelorin::PelorinState copy = state;
-    copy.Random = &random;
-    copy.GrowPass();
-    copy.UpdateCaption();
-    return QString::fromLatin1(copy.Caption.data(), qsizetype(copy.Caption.size()));
+    const std::string caption = state.CaptionOfPass();
+    return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
 }
 
 // The number "Generate New Maze" takes after a pass of this state.

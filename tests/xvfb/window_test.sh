@@ -1,9 +1,9 @@
 #!/bin/bash
 # Starts a private X server, runs the program in it and drives it with xdotool: a maze
 # number typed into "Set Maze #", "Generate New Maze", "Show Letters", a drag,
-# "Recenter" and "Solve Maze" walked out with the arrow keys. Checks the caption after each
-# step and compares screenshots of the client area with pelorin-cli's rendering of the
-# same maze.
+# "Recenter", "Fit to Window" and "Solve Maze" walked out with the arrow keys. Checks the
+# caption after each step and compares screenshots of the client area with pelorin-cli's
+# rendering of the same maze.
 #   window_test.sh PELORIN PELORIN_CLI WINDOW_SHOT_COMPARE
 set -u
 PELORIN=$1 CLI=$2 COMPARE=$3
@@ -65,12 +65,15 @@ way_out_keys() {
         awk -F, '$3 >= 0 { key[NR] = $1 > $3 ? "Right" : $1 < $3 ? "Left" : $2 > $4 ? "Down" : "Up"; n = NR }
                  END { for (i = n; i >= 1; i--) printf "%s ", key[i]; print "Right" }'
 }
-shoot_and_compare() {  # name, offset x, offset y, cli options...
+shoot_and_compare() {  # name, offset x, offset y, cli options...; the comparison's report in $WORK/name.txt
     local name=$1 ox=$2 oy=$3; shift 3
     sleep 0.5
     import -window "$WIN" "$WORK/$name-shot.png" || fail "no screenshot"
     "$CLI" render --offset-x 0 --offset-y 0 "$@" "$WORK/$name-picture.png" || fail "pelorin-cli render"
-    "$COMPARE" "$WORK/$name-shot.png" "$WORK/$name-picture.png" "$ox" "$oy" || {
+    "$COMPARE" "$WORK/$name-shot.png" "$WORK/$name-picture.png" "$ox" "$oy" >"$WORK/$name.txt"
+    local status=$?
+    cat "$WORK/$name.txt"
+    [ "$status" = 0 ] || {
         mkdir -p "${TEST_ARTIFACTS:-$WORK}"; cp "$WORK/$name"-*.png "${TEST_ARTIFACTS:-$WORK}/" 2>/dev/null
         fail "$name: the window does not show the maze pelorin-cli draws"
     }
@@ -109,6 +112,31 @@ key F5
 shoot_and_compare recentered 0 0 --maze "$NEXT" --letters
 wait_caption "$(cli_value caption --maze "$NEXT" --letters)"
 
+# Fit to Window, zoomed in first: the caption tells the zoom it chose, the largest at which
+# the picture fits the client area, and the picture stands centred in that area, which
+# lies below the menu bar (its top as the last comparison found it, and as this one must
+# find it too, so that the offset down is checked as strictly as the one across).
+key ctrl+equal
+key ctrl+equal
+wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom 3)"
+key ctrl+0
+sleep 0.3
+FIT_ZOOM=$(caption | sed -n 's/.*(Zoom: \([0-9]*\)x)$/\1/p')
+FIT_ZOOM=${FIT_ZOOM:-1}
+wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom "$FIT_ZOOM")"
+"$CLI" render --maze "$NEXT" --letters --zoom "$FIT_ZOOM" "$WORK/fitted-size.png" || fail "pelorin-cli render"
+read -r PIC_W PIC_H < <(identify -format '%w %h\n' "$WORK/fitted-size.png")
+CLIENT_TOP=$(sed -n 's/^client top \([0-9]*\):.*/\1/p' "$WORK/recentered.txt")
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+CLIENT_W=$WIDTH CLIENT_H=$((HEIGHT - CLIENT_TOP))
+[ -n "$CLIENT_TOP" ] && [ "$((PIC_W <= CLIENT_W && PIC_H <= CLIENT_H))" = 1 ] ||
+    fail "at zoom $FIT_ZOOM the picture, ${PIC_W}x$PIC_H, does not fit ${CLIENT_W}x$CLIENT_H"
+[ "$(((FIT_ZOOM + 1) * PIC_W > FIT_ZOOM * CLIENT_W || (FIT_ZOOM + 1) * PIC_H > FIT_ZOOM * CLIENT_H))" = 1 ] ||
+    fail "zoom $FIT_ZOOM is not the largest that fits ${CLIENT_W}x$CLIENT_H"
+shoot_and_compare fitted $(((CLIENT_W - PIC_W) / 2)) $(((CLIENT_H - PIC_H) / 2)) --maze "$NEXT" --letters \
+    --zoom "$FIT_ZOOM"
+grep -q "^client top $CLIENT_TOP:" "$WORK/fitted.txt" || fail "fitted: the picture is not centred down the client area"
+
 # Solve Maze: F2, then the way out on the arrow keys; the exit says so in a message box.
 keys=$(way_out_keys --maze "$NEXT")
 [ "$(echo "$keys" | wc -w)" = "$(cli_value solution_length --maze "$NEXT")" ] || fail "way out: $keys"
@@ -120,7 +148,7 @@ BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin$' | head -
 xdotool windowfocus --sync "$BOX"; sleep 0.2; xdotool key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Pelorin$' >/dev/null || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^Pelorin$' >/dev/null && fail "the message box did not close"
-wait_caption "$(cli_value caption --maze "$NEXT" --letters)"
+wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom "$FIT_ZOOM")"
 
 # Exit ends the program.
 key ctrl+q

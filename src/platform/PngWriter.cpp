@@ -5,7 +5,7 @@
 
 #include <zlib.h>
 
-namespace pelorin::cli {
+namespace pelorin {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool WritePng(const QImage& image, QIODevice& device, int level) {
     return png.AddRows(image, image.height()) && png.Finish();
 }
 
-}  // namespace pelorin::cli
+}  // namespace pelorin

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QIODevice>
 
-namespace pelorin::cli {
+namespace pelorin {
 
-// The zlib level the tool writes PNG files at (see PngWriter).
+// The zlib level PNG files are written at (see PngWriter).
 inline constexpr int kPngLevel = 4;
 
 // Writes an 8-bit RGB PNG to an open device, rows top to bottom as they come, so that a
@@ -36,4 +36,4 @@ private:
 // A whole image at once.
 bool WritePng(const QImage& image, QIODevice& device, int level = kPngLevel);
 
-}  // namespace pelorin::cli
+}  // namespace pelorin

@@ -11,7 +11,7 @@
 #include "FillingDevice.h"
 #include "PngWriter.h"
 
-using namespace pelorin::cli;
+using namespace pelorin;
 using namespace pelorin::test;
 
 namespace {

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+
+#include "PelorinState.h"
+
+namespace pelorin {
+
+// The whole picture of a maze as a file or an image: every paint pass at `scale` with the
+// state's pan offsets, borders included, on white. The window and the headless tool both
+// write their pictures here.
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format a name ("png", "svg", "pdf", any case) or a file's extension names; none for
+// any other.
+std::optional<PictureFormat> PictureFormatNamed(const QString& name);
+std::optional<PictureFormat> PictureFormatOf(const QString& file);
+// "png, svg, pdf"
+std::string PictureFormatNames();
+// The extension of a format, without the dot: "png", "svg", "pdf".
+QString PictureSuffix(PictureFormat format);
+
+// The picture's size in pixels at a scale (64 bits: the product never overflows).
+struct PictureSize {
+    std::int64_t width = 0, height = 0;
+};
+PictureSize PictureSizeAt(const MazeSettings& settings, std::int32_t scale);
+
+// The largest raster picture (PNG file or image) drawn: its band or image must fit in
+// memory and its side in QImage.
+inline constexpr std::int64_t kMaxPngSide = 32767;
+inline constexpr std::int64_t kMaxPngPixels = std::int64_t(1) << 27;
+bool RasterSizeAllowed(PictureSize size);
+
+// Draws the picture at `scale` and writes it to an open device in `format`: a PNG a band
+// of rows at a time (PngWriter), an SVG through SvgCanvas titled with the caption the
+// pass leaves, a PDF of one page, one point a pixel, titled with the caption and made by
+// the application's name. Returns false when a write fell short (the device's
+// errorString() says why). A PNG must be RasterSizeAllowed; std::bad_alloc when its band
+// cannot be had. Exceptions of the paint pass leave through it.
+bool WritePicture(PelorinState& state, std::int32_t scale, PictureFormat format, QIODevice& out);
+
+// As WritePicture into `file`, through a temporary file that replaces it only once
+// complete, so that nothing half-written is ever left. Returns the reason of a failure,
+// empty on success.
+QString SavePicture(PelorinState& state, std::int32_t scale, PictureFormat format, const QString& file);
+
+// The picture as one image (RasterSizeAllowed); null when its memory cannot be had.
+QImage PictureImage(PelorinState& state, std::int32_t scale);
+
+}  // namespace pelorin
