@@ -46,9 +46,9 @@ void CheckAccepted(const CliRequest& request) {
         Require(!request.answer.isEmpty(), "help and version have an answer");
         return;
     }
-    for (const SettingSpec& spec : SettingTable()) {
-        const std::int32_t value = request.settings.*spec.field;
-        Require(value >= spec.minimum && value <= spec.maximum, "a setting in its range:", spec.option);
+    for (const SettingEntry& entry : SettingTable()) {
+        const std::int32_t value = request.settings.*entry.field;
+        Require(value >= entry.minimum && value <= entry.maximum, "a setting in its range:", entry.option);
     }
     Require(FindAlgorithm(request.settings.Algorithm) != nullptr, "a known algorithm");
     Require(request.view.Zoom >= 1 && request.view.Zoom <= 100, "the zoom in its range");

@@ -111,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MazeSettings settings = DefaultSettings();
     // Half the time near the lower end of its range: small mazes run fast, so the fuzzer
     // tries many more of them, and the edges (pens as wide as cells) lie there.
-    for (const SettingSpec& spec : SettingTable()) {
-        const std::int32_t top = in.Flag() ? spec.maximum : std::min(spec.maximum, spec.minimum + 15);
-        settings.*spec.field = in.InRange(spec.minimum, top);
+    for (const SettingEntry& entry : SettingTable()) {
+        const std::int32_t top = in.Flag() ? entry.maximum : std::min(entry.maximum, entry.minimum + 15);
+        settings.*entry.field = in.InRange(entry.minimum, top);
     }
     settings.Algorithm = AlgorithmTable()[std::size_t(in.InRange(0, std::int32_t(AlgorithmTable().size()) - 1))].code;
     settings.AutoCorrect = in.Flag();

@@ -33,10 +33,10 @@ QLabel* RightAlignedLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QSlider* SettingSlider(const pelorin::SettingSpec& spec, QWidget* parent) {
+QSlider* SettingSlider(const pelorin::SettingEntry& entry, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setRange(spec.minimum, spec.maximum);
-    slider->setValue(spec.minimum);
+    slider->setRange(entry.minimum, entry.maximum);
+    slider->setValue(entry.minimum);
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -178,7 +178,7 @@ int ItemOfAlgorithm(pelorin::AlgorithmCode algorithm) {
 bool RunOptionsCommand(pelorin::PelorinState& state, TPelorinOpts& dialog) {
     if (!state.AlgorithmsListed) {
         state.AlgorithmsListed = true;
-        for (const pelorin::AlgorithmSpec& a : pelorin::AlgorithmTable())
+        for (const pelorin::AlgorithmEntry& a : pelorin::AlgorithmTable())
             dialog.MazeAlgorithm->addItem(QString::fromUtf8(a.label));
     }
 

@@ -39,12 +39,12 @@ namespace {
 // "hunt, backtracking, prim": the algorithms' option values in the list's order.
 std::string AlgorithmNames() {
     std::string names;
-    for (const AlgorithmSpec& a : AlgorithmTable()) names += (names.empty() ? "" : ", ") + std::string(a.name);
+    for (const AlgorithmEntry& a : AlgorithmTable()) names += (names.empty() ? "" : ", ") + std::string(a.name);
     return names;
 }
 
 AlgorithmCode ParseAlgorithm(const QString& text) {
-    if (const AlgorithmSpec* a = FindAlgorithm(std::string_view(text.toStdString()))) return a->code;
+    if (const AlgorithmEntry* a = FindAlgorithm(std::string_view(text.toStdString()))) return a->code;
     throw UsageError("--algorithm: " + Quoted(text) + " is not one of " + AlgorithmNames());
 }
 
@@ -59,12 +59,12 @@ std::string ParseMessage(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-QString SettingHelp(const SettingSpec& spec) {
+QString SettingHelp(const SettingEntry& entry) {
     return QStringLiteral("%1, %2 to %3 (default %4).")
-        .arg(QString::fromLatin1(spec.about))
-        .arg(spec.minimum)
-        .arg(spec.maximum)
-        .arg(spec.initial);
+        .arg(QString::fromLatin1(entry.about))
+        .arg(entry.minimum)
+        .arg(entry.maximum)
+        .arg(entry.initial);
 }
 
 CliRequest::Command ParseCommand(const QString& text) {
@@ -142,8 +142,8 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                                                  "\"Set Maze #\" takes it. Default: seeded from the clock."),
                                   QStringLiteral("TEXT"));
     parser.addOption(maze);
-    for (const SettingSpec& spec : SettingTable())
-        parser.addOption(QCommandLineOption(QString::fromLatin1(spec.option), SettingHelp(spec), QStringLiteral("N")));
+    for (const SettingEntry& entry : SettingTable())
+        parser.addOption(QCommandLineOption(QString::fromLatin1(entry.option), SettingHelp(entry), QStringLiteral("N")));
     const QCommandLineOption algorithm(
         QStringLiteral("algorithm"),
         QString::fromStdString(AlgorithmNames() + " (default " + AlgorithmTable()[0].name + ")."),
@@ -223,10 +223,10 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                              " is no maze number (signed decimal -2147483648 to 2147483647, hexadecimal up to "
                              "FFFFFFFF after $, x, X, 0x or 0X, or a text starting with rand)");
     }
-    for (const SettingSpec& spec : SettingTable()) {
-        const QString name = QString::fromLatin1(spec.option);
+    for (const SettingEntry& entry : SettingTable()) {
+        const QString name = QString::fromLatin1(entry.option);
         if (parser.isSet(name))
-            request.settings.*spec.field = std::int32_t(ParseWhole(name, parser.value(name), spec.minimum, spec.maximum));
+            request.settings.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
     }
     if (parser.isSet(algorithm)) request.settings.Algorithm = ParseAlgorithm(parser.value(algorithm));
     request.settings.AutoCorrect = !parser.isSet(noAutoCorrect);

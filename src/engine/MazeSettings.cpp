@@ -10,7 +10,7 @@ constexpr std::int32_t kInitialCell = 36;
 // The borders leave half a cell and a little more around the maze.
 constexpr std::int32_t kInitialBorder = kInitialCell / 2 + 5;
 
-constexpr std::array<SettingSpec, 8> kSettings{{
+constexpr std::array<SettingEntry, 8> kSettings{{
     {&MazeSettings::W, "&Columns Across", "columns", "Columns across", 1, 100, 24},
     {&MazeSettings::H, "&Rows Down", "rows", "Rows down", 1, 100, 18},
     {&MazeSettings::WI, "&Width of Cells", "cell-width", "Cell width in drawing units", 1, 100, kInitialCell},
@@ -22,7 +22,7 @@ constexpr std::array<SettingSpec, 8> kSettings{{
     {&MazeSettings::PicPenWidth, "&Pen Width", "pen-width", "Pen width in drawing units", 1, 100, 3},
 }};
 
-constexpr std::array<AlgorithmSpec, 3> kAlgorithms{{
+constexpr std::array<AlgorithmEntry, 3> kAlgorithms{{
     {algHunt, "Hunt Algorithm", "hunt"},
     {algBacktracking, "Recursive Backtracking (DFS)", "backtracking"},
     {algPrim, "Prim's Algorithm (BFS)", "prim"},
@@ -30,25 +30,25 @@ constexpr std::array<AlgorithmSpec, 3> kAlgorithms{{
 
 }  // namespace
 
-std::span<const SettingSpec> SettingTable() { return kSettings; }
+std::span<const SettingEntry> SettingTable() { return kSettings; }
 
-std::span<const AlgorithmSpec> AlgorithmTable() { return kAlgorithms; }
+std::span<const AlgorithmEntry> AlgorithmTable() { return kAlgorithms; }
 
-const AlgorithmSpec* FindAlgorithm(AlgorithmCode code) {
-    for (const AlgorithmSpec& a : kAlgorithms)
+const AlgorithmEntry* FindAlgorithm(AlgorithmCode code) {
+    for (const AlgorithmEntry& a : kAlgorithms)
         if (a.code == code) return &a;
     return nullptr;
 }
 
-const AlgorithmSpec* FindAlgorithm(std::string_view name) {
-    for (const AlgorithmSpec& a : kAlgorithms)
+const AlgorithmEntry* FindAlgorithm(std::string_view name) {
+    for (const AlgorithmEntry& a : kAlgorithms)
         if (name == a.name) return &a;
     return nullptr;
 }
 
 MazeSettings DefaultSettings() {
     MazeSettings s;
-    for (const SettingSpec& spec : kSettings) s.*spec.field = spec.initial;
+    for (const SettingEntry& entry : kSettings) s.*entry.field = entry.initial;
     s.AutoCorrect = true;
     s.Algorithm = kAlgorithms[0].code;
     return s;

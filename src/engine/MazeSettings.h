@@ -31,7 +31,7 @@ struct MazeSettings {
 
 // One numeric setting: where it lives, how the dialog and the headless tool name it, its
 // range and its start-up value. The one place that knows these.
-struct SettingSpec {
+struct SettingEntry {
     std::int32_t MazeSettings::*field;
     const char* label;   // the dialog's label, "&" before its access key
     const char* option;  // the headless tool's option
@@ -43,20 +43,20 @@ struct SettingSpec {
 
 // In the dialog's order: columns, rows, cell width and height, left and top border, tail,
 // pen width.
-std::span<const SettingSpec> SettingTable();
+std::span<const SettingEntry> SettingTable();
 
 // One generation algorithm: its code, its name in the dialog's list and its option value.
-struct AlgorithmSpec {
+struct AlgorithmEntry {
     AlgorithmCode code;
     const char* label;
     const char* name;
 };
 
 // In the order of the dialog's list; the first is the start-up algorithm.
-std::span<const AlgorithmSpec> AlgorithmTable();
+std::span<const AlgorithmEntry> AlgorithmTable();
 // The entry of a code or of an option value; null when there is none.
-const AlgorithmSpec* FindAlgorithm(AlgorithmCode code);
-const AlgorithmSpec* FindAlgorithm(std::string_view name);
+const AlgorithmEntry* FindAlgorithm(AlgorithmCode code);
+const AlgorithmEntry* FindAlgorithm(std::string_view name);
 
 // The longest message the program keeps, in characters.
 inline constexpr std::size_t MaxMessageLength = 255;

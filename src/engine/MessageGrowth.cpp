@@ -9,8 +9,8 @@ namespace {
 // The largest number of columns and of rows, from the settings table.
 std::int32_t MaxSide() {
     std::int32_t side = 0;
-    for (const SettingSpec& spec : SettingTable())
-        if (spec.field == &MazeSettings::W || spec.field == &MazeSettings::H) side = std::max(side, spec.maximum);
+    for (const SettingEntry& entry : SettingTable())
+        if (entry.field == &MazeSettings::W || entry.field == &MazeSettings::H) side = std::max(side, entry.maximum);
     return side;
 }
 

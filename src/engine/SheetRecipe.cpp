@@ -61,8 +61,8 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
         AddNumber(args, "maze", sheet.FirstMaze);
     else
         Add(args, sheet_option::Mazes, NumberList(sheet.Mazes));
-    for (const SettingSpec& spec : SettingTable()) AddNumber(args, spec.option, sheet.Settings.*spec.field);
-    if (const AlgorithmSpec* algorithm = FindAlgorithm(sheet.Settings.Algorithm))
+    for (const SettingEntry& entry : SettingTable()) AddNumber(args, entry.option, sheet.Settings.*entry.field);
+    if (const AlgorithmEntry* algorithm = FindAlgorithm(sheet.Settings.Algorithm))
         Add(args, "algorithm", algorithm->name);
     args.push_back("--no-auto-correct");  // the settings above are fitted already
     const DisplayOptions& d = sheet.Display;
