@@ -20,7 +20,7 @@ constexpr std::int64_t kMaxSlantedPen = std::int64_t(1) << 16;
 
 }  // namespace
 
-struct QtCanvas::Impl {
+struct QtCanvas::Impl : CanvasState {
     explicit Impl(QPainter& p) : painter(p), view(VisibleArea(p)) {
         const QPaintEngine* engine = p.paintEngine();
         raster = engine && engine->type() == QPaintEngine::Raster;
@@ -35,16 +35,6 @@ struct QtCanvas::Impl {
     bool raster = false;
     bool glyphImages = false;
 
-    std::int32_t penWidth = 1;
-    Color penColor = Color::Black;
-    Color brushColor = Color::White;
-    BrushStyle brushStyle = BrushStyle::Solid;
-    std::int32_t curX = 0, curY = 0;
-
-    std::string fontName = "MS Sans Serif";
-    std::int32_t fontHeight = -11;
-    bool fontBold = false;
-    Color fontColor = Color::Black;
     FontCatalog fonts;
     ResolvedFont* font = nullptr;                // null after a font change
     std::shared_ptr<GlyphTable> glyphs;          // null after a font or colour change
@@ -165,53 +155,17 @@ void QtCanvas::SetGlyphImages(bool enabled) {
     d->glyphs.reset();
 }
 
-void QtCanvas::SetPenWidth(std::int32_t width) { d->penWidth = width; }
+CanvasState& QtCanvas::State() { return *d; }
 
-std::int32_t QtCanvas::PenWidth() const { return d->penWidth; }
+const CanvasState& QtCanvas::State() const { return *d; }
 
-void QtCanvas::SetPenColor(Color color) { d->penColor = color; }
-
-void QtCanvas::SetBrushColor(Color color) {
-    d->brushColor = color;
-    d->brushStyle = BrushStyle::Solid;
+void QtCanvas::DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    d->Segment(x1, y1, x2, y2);
 }
 
-void QtCanvas::SetBrushStyle(BrushStyle style) { d->brushStyle = style; }
+void QtCanvas::FontChanged() { d->FontChanged(); }
 
-void QtCanvas::SetFontName(const std::string& name) {
-    if (name == d->fontName) return;
-    d->fontName = name;
-    d->FontChanged();
-}
-
-void QtCanvas::SetFontHeight(std::int32_t height) {
-    if (height == d->fontHeight) return;
-    d->fontHeight = height;
-    d->FontChanged();
-}
-
-void QtCanvas::SetFontBold(bool bold) {
-    if (bold == d->fontBold) return;
-    d->fontBold = bold;
-    d->FontChanged();
-}
-
-void QtCanvas::SetFontColor(Color color) {
-    if (color == d->fontColor) return;
-    d->fontColor = color;
-    d->glyphs.reset();
-}
-
-void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) {
-    d->curX = x;
-    d->curY = y;
-}
-
-void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    d->Segment(d->curX, d->curY, x, y);
-    d->curX = x;
-    d->curY = y;
-}
+void QtCanvas::FontColorChanged() { d->glyphs.reset(); }
 
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
     if (points.empty()) return;

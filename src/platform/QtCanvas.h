@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "Canvas.h"
+#include "StatefulCanvas.h"
 
 namespace pelorin {
 
@@ -27,22 +27,11 @@ namespace pelorin {
 //   cheaper than stroking). On raster devices letters are copied from pre-rendered glyph
 //   images and the thinnest pen is one pixel; vector devices (SVG, PDF, a printer) get
 //   real text and cosmetic lines.
-class QtCanvas : public TCanvas {
+class QtCanvas : public StatefulCanvas {
 public:
     explicit QtCanvas(QPainter& painter);
     ~QtCanvas() override;
 
-    void SetPenWidth(std::int32_t width) override;
-    std::int32_t PenWidth() const override;
-    void SetPenColor(Color color) override;
-    void SetBrushColor(Color color) override;
-    void SetBrushStyle(BrushStyle style) override;
-    void SetFontName(const std::string& name) override;
-    void SetFontHeight(std::int32_t height) override;
-    void SetFontBold(bool bold) override;
-    void SetFontColor(Color color) override;
-    void MoveTo(std::int32_t x, std::int32_t y) override;
-    void LineTo(std::int32_t x, std::int32_t y) override;
     void Polyline(std::span<const CanvasPoint> points) override;
     void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
@@ -54,6 +43,13 @@ public:
 
     // Turns the glyph images off, so that tests can compare them with plain text drawing.
     void SetGlyphImages(bool enabled);
+
+protected:
+    CanvasState& State() override;
+    const CanvasState& State() const override;
+    void DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void FontChanged() override;
+    void FontColorChanged() override;
 
 private:
     struct Impl;

@@ -233,7 +233,7 @@ void AppendBandPath(std::string& d, const std::vector<Box64>& boxes, std::int64_
 
 }  // namespace
 
-struct SvgCanvas::Impl {
+struct SvgCanvas::Impl : CanvasState {
     Impl(std::int32_t w, std::int32_t h)
         : width(std::max(w, 0)), height(std::max(h, 0)), picture{0, 0, width, height}, index(width, height) {}
 
@@ -241,16 +241,6 @@ struct SvgCanvas::Impl {
     Box64 picture;
     std::string title;
 
-    std::int32_t penWidth = 1;
-    Color penColor = Color::Black;
-    Color brushColor = Color::White;
-    BrushStyle brushStyle = BrushStyle::Solid;
-    std::int32_t curX = 0, curY = 0;
-
-    std::string fontName = "MS Sans Serif";
-    std::int32_t fontHeight = -11;
-    bool fontBold = false;
-    Color fontColor = Color::Black;
     FontCatalog fonts;
     ResolvedFont* font = nullptr;  // null after a font change
 
@@ -588,49 +578,15 @@ bool SvgCanvas::WriteTo(QIODevice& device) const {
     return true;
 }
 
-void SvgCanvas::SetPenWidth(std::int32_t width) { d->penWidth = width; }
+CanvasState& SvgCanvas::State() { return *d; }
 
-std::int32_t SvgCanvas::PenWidth() const { return d->penWidth; }
+const CanvasState& SvgCanvas::State() const { return *d; }
 
-void SvgCanvas::SetPenColor(Color color) { d->penColor = color; }
-
-void SvgCanvas::SetBrushColor(Color color) {
-    d->brushColor = color;
-    d->brushStyle = BrushStyle::Solid;
+void SvgCanvas::DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    d->Segment(x1, y1, x2, y2);
 }
 
-void SvgCanvas::SetBrushStyle(BrushStyle style) { d->brushStyle = style; }
-
-void SvgCanvas::SetFontName(const std::string& name) {
-    if (name == d->fontName) return;
-    d->fontName = name;
-    d->font = nullptr;
-}
-
-void SvgCanvas::SetFontHeight(std::int32_t height) {
-    if (height == d->fontHeight) return;
-    d->fontHeight = height;
-    d->font = nullptr;
-}
-
-void SvgCanvas::SetFontBold(bool bold) {
-    if (bold == d->fontBold) return;
-    d->fontBold = bold;
-    d->font = nullptr;
-}
-
-void SvgCanvas::SetFontColor(Color color) { d->fontColor = color; }
-
-void SvgCanvas::MoveTo(std::int32_t x, std::int32_t y) {
-    d->curX = x;
-    d->curY = y;
-}
-
-void SvgCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    d->Segment(d->curX, d->curY, x, y);
-    d->curX = x;
-    d->curY = y;
-}
+void SvgCanvas::FontChanged() { d->font = nullptr; }
 
 void SvgCanvas::Polyline(std::span<const CanvasPoint> points) {
     for (std::size_t i = 1; i < points.size(); ++i)

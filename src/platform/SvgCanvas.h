@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QIODevice>
 
-#include "Canvas.h"
+#include "StatefulCanvas.h"
 
 namespace pelorin {
 
@@ -26,7 +26,7 @@ namespace pelorin {
 //   box's outline instead. Characters the image shows nothing for are left out.
 // Nothing of the picture is written until the document is asked for, so the title may be
 // set after drawing.
-class SvgCanvas : public TCanvas {
+class SvgCanvas : public StatefulCanvas {
 public:
     SvgCanvas(std::int32_t width, std::int32_t height);
     ~SvgCanvas() override;
@@ -40,22 +40,17 @@ public:
     // device's errorString() then says why), so that a caller never keeps a cut file.
     bool WriteTo(QIODevice& device) const;
 
-    void SetPenWidth(std::int32_t width) override;
-    std::int32_t PenWidth() const override;
-    void SetPenColor(Color color) override;
-    void SetBrushColor(Color color) override;
-    void SetBrushStyle(BrushStyle style) override;
-    void SetFontName(const std::string& name) override;
-    void SetFontHeight(std::int32_t height) override;
-    void SetFontBold(bool bold) override;
-    void SetFontColor(Color color) override;
-    void MoveTo(std::int32_t x, std::int32_t y) override;
-    void LineTo(std::int32_t x, std::int32_t y) override;
     void Polyline(std::span<const CanvasPoint> points) override;
     void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
+
+protected:
+    CanvasState& State() override;
+    const CanvasState& State() const override;
+    void DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void FontChanged() override;
 
 private:
     struct Impl;
