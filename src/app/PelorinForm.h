@@ -113,6 +113,7 @@ public:
 
     // "Solve Maze": the play mode and its strip (null until the mode is first turned on).
     const TSolveMode& Solve() const { return solve_; }
+    void SetSolveClock(TSolveMode::Clock clock) { solve_.SetClock(std::move(clock)); }
     TSolveStrip* SolveStrip() const { return solveStrip_; }
 
 protected:

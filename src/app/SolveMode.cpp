@@ -1,6 +1,7 @@
 #include "SolveMode.h"
 
 #include <Qt>
+#include <chrono>
 
 void TSolveMode::Start(std::int32_t w, std::int32_t h) {
     on_ = true;
@@ -27,10 +28,15 @@ TSolveMode::Outcome TSolveMode::MoveTo(const pelorin::AAWallExists& walls, pelor
 
 TSolveMode::Outcome TSolveMode::After(bool moved, bool first) {
     if (!moved) return Outcome::Nothing;
-    if (first) clock_.start();  // the time counts from the first move
+    if (first) firstMoveMs_ = clock_();  // the time counts from the first move
     if (!walk_.Solved()) return Outcome::Moved;
-    solvedMs_ = clock_.elapsed();
+    solvedMs_ = clock_() - firstMoveMs_;
     return Outcome::Solved;
+}
+
+qint64 TSolveMode::SteadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 QString TSolveMode::SolvedText() const {

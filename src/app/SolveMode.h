@@ -1,7 +1,7 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "MazeWalk.h"
@@ -31,12 +31,19 @@ public:
     // "Solved in N moves (M:SS)." for a solved walk.
     QString SolvedText() const;
 
+    // What the walk is timed by: milliseconds that never go back. A steady clock unless a
+    // test sets its own.
+    using Clock = std::function<qint64()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+
 private:
     Outcome After(bool moved, bool firstMove);
+    static qint64 SteadyMilliseconds();
 
     bool on_ = false;
     pelorin::MazeWalk walk_;
-    QElapsedTimer clock_;
+    Clock clock_ = &SteadyMilliseconds;
+    qint64 firstMoveMs_ = 0;
     qint64 solvedMs_ = 0;
 };
 

@@ -2,7 +2,6 @@
 // what starts the walk again.
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSlider>
 #include <functional>
 
@@ -50,8 +49,6 @@ QString Passages(const pelorin::AAWallExists& walls) {
         for (const pelorin::WallCell& cell : row) text += QStringLiteral("%1%2 ").arg(cell.Down).arg(cell.Right);
     return text;
 }
-
-const QRegularExpression kSolvedText(QStringLiteral("^Solved in (\\d+) moves \\((\\d+):(\\d\\d)\\)\\.$"));
 
 }  // namespace
 
@@ -170,18 +167,23 @@ void SolveTest::keysAreTheClientAreasOnlyWhileSolving() {
     QCOMPARE(fx.state().View.OffsetY, 0);
 }
 
-// Two steps off the way and back, then the way out; the exit counts as a move.
+// Two steps off the way and back, then the way out; the exit counts as a move. The time
+// runs from the first move to the exit, on a clock the test sets.
 void SolveTest::exitShowsTheMovesAndTheTime() {
     SolveFixture fx;
+    qint64 now = 1000;
+    fx.form.SetSolveClock([&now] { return now; });
     fx.TurnOn();
     const QString way = WayOut(fx.Engine());
     QCOMPARE(way, QStringLiteral("R R D R D R D R"));
-    Play(fx, "D U " + way);
+    now = 5000;
+    Play(fx, "D");
+    now = 40000;
+    Play(fx, "U " + way.chopped(2));
+    now = 68999;  // 63.999 s after the first move, 28.999 s after the one before the exit
+    Play(fx, "R");
     QVERIFY(fx.Walk().Solved());
-    QCOMPARE(fx.prompts.messages.size(), 1);
-    const QRegularExpressionMatch solved = kSolvedText.match(fx.prompts.messages[0]);
-    QVERIFY2(solved.hasMatch(), qPrintable(fx.prompts.messages[0]));
-    QCOMPARE(solved.captured(1), QStringLiteral("10"));
+    QCOMPARE(fx.prompts.messages, QStringList{QStringLiteral("Solved in 10 moves (1:03).")});
 
     // The marker stays at the exit; nothing moves and nothing is said again.
     Play(fx, "L U c0,3 ^L");
@@ -192,9 +194,11 @@ void SolveTest::exitShowsTheMovesAndTheTime() {
     // Until a new maze.
     fx.prompts.answers = {QString::number(SolveFixture::kMaze)};
     fx.form.FileSeed->trigger();
-    Play(fx, way);
+    Play(fx, way.chopped(2));
+    now = 70000;
+    Play(fx, "R");
     QCOMPARE(fx.prompts.messages.size(), 2);
-    QCOMPARE(kSolvedText.match(fx.prompts.messages[1]).captured(1), QStringLiteral("8"));
+    QCOMPARE(fx.prompts.messages[1], QStringLiteral("Solved in 8 moves (0:01)."));  // timed from its own first move
 }
 
 void SolveTest::stripListsTheTrailsLettersAndRevealsTheMessage() {

@@ -51,9 +51,13 @@ void SolveViewTest::markerAndTrailAreOnTheScreen() {
     const QImage solving = Shot(fx.view());
     QVERIFY(IsTrailColour(solving, fx.CellCentre(0, 1)));                              // the marker
     QVERIFY(IsTrailColour(solving, (fx.CellCentre(0, 0) + fx.CellCentre(0, 1)) / 2));  // the trail's line
+    // The marker in the cell it reached, beside the trail's line, and none where it started.
+    const pelorin::CellGeometry g = fx.Geometry();
+    const QPoint besideTheLine(g.CW / 5, 0);
+    QVERIFY(IsTrailColour(solving, fx.CellCentre(0, 1) + besideTheLine));
+    QVERIFY(!IsTrailColour(solving, fx.CellCentre(0, 0) + besideTheLine));
     // The cell left behind is tinted a quarter cell in from its corner, away from its
     // walls, its letter and the solution line.
-    const pelorin::CellGeometry g = fx.Geometry();
     const QColor tint = solving.pixelColor(g.X(1) + g.CW / 4, g.Y(0) + g.CH / 4);
     QVERIFY2(tint.blue() == 255 && tint.red() == tint.green() && tint.red() > 128 && tint.red() < 255,
              qPrintable(tint.name()));

@@ -84,6 +84,7 @@ private slots:
     void theMenuCommandOpensTheDialogOnTheWindowsMaze();
     void thePreviewsFollowTheChoices();
     void badChoicesSayWhyAndCannotBeSaved();
+    void eachDifficultySetsTheSizeItNames();
     void saveWritesTheBook();
     void cancelInTheProgressDialogLeavesNoFile();
     void printGoesToTheWindowsPrinterAndKeepsItsPageSettings();
@@ -156,6 +157,31 @@ void WorksheetsTest::badChoicesSayWhyAndCannotBeSaved() {
     d.MinLength->setValue(0);
     QTRY_VERIFY(d.SaveButton->isEnabled());
     QVERIFY(d.Problem->text().isEmpty());
+}
+
+// Each item names a size; the book gets that size and the difficulty's shortest path
+// for the window's algorithm (hunt), and the first item the window's own again.
+void WorksheetsTest::eachDifficultySetsTheSizeItNames() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    const struct {
+        const char* item;
+        std::int32_t columns, rows, minimum;
+    } cases[] = {{"Easy (10 x 8)", 10, 8, 30},
+                 {"Medium (18 x 13)", 18, 13, 66},
+                 {"Hard (30 x 22)", 30, 22, 127},
+                 {"The window's maze (24 x 18)", 24, 18, 0}};
+    for (const auto& c : cases) {
+        const int index = d.Difficulty->findText(QString::fromUtf8(c.item));
+        QVERIFY2(index >= 0, c.item);
+        d.Difficulty->setCurrentIndex(index);
+        pelorin::Worksheet sheet;
+        QString problem;
+        QVERIFY2(d.MakeSheet(sheet, problem), qPrintable(problem));
+        QVERIFY2(sheet.Settings.W == c.columns && sheet.Settings.H == c.rows,
+                 qPrintable(QStringLiteral("%1: %2 x %3").arg(c.item).arg(sheet.Settings.W).arg(sheet.Settings.H)));
+        QVERIFY2(sheet.MinSolutionLength == c.minimum, c.item);
+    }
 }
 
 void WorksheetsTest::saveWritesTheBook() {

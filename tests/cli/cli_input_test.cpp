@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "CliRun.h"
+#include "SheetProbe.h"
 
 using namespace pelorin::test;
 
@@ -85,11 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"newline in a value", {"info", "--zoom", "1\n2"}, "'1\\n2'"},
         BadInput{"line feed after a number", {"info", "--zoom", "5\n"}, "'5\\n'"},
         BadInput{"escape sequence in a value", {"info", "--algorithm", "\x1b[2Jprim"}, "'\\x1b[2Jprim'"},
+        BadInput{"every control character and DEL in a value",
+                 {"info", "--algorithm",
+                  "<\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x14\x15"
+                  "\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f\x7f>"},
+                 "'<\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08\\t\\n\\x0b\\x0c\\r\\x0e\\x0f\\x10\\x11\\x12\\x13"
+                 "\\x14\\x15\\x16\\x17\\x18\\x19\\x1a\\x1b\\x1c\\x1d\\x1e\\x1f\\x7f>'"},
         BadInput{"carriage return in a file name", {"render", "OUT/a\rb.bmp"}, "a\\rb.bmp"},
         BadInput{"C1 control in an option name", {"info", QString::fromUtf8("--x\u009b2J")}, "x\\u009b2J"},
         BadInput{"newline in the command", {"in\nfo"}, "in\\nfo"},
         BadInput{"direction override in a value", {"info", "--algorithm", QString::fromUtf8("\u202eprim")},
                  "'\\u202eprim'"},
+        // U+1F480's low surrogate, U+DC80, is also the first byte mark: shown as the character.
+        BadInput{"characters beyond U+FFFF in a value", {"info", "--algorithm", QString::fromUtf8("\U0001F480\U0001F600")},
+                 "'\U0001F480\U0001F600'"},
         BadInput{"Qt's platform option", {"-platform", "nosuch", "info", "--maze", "1"}, "Unknown option"},
         BadInput{"standard output without a format", {"render", "--maze", "1", "-"}, "--format"},
         BadInput{"unknown format", {"render", "--format", "bmp", "-"}, "png, svg, pdf"},
@@ -136,6 +146,24 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// Characters beyond U+FFFF are valid UTF-8 like any other, in file names and in values;
+// their low surrogates (U+DC80 for U+1F480, U+DCA9 for U+1F4A9) are not byte marks.
+TEST(CliText, CharactersBeyondTheBasicPlaneAreAccepted) {
+    QTemporaryDir dir;
+    const QString skull = QString::fromUtf8("\U0001F480"), pile = QString::fromUtf8("\U0001F4A9");
+    const QString picture = skull + QString::fromUtf8(" \U0001F600.png"), book = pile + QStringLiteral(".pdf");
+    const CliResult rendered = RunCli({"render", "--maze", "1", dir.filePath(picture)});
+    EXPECT_EQ(rendered.exitCode, 0) << rendered.err.constData();
+    const QString title = QStringLiteral("Week ") + skull + pile;
+    const CliResult sheet = RunCli({"sheet", "--maze", "1", "--title", title, dir.filePath(book)});
+    EXPECT_EQ(sheet.exitCode, 0) << sheet.err.constData();
+    QStringList written = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected{book, picture};
+    written.sort();
+    expected.sort();
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(PdfInfo(dir.filePath(book))[QStringLiteral("Title")], title);
+}
 
 TEST(CliHelp, DocumentsEveryOptionAndCommand) {
     const CliResult r = RunCli({"--help"});

@@ -109,6 +109,45 @@ TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
     }
 }
 
+// The tool with every rename the system is asked for failing with EIO: the data is all
+// written, but the replacement is refused at the very end.
+CliResult RunCliWithFailingRename(const QStringList& args) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAILING_RENAME_PRELOAD));
+#ifdef PELORIN_SANITIZED
+    // The sanitizers' runtime wants to be the first library loaded; the preload comes first.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+#endif
+    return RunProgram(QStringLiteral(PELORIN_CLI), args, environment);
+}
+
+TEST(CliOutput, AReplacementTheSystemRefusesIsAFailureThatKeepsTheOldFile) {
+    const struct {
+        const char* name;
+        QStringList command;
+    } cases[] = {{"maze.png", {"render", "--maze", "1"}},
+                 {"maze.svg", {"render", "--maze", "1"}},
+                 {"book.pdf", {"sheet", "--maze", "1", "--count", "2"}}};
+    for (const auto& [name, command] : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("OLD\n");
+        old.close();
+        const CliResult r = RunCliWithFailingRename(command + QStringList{file});
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.constData();
+        EXPECT_TRUE(r.err.endsWith(": Input/output error\n")) << name << ": " << r.err.constData();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("OLD\n")) << name;
+        old.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)});
+    }
+}
+
 // The tool under a limit of its address space, in KiB. The sanitizers' runtime reserves
 // far more address space than any limit leaves, so these run only without them.
 CliResult RunCliWithMemoryLimit(int kib, const QStringList& args) {

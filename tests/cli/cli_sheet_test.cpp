@@ -216,6 +216,65 @@ TEST(CliSheet, AnswerPagesShowTheSolutionLineAndPuzzlePagesDoNot) {
     }
 }
 
+// The cells whose message letter is highlighted, from dump.
+QList<QPoint> HighlightedCells(std::int32_t number, const QStringList& maze) {
+    const CliResult r = RunCli(QStringList{"dump", "--maze", QString::number(number), "--highlight"} + maze);
+    QList<QPoint> cells;
+    const QJsonArray rows = r.Json()[QStringLiteral("highlighted")].toArray();
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows[y].toArray().size(); ++x)
+            if (rows[y].toArray()[x].toBool()) cells.append(QPoint(x, y));
+    return cells;
+}
+
+// The pixels of one colour within a cell of a maze rendered at `zoom`.
+int PixelsInCell(const QImage& image, const Worksheet& sheet, QPoint cell, int zoom, QRgb colour) {
+    const MazeSettings& s = sheet.Settings;
+    int count = 0;
+    for (int y = (s.PicTop + s.HI * cell.y()) * zoom; y < (s.PicTop + s.HI * (cell.y() + 1)) * zoom; ++y)
+        for (int x = (s.PicLeft + s.WI * cell.x()) * zoom; x < (s.PicLeft + s.WI * (cell.x() + 1)) * zoom; ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == colour ? 1 : 0;
+    return count;
+}
+
+struct RedLetters {
+    const char* name;
+    QStringList options;
+    int page;
+    bool solution;
+};
+void PrintTo(const RedLetters& r, std::ostream* os) { *os << r.name; }
+
+class CliSheetHighlight : public ::testing::TestWithParam<RedLetters> {};
+
+// A highlighted message letter is red in its cell, on the page that highlights it: the
+// answer page of the book's only maze (drawn after its puzzle page), with the solution
+// line through every cell of the path, or a puzzle page with --highlight, without it.
+TEST_P(CliSheetHighlight, MessageLettersAreRed) {
+    const RedLetters& p = GetParam();
+    const QStringList maze{"--columns", "8", "--rows", "6", "--letters", "--message", "PELORIN", "--show-message"};
+    const Book book(QStringList{"--maze", "9"} + maze + p.options);
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    Worksheet sheet;
+    sheet.Settings.W = 8;
+    sheet.Settings.H = 6;
+    sheet.Answers = p.options.contains(QStringLiteral("--answers"));  // a title line for the answer key
+    constexpr int kZoom = 2;
+    const QImage page = MazeOnPage(book.pdf, p.page, sheet, 0, kZoom, true);
+    const QList<QPoint> highlighted = HighlightedCells(9, maze);
+    ASSERT_EQ(highlighted.size(), 7);
+    for (const QPoint& cell : highlighted)
+        EXPECT_GT(PixelsInCell(page, sheet, cell, kZoom, 0xFF0000), 0) << "letter at " << cell.x() << "," << cell.y();
+    for (const QPoint& cell : PathCells(9, maze))
+        EXPECT_EQ(PixelsInCell(page, sheet, cell, kZoom, 0x808080) > 0, p.solution)
+            << "path at " << cell.x() << "," << cell.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CliSheetHighlight,
+                         ::testing::Values(RedLetters{"answer_page_of_one_maze", {"--answers"}, 2, true},
+                                           RedLetters{"puzzle_page_highlighted", {"--highlight"}, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CliSheet, EachMessageLiesAlongItsMazesPath) {
     QTemporaryDir dir;
     const QString messages = WriteFile(dir.filePath(QStringLiteral("words.txt")), "CAT\n\nDOG HOUSE\r\n  \nOWL\n");
@@ -278,6 +337,29 @@ TEST(CliSheet, AnImpossibleBoundStopsNamingIt) {
                                    "least 5 cells among 100000 maze numbers"))
         << book.result.err.constData();
     EXPECT_TRUE(QDir(book.dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Maze 1 has a path of 79 cells: a bound of exactly 79 takes it.
+TEST(CliSheet, AMazeExactlyOnABoundIsTaken) {
+    ASSERT_EQ(InfoField({"--maze", "1"}, "solution_length"), 79);
+    for (const char* bound : {"--min-solution-length", "--max-solution-length"}) {
+        const Book book({"--maze", "1", bound, "79"});
+        ASSERT_EQ(book.result.exitCode, 0) << bound << ": " << book.result.err.constData();
+        EXPECT_EQ(Numbers(Labels(PdfText(book.pdf))), std::vector<std::int32_t>{1}) << bound;
+    }
+}
+
+// --count may be as large as the list that gives the mazes or the messages.
+TEST(CliSheet, ACountAsLongAsItsListTakesAllOfIt) {
+    const Book listed({"--mazes", "5,-3,$FF", "--count", "3"});
+    ASSERT_EQ(listed.result.exitCode, 0) << listed.result.err.constData();
+    EXPECT_EQ(Numbers(Labels(PdfText(listed.pdf))), (std::vector<std::int32_t>{5, -3, 255}));
+
+    QTemporaryDir dir;
+    const QString messages = WriteFile(dir.filePath(QStringLiteral("words.txt")), "CAT\nDOG\n");
+    const Book worded({"--maze", "1", "--messages", messages, "--count", "2"});
+    ASSERT_EQ(worded.result.exitCode, 0) << worded.result.err.constData();
+    EXPECT_EQ(Labels(PdfText(worded.pdf)).size(), 2);
 }
 
 struct BadSheet {

@@ -102,6 +102,33 @@ TEST(MazeChain, BoundsSkipNumbersAlongTheChain) {
     EXPECT_GT(skipped, 0);  // the bounds did filter
 }
 
+struct OnTheBound {
+    const char* name;
+    std::int32_t min, max;
+    bool takesTheFirst;  // whether maze 1 (a path of 79 cells at the default size) is taken
+};
+void PrintTo(const OnTheBound& b, std::ostream* os) { *os << b.name; }
+
+class FirstMazeOnTheBound : public ::testing::TestWithParam<OnTheBound> {};
+
+// A path exactly as long as a bound meets it; one cell beyond does not.
+TEST_P(FirstMazeOnTheBound, IsTakenOnlyWithinTheBounds) {
+    const OnTheBound& b = GetParam();
+    Worksheet sheet = Book(1, 1);
+    ASSERT_EQ(Generate(sheet.Settings, sheet.Display, 1).SolutionLength, 79);
+    sheet.MinSolutionLength = b.min;
+    sheet.MaxSolutionLength = b.max;
+    EXPECT_EQ(FindAll(sheet)[0].number == 1, b.takesTheFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, FirstMazeOnTheBound,
+                         ::testing::Values(OnTheBound{"minimum_equal", 79, 0, true},
+                                           OnTheBound{"maximum_equal", 0, 79, true},
+                                           OnTheBound{"both_equal", 79, 79, true},
+                                           OnTheBound{"minimum_one_above", 80, 0, false},
+                                           OnTheBound{"maximum_one_below", 0, 78, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Impossible {
     const char* name;
     std::int32_t columns, rows, min, max;

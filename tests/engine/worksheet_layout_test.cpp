@@ -121,10 +121,12 @@ TEST(SheetRecipe, RecordsEverythingAndQuotesForTheShell) {
     sheet.Title = "Week 3";
     sheet.Answers = true;
     sheet.MinSolutionLength = 40;
+    sheet.MaxSolutionLength = 55;
     const std::string line = ShellLine(SheetRecipe(sheet));
     for (const char* part : {"--maze -12 ", "--columns 30 ", "--algorithm hunt ", "--no-auto-correct", "--letters",
                              "--message 'it'\\''s \xC3\xA9t\xC3\xA9'", "--title 'Week 3'", "--answers",
-                             "--min-solution-length 40", "--count 1 ", "--per-page 1 ", "--page a4 ", "--margin 12"})
+                             "--min-solution-length 40 ", "--max-solution-length 55 ", "--count 1 ", "--per-page 1 ",
+                             "--page a4 ", "--margin 12"})
         EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
     sheet.Mazes = {1, -2};
     sheet.Messages = {{1, "A"}};

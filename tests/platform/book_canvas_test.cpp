@@ -38,6 +38,7 @@ struct Pass {
     const char* name;
     bool box;
     std::int32_t zoom, cell;
+    bool solution = true;  // without it the message letters keep the others' font, only red
 };
 void PrintTo(const Pass& p, std::ostream* os) { *os << p.name; }
 
@@ -52,7 +53,8 @@ TEST_P(BookCanvasPass, PaintsTheSameImageAsQtCanvas) {
     settings.WI = settings.HI = p.cell;
     st.Display.IsTraditional = !p.box;
     st.ApplySettings(settings);  // small cells lower the pen, down to the thinnest
-    st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = st.Display.ShowSolution = true;
+    st.Display.ShowLetters = st.Display.ShowMsg = st.Display.Hilight = true;
+    st.Display.ShowSolution = p.solution;
     st.Display.Message = "PELORIN";
     const int w = st.Settings.PictureWidthUnits() * p.zoom, h = st.Settings.PictureHeightUnits() * p.zoom;
     const auto [plain, book] = BothWays(w, h, [&](TCanvas& cv) { st.DrawMaze(cv, p.zoom); });
@@ -62,7 +64,8 @@ TEST_P(BookCanvasPass, PaintsTheSameImageAsQtCanvas) {
 INSTANTIATE_TEST_SUITE_P(Styles, BookCanvasPass,
                          ::testing::Values(Pass{"traditional", false, 1, 36}, Pass{"box", true, 1, 36},
                                            Pass{"traditional_zoom_3", false, 3, 36}, Pass{"box_zoom_2", true, 2, 36},
-                                           Pass{"thinnest_pen", true, 2, 5}),
+                                           Pass{"thinnest_pen", true, 2, 5},
+                                           Pass{"highlight_without_solution", false, 1, 36, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BookCanvas, MergedSegmentsCoverWhatTheirPiecesCoveredInTheirOrder) {

@@ -47,6 +47,10 @@ TEST(TrailOverlay, MarkerLineAndTintWhereTheCellsAre) {
     const QImage image = m.Draw(2);
     const CellGeometry g(m.Input(), 2);
     EXPECT_EQ(Px(image, g.CentreX(2), g.CentreY(1)), kTrail);  // the marker
+    // The marker is in the cell the walk reached, beside the (vertical) last piece of the
+    // line; the start cell, beside its (horizontal) piece, has none.
+    EXPECT_EQ(Px(image, g.CentreX(2) + g.CW / 5, g.CentreY(1)), kTrail);
+    EXPECT_EQ(Px(image, g.CentreX(0), g.CentreY(0) + g.CH / 5), kWhite);
     const MazeWalk& w = m.walk;
     ASSERT_EQ(w.Trail().size(), 4u);
     // The line, halfway between the centres of each pair of trail cells.
