@@ -49,7 +49,7 @@ QSpinBox* AddScaleRow(QFileDialog& dialog, const ExportChoice& choice) {
     };
     showSize(scale->value());
     QObject::connect(scale, &QSpinBox::valueChanged, size, showSize);
-    auto* label = new QLabel(QStringLiteral("&Scale:"));
+    auto* label = new QLabel(QStringLiteral("Sc&ale:"));
     label->setBuddy(scale);
     auto* row = new QHBoxLayout;
     row->addWidget(scale);
@@ -78,6 +78,17 @@ void FollowFileType(QFileDialog& dialog, const QString& filter) {
     edit->setText(text.left(text.lastIndexOf(QLatin1Char('.')) + 1) + suffix);
 }
 
+// Qt's own labels and Cancel have no access keys; the fields are found by the names Qt
+// gives them.
+void GiveAccessKeys(QFileDialog& dialog) {
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("&Look in:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Files of &type:"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancel"));
+    for (const auto& [label, field] : {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}})
+        if (auto* l = dialog.findChild<QLabel*>(QLatin1String(label)))
+            l->setBuddy(dialog.findChild<QWidget*>(QLatin1String(field)));
+}
+
 }  // namespace
 
 bool RunExportDialog(QWidget* parent, ExportChoice& choice) {
@@ -94,6 +105,7 @@ bool RunExportDialog(QWidget* parent, ExportChoice& choice) {
     dialog.setDirectory(suggested.absolutePath());
     dialog.selectFile(suggested.fileName());
     QSpinBox* scale = AddScaleRow(dialog, choice);
+    GiveAccessKeys(dialog);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { FollowFileType(dialog, filter); });
 

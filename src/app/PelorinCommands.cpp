@@ -36,45 +36,49 @@ private:
 
 }  // namespace
 
+const QList<TPelorinForm::Command>& TPelorinForm::Commands() {
+    using F = TPelorinForm;
+    using K = QKeySequence;
+    static const QList<Command> table = {
+        {&F::FilePrint, "&Print...", {K(Qt::CTRL | Qt::Key_P)}, &F::FilePrintExecute, false},
+        {&F::FileExit, "E&xit", {K(Qt::CTRL | Qt::Key_Q)}, &F::FileExitExecute, false},
+        {&F::FileSeed, "Set &Maze #...", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_N)}, &F::FileSeedExecute, false},
+        {&F::FilePrintSetup, "P&rinter Setup...", {K(Qt::CTRL | Qt::Key_R)}, &F::FilePrintSetupExecute, false},
+        {&F::FileNew, "Generate &New Maze", {K(Qt::CTRL | Qt::Key_N)}, &F::FileNewExecute, false},
+        {&F::Options, "Maze Op&tions...", {K(Qt::Key_F8)}, &F::OptionsExecute, false},
+        // Ctrl+= is the key that carries = and +; where + is a key of its own, Ctrl++ too.
+        {&F::ZoomIn, "&Zoom In", {K(Qt::CTRL | Qt::Key_Equal), K(Qt::CTRL | Qt::Key_Plus)}, &F::ZoomInExecute, false},
+        {&F::ZoomOut, "Zoom Ou&t", {K(Qt::CTRL | Qt::Key_Minus)}, &F::ZoomOutExecute, false},
+        {&F::Recenter, "Recenter", {K(Qt::Key_F5)}, &F::RecenterExecute, false},
+        {&F::OptIsTraditional, "&Traditional Maze", {K(Qt::CTRL | Qt::Key_T)}, &F::OptIsTraditionalExecute, true},
+        {&F::OptShowLetters, "Show &Letters", {K(Qt::CTRL | Qt::Key_L)}, &F::OptShowLettersExecute, true},
+        {&F::OptShowMessage, "Show &Message", {K(Qt::CTRL | Qt::Key_M)}, &F::OptShowMessageExecute, true},
+        {&F::OptShowSolution, "Show &Solution", {K(Qt::Key_F1)}, &F::OptShowSolutionExecute, true},
+        {&F::OptSetMessage, "Set M&essage...", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_M)}, &F::OptSetMessageExecute, false},
+        {&F::OptSetHilight, "&Highlight Message", {K(Qt::CTRL | Qt::Key_H)}, &F::OptSetHilightExecute, true},
+        {&F::OptSolveMaze, "Sol&ve Maze", {K(Qt::Key_F2)}, &F::OptSolveMazeExecute, true,
+         "Solve Maze; once solved, the same maze again"},
+        {&F::FileWorksheets, "&Worksheets...", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_P)}, &F::FileWorksheetsExecute, false},
+        {&F::FileExport, "Exp&ort Picture...", {K(Qt::CTRL | Qt::Key_E)}, &F::FileExportExecute, false},
+        {&F::CopyPicture, "&Copy Picture", {K(Qt::CTRL | Qt::Key_C)}, &F::CopyPictureExecute, false},
+        {&F::FitToWindow, "&Fit to Window", {K(Qt::CTRL | Qt::Key_0)}, &F::FitToWindowExecute, false},
+        {&F::HelpShortcuts, "&Keyboard Shortcuts", {}, &F::HelpShortcutsExecute, false},
+        {&F::HelpAbout, "&About Pelorin", {}, &F::HelpAboutExecute, false},
+    };
+    return table;
+}
+
 void TPelorinForm::CreateActions() {
-    auto add = [this](QAction*& action, const char* caption, QList<QKeySequence> keys, void (TPelorinForm::*handler)()) {
-        action = new QAction(QString::fromLatin1(caption), this);
-        action->setShortcuts(keys);
+    for (const Command& command : Commands()) {
+        auto* action = new QAction(QString::fromLatin1(command.caption), this);
+        action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
+        action->setCheckable(command.toggle);  // only the handlers change a flag; they set the marks again
+        connect(action, &QAction::triggered, this, command.handler);
+        this->*command.action = action;
         ActionList.append(action);
         addAction(action);  // so the shortcut works whether or not a menu shows the action
-    };
-    add(FilePrint, "&Print...", {QKeySequence(Qt::CTRL | Qt::Key_P)}, &TPelorinForm::FilePrintExecute);
-    add(FileExit, "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TPelorinForm::FileExitExecute);
-    add(FileSeed, "Set &Maze #...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_N)}, &TPelorinForm::FileSeedExecute);
-    add(FilePrintSetup, "P&rinter Setup...", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TPelorinForm::FilePrintSetupExecute);
-    add(FileNew, "Generate &New Maze", {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TPelorinForm::FileNewExecute);
-    add(Options, "Maze Op&tions...", {QKeySequence(Qt::Key_F8)}, &TPelorinForm::OptionsExecute);
-    // Ctrl+= is the key that carries = and +; where + is a key of its own, Ctrl++ too.
-    add(ZoomIn, "&Zoom In", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-        &TPelorinForm::ZoomInExecute);
-    add(ZoomOut, "Zoom Ou&t", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TPelorinForm::ZoomOutExecute);
-    add(Recenter, "Recenter", {QKeySequence(Qt::Key_F5)}, &TPelorinForm::RecenterExecute);
-    add(OptIsTraditional, "&Traditional Maze", {QKeySequence(Qt::CTRL | Qt::Key_T)},
-        &TPelorinForm::OptIsTraditionalExecute);
-    add(OptShowLetters, "Show &Letters", {QKeySequence(Qt::CTRL | Qt::Key_L)}, &TPelorinForm::OptShowLettersExecute);
-    add(OptShowMessage, "Show &Message", {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TPelorinForm::OptShowMessageExecute);
-    add(OptShowSolution, "Show &Solution", {QKeySequence(Qt::Key_F1)}, &TPelorinForm::OptShowSolutionExecute);
-    add(OptSetMessage, "Set M&essage...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_M)},
-        &TPelorinForm::OptSetMessageExecute);
-    add(OptSetHilight, "&Highlight Message", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TPelorinForm::OptSetHilightExecute);
-    add(OptSolveMaze, "&Solve Maze", {QKeySequence(Qt::Key_F2)}, &TPelorinForm::OptSolveMazeExecute);
-    add(FileWorksheets, "&Worksheets...", {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P)},
-        &TPelorinForm::FileWorksheetsExecute);
-    add(FileExport, "Export Picture...", {QKeySequence(Qt::CTRL | Qt::Key_E)}, &TPelorinForm::FileExportExecute);
-    add(CopyPicture, "Copy Picture", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TPelorinForm::CopyPictureExecute);
-    add(FitToWindow, "Fit to &Window", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TPelorinForm::FitToWindowExecute);
-
-    // Only the handlers change a flag; they set the marks from the flags again.
-    for (QAction* toggle :
-         {OptIsTraditional, OptShowLetters, OptShowMessage, OptShowSolution, OptSetHilight, OptSolveMaze})
-        toggle->setCheckable(true);
+    }
 
     qApp->installEventFilter(new KeypadZoomKeyBlocker(this));
 
@@ -99,6 +103,9 @@ void TPelorinForm::CreateMenus() {
     OptionsMainMenu->addAction(OptSetMessage);
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(Options);
+
+    HelpMainMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpMainMenu->addActions({HelpShortcuts, HelpAbout});
 
     PopupMenu = new QMenu(this);
     PopupMenu->addActions({FileNew, FileSeed});

@@ -27,6 +27,11 @@ TPelorinForm::TPelorinForm(pelorin::RandomSource& random, TUserPrompts* prompts,
     setCentralWidget(view_);
     CreateActions();
     CreateMenus();
+    solveClockTick_.setInterval(SolveClockTickMs);
+    connect(&solveClockTick_, &QTimer::timeout, this, &TPelorinForm::UpdateSolveClock);
+    hintTimer_.setSingleShot(true);
+    hintTimer_.setInterval(HintMs);
+    connect(&hintTimer_, &QTimer::timeout, this, &TPelorinForm::EndHint);
     FormCreate();
 }
 
@@ -40,12 +45,15 @@ void TPelorinForm::FormCreate() {
 
 void TPelorinForm::FormPaint(QPainter& painter) {
     try {
-        {
-            pelorin::QtCanvas canvas(painter);
-            DrawOn(canvas);
-        }
-        // The walk goes over the maze on screen only: printing and the tool never draw it.
-        if (solve_.IsOn()) pelorin::DrawTrailOverlay(painter, state_.Layers(), state_.View.Zoom, solve_.Walk());
+        pelorin::QtCanvas canvas(painter);
+        // The walk goes under the letters, on screen only: printing and the tool never draw it.
+        pelorin::UnderLetters walk;
+        if (solve_.IsOn())
+            walk = [&](const pelorin::LayerInput& in, pelorin::TCanvas&, std::int32_t scale) {
+                canvas.Flush();  // the lines the canvas holds back lie beneath
+                pelorin::DrawTrailOverlay(painter, in, scale, solve_.Walk(), hint_);
+            };
+        DrawOn(canvas, walk);
         ShowCaption();
     } catch (const std::exception& e) {
         ShowCaption();
@@ -56,7 +64,9 @@ void TPelorinForm::FormPaint(QPainter& painter) {
     }
 }
 
-void TPelorinForm::DrawOn(pelorin::TCanvas& canvas) { state_.DrawMaze(canvas, state_.View.Zoom); }
+void TPelorinForm::DrawOn(pelorin::TCanvas& canvas, const pelorin::UnderLetters& under) {
+    state_.DrawMaze(canvas, state_.View.Zoom, under);
+}
 
 // A message box cannot open inside a paint event, so the report waits for the event loop;
 // while it is open, failures of the repaints it causes are not reported again.

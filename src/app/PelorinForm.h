@@ -1,8 +1,11 @@
 #pragma once
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "ExportCommands.h"
 #include "PelorinState.h"
@@ -18,6 +21,7 @@ class TPelorinOpts;
 class TPrintPrompts;
 class TMazeView;
 class TSolveStrip;
+struct ShortcutRow;
 
 // The main window: owns the program state, paints the maze in its client area and runs
 // every command of the menus, the popup menu and the shortcuts.
@@ -61,11 +65,49 @@ public:
     QAction* FileExport = nullptr;
     QAction* CopyPicture = nullptr;
     QAction* FitToWindow = nullptr;
+    QAction* HelpShortcuts = nullptr;
+    QAction* HelpAbout = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
     QMenu* OptionsMainMenu = nullptr;
+    QMenu* HelpMainMenu = nullptr;
     QMenu* PopupMenu = nullptr;
+
+    // The command table: every command of the window, in the order of the command list.
+    // The actions, their shortcuts and the Keyboard Shortcuts window are made from it.
+    struct Command {
+        QAction* TPelorinForm::*action;
+        const char* caption;  // an "&" marks the access key
+        QList<QKeySequence> keys;
+        void (TPelorinForm::*handler)();
+        bool toggle;            // has a check mark
+        const char* help = nullptr;  // what the Keyboard Shortcuts window says, when more than the caption
+    };
+    static const QList<Command>& Commands();
+
+    // When a key of the client area acts: while viewing, while solving, once solved
+    // (solving too), or always.
+    enum class KeyMode { Viewing, Solving, Solved, Always };
+    // The keys of the client area: FormKeyDown runs the first entry whose mode holds and
+    // whose keys hold the key pressed (the keypad's keys as the main keyboard's).
+    struct ClientKey {
+        QList<QKeyCombination> keys;
+        KeyMode mode;
+        const char* what;
+        void (TPelorinForm::*handler)(Qt::Key key);
+    };
+    static const QList<ClientKey>& ClientKeys();
+    // What the mouse and the keys outside that table do, for the Keyboard Shortcuts window.
+    struct OtherAction {
+        const char* how;
+        KeyMode mode;
+        const char* what;
+    };
+    static const QList<OtherAction>& OtherActions();
+    // The rows of the Keyboard Shortcuts window: the commands with their shortcuts, the
+    // client area's keys and the mouse.
+    static QList<ShortcutRow> ShortcutList();
 
     // Command handlers.
     void FilePrintExecute();
@@ -88,6 +130,8 @@ public:
     void FileExportExecute();
     void CopyPictureExecute();
     void FitToWindowExecute();
+    void HelpShortcutsExecute();
+    void HelpAboutExecute();
 
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
@@ -113,12 +157,19 @@ public:
 
     // "Solve Maze": the play mode and its strip (null until the mode is first turned on).
     const TSolveMode& Solve() const { return solve_; }
-    void SetSolveClock(TSolveMode::Clock clock) { solve_.SetClock(std::move(clock)); }
     TSolveStrip* SolveStrip() const { return solveStrip_; }
+    // The cell a hint shows, while it shows.
+    std::optional<pelorin::WalkCell> HintShown() const { return hint_; }
+    // The clock of the play mode (tests).
+    void SetSolveClock(TSolveMode::Clock clock) { solve_.SetClock(std::move(clock)); }
+    // How long a hint shows, and how often the strip's clock is brought up to date.
+    static constexpr int HintMs = 600;
+    static constexpr int SolveClockTickMs = 250;
 
 protected:
-    // The paint pass on the window's surface; tests override it to make a paint fail.
-    virtual void DrawOn(pelorin::TCanvas& canvas);
+    // The paint pass on the window's surface, `under` drawn beneath the letters; tests
+    // override it to make a paint fail.
+    virtual void DrawOn(pelorin::TCanvas& canvas, const pelorin::UnderLetters& under);
 
 private:
     void FormCreate();
@@ -129,15 +180,29 @@ private:
     void ReportPaintFailure(const QString& what);
     void ShowView(const pelorin::ViewState& view);
     bool PanBy(std::int32_t dx, std::int32_t dy);
-    bool ViewKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool KeyModeHolds(KeyMode mode) const;
+
+    // The client area's keys (handlers of ClientKeys()).
+    void PanKey(Qt::Key key);
+    void WalkKey(Qt::Key key);
+    void RunKey(Qt::Key key);
+    void StepBackKey(Qt::Key key);
+    void BackToJunctionKey(Qt::Key key);
+    void HintKey(Qt::Key key);
+    void SolveAgainKey(Qt::Key key);
+    void StopSolvingKey(Qt::Key key);
 
     // The play mode's side of the window (PelorinSolve.cpp).
     void RestartSolve();
-    bool SolveKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void SolveAgain();
+    void StopSolving();
     void SolveClickAt(int x, int y);
     void SolveMoved(TSolveMode::Outcome outcome);
-    void FollowMarker();
+    // Brings the marker into view; after a step in `heading`, with two cells ahead of it.
+    void FollowMarker(pelorin::Direction heading);
     void UpdateSolveStrip();
+    void UpdateSolveClock();
+    void EndHint();
 
     pelorin::PelorinState state_;
     std::unique_ptr<TUserPrompts> ownPrompts_;
@@ -155,6 +220,9 @@ private:
     bool reportingPaintFailure_ = false;
     TSolveMode solve_;
     TSolveStrip* solveStrip_ = nullptr;
+    QTimer solveClockTick_;
+    std::optional<pelorin::WalkCell> hint_;
+    QTimer hintTimer_;
     ExportMemory exportMemory_;
 };
 

@@ -44,18 +44,16 @@ void TPelorinForm::FormMouseWheel(QPoint angleDelta, Qt::KeyboardModifiers modif
 }
 
 // The arrows move by a cell at the zoom, Page Up and Down by the client area's height.
-// With Ctrl, Alt or Shift they are left to others.
-bool TPelorinForm::ViewKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
+void TPelorinForm::PanKey(Qt::Key key) {
     const std::int32_t cellX = pelorin::Mul32(state_.View.Zoom, state_.Settings.WI);
     const std::int32_t cellY = pelorin::Mul32(state_.View.Zoom, state_.Settings.HI);
     switch (key) {
-        case Qt::Key_Left: PanBy(cellX, 0); return true;
-        case Qt::Key_Right: PanBy(pelorin::Neg32(cellX), 0); return true;
-        case Qt::Key_Up: PanBy(0, cellY); return true;
-        case Qt::Key_Down: PanBy(0, pelorin::Neg32(cellY)); return true;
-        case Qt::Key_PageUp: PanBy(0, view_->height()); return true;
-        case Qt::Key_PageDown: PanBy(0, pelorin::Neg32(view_->height())); return true;
-        default: return false;
+        case Qt::Key_Left: PanBy(cellX, 0); break;
+        case Qt::Key_Right: PanBy(pelorin::Neg32(cellX), 0); break;
+        case Qt::Key_Up: PanBy(0, cellY); break;
+        case Qt::Key_Down: PanBy(0, pelorin::Neg32(cellY)); break;
+        case Qt::Key_PageUp: PanBy(0, view_->height()); break;
+        case Qt::Key_PageDown: PanBy(0, pelorin::Neg32(view_->height())); break;
+        default: break;
     }
 }

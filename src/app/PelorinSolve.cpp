@@ -1,6 +1,8 @@
-// "Solve Maze": the play mode's commands, keys, clicks, strip and the view following the
-// marker. Moves read the walls the last paint pass left in the state; nothing here draws
-// from the random source.
+// "Solve Maze": the play mode's commands, keys, clicks, hints, strip and the view following
+// the marker. Moves read the walls the last paint pass left in the state; nothing here
+// draws from the random source.
+#include <QAction>
+#include <algorithm>
 #include <vector>
 
 #include "CellGeometry.h"
@@ -12,13 +14,30 @@
 
 namespace {
 
-// How far to shift the span [lo, hi) so that it lies within [0, size): not at all when it
-// does, just enough when it does not; a span wider than the view is centred in it.
-std::int64_t ShiftIntoView(std::int64_t lo, std::int64_t hi, std::int64_t size) {
-    if (hi - lo > size) return size / 2 - (lo + hi) / 2;
-    if (lo < 0) return -lo;
-    if (hi > size) return size - hi;
+// The cells the view keeps ahead of the marker in the direction it moves.
+constexpr std::int64_t kCellsAhead = 2;
+
+// A stretch of one axis, in surface pixels: [lo, hi).
+struct Span {
+    std::int64_t lo, hi;
+};
+
+// How far to shift the view's axis of `size` pixels so that `keep` lies within it: not at
+// all when it does, just enough when it does not. When it cannot, the marker is centred.
+std::int64_t ShiftIntoView(Span keep, Span marker, std::int64_t size) {
+    if (keep.hi - keep.lo > size) return size / 2 - (marker.lo + marker.hi) / 2;
+    if (keep.lo < 0) return -keep.lo;
+    if (keep.hi > size) return size - keep.hi;
     return 0;
+}
+
+// What to keep in view along one axis: the marker's span or, after a step along the axis,
+// the marker's cell with the cells ahead of it as far as the picture reaches.
+Span KeepInView(Span marker, Span cell, Span picture, int towards) {
+    const std::int64_t size = cell.hi - cell.lo;
+    if (towards > 0) return {cell.lo, std::max(cell.hi, std::min(cell.hi + kCellsAhead * size, picture.hi))};
+    if (towards < 0) return {std::min(cell.lo, std::max(cell.lo - kCellsAhead * size, picture.lo)), cell.hi};
+    return marker;
 }
 
 // The letters of the trail, or none while the letter grid is not this walk's.
@@ -34,26 +53,71 @@ QString TrailLettersOf(const pelorin::MazeWalk& walk, const pelorin::GeneratedMa
 
 }  // namespace
 
+// Starts or stops the mode; a solved maze starts again instead.
 void TPelorinForm::OptSolveMazeExecute() {
-    if (solve_.IsOn())
-        solve_.Stop();
-    else
+    if (!solve_.IsOn()) {
         solve_.Start(state_.Settings.W, state_.Settings.H);
+        solveClockTick_.start();
+        UpdateMessageCommands();
+        RepaintMaze();
+    } else if (solve_.Walk().Solved()) {
+        SolveAgain();
+    } else {
+        StopSolving();
+    }
+}
+
+void TPelorinForm::StopSolving() {
+    solve_.Stop();
+    solveClockTick_.stop();
+    hint_.reset();
     UpdateMessageCommands();
     RepaintMaze();
 }
 
 // A new maze, new settings or the other style: the walk starts again.
-void TPelorinForm::RestartSolve() { solve_.Restart(state_.Settings.W, state_.Settings.H); }
-
-// Ctrl runs along the corridor; other modifiers leave the key alone.
-bool TPelorinForm::SolveKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const std::optional<pelorin::Direction> direction = WalkDirectionOfKey(key);
-    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
-    if (!direction || (held != Qt::NoModifier && held != Qt::ControlModifier)) return false;
-    SolveMoved(solve_.Step(state_.Pass.Walls, *direction, held == Qt::ControlModifier));
-    return true;
+void TPelorinForm::RestartSolve() {
+    solve_.Restart(state_.Settings.W, state_.Settings.H);
+    hint_.reset();
 }
+
+// The same maze once more, from the start.
+void TPelorinForm::SolveAgain() {
+    RestartSolve();
+    UpdateMessageCommands();
+    FollowMarker(pelorin::NoDirection);
+    RepaintMaze();
+}
+
+void TPelorinForm::WalkKey(Qt::Key key) {
+    if (const auto direction = WalkDirectionOfKey(key)) SolveMoved(solve_.Step(state_.Pass.Walls, *direction, false));
+}
+
+void TPelorinForm::RunKey(Qt::Key key) {
+    if (const auto direction = WalkDirectionOfKey(key)) SolveMoved(solve_.Step(state_.Pass.Walls, *direction, true));
+}
+
+void TPelorinForm::StepBackKey(Qt::Key) { SolveMoved(solve_.Back(state_.Pass.Walls, false)); }
+
+void TPelorinForm::BackToJunctionKey(Qt::Key) { SolveMoved(solve_.Back(state_.Pass.Walls, true)); }
+
+void TPelorinForm::HintKey(Qt::Key) {
+    hint_ = solve_.Hint(state_.Pass.Walls);
+    if (!hint_) return;
+    hintTimer_.start();
+    RepaintMaze();
+}
+
+void TPelorinForm::EndHint() {
+    hintTimer_.stop();
+    if (!hint_) return;
+    hint_.reset();
+    RepaintMaze();
+}
+
+void TPelorinForm::SolveAgainKey(Qt::Key) { SolveAgain(); }
+
+void TPelorinForm::StopSolvingKey(Qt::Key) { StopSolving(); }
 
 void TPelorinForm::SolveClickAt(int x, int y) {
     if (!solve_.IsOn()) return;
@@ -67,19 +131,33 @@ void TPelorinForm::SolveClickAt(int x, int y) {
 // A move that went nowhere changes nothing, not even the picture.
 void TPelorinForm::SolveMoved(TSolveMode::Outcome outcome) {
     if (outcome == TSolveMode::Outcome::Nothing) return;
-    FollowMarker();
+    FollowMarker(solve_.Walk().Heading());
     RepaintMaze();
-    if (outcome == TSolveMode::Outcome::Solved) prompts_->ShowMessage(this, solve_.SolvedText());
+    if (outcome != TSolveMode::Outcome::Solved) return;
+    const auto keys = [](const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); };
+    prompts_->ShowMessage(this, QStringLiteral("%1\n\n%2 or Enter solves this maze again, %3 makes a new one, "
+                                               "Escape stops solving.")
+                                    .arg(solve_.SolvedText(), keys(OptSolveMaze), keys(FileNew)));
 }
 
-void TPelorinForm::FollowMarker() {
+void TPelorinForm::FollowMarker(pelorin::Direction heading) {
     const pelorin::CellGeometry g(state_.Layers(), state_.View.Zoom);
-    const pelorin::Box64 marker = pelorin::MarkerBox(g, solve_.Walk().Marker());
+    const pelorin::WalkCell at = solve_.Walk().Marker();
+    const pelorin::Box64 marker = pelorin::MarkerBox(g, at);
+    const std::int64_t zoom = state_.View.Zoom, left = state_.View.OffsetX, top = state_.View.OffsetY;
+    const int dx = heading < pelorin::NoDirection ? pelorin::kDirectionDx[heading] : 0;
+    const int dy = heading < pelorin::NoDirection ? pelorin::kDirectionDy[heading] : 0;
+    const Span acrossMarker{marker.left, marker.right}, downMarker{marker.top, marker.bottom};
+    const Span acrossCell{g.X(at.X), std::int64_t(g.X(at.X)) + g.CW}, downCell{g.Y(at.Y), std::int64_t(g.Y(at.Y)) + g.CH};
+    const Span acrossPicture{left, left + zoom * state_.Settings.PictureWidthUnits()};
+    const Span downPicture{top, top + zoom * state_.Settings.PictureHeightUnits()};
+    const std::int64_t shiftX =
+        ShiftIntoView(KeepInView(acrossMarker, acrossCell, acrossPicture, dx), acrossMarker, view_->width());
+    const std::int64_t shiftY =
+        ShiftIntoView(KeepInView(downMarker, downCell, downPicture, dy), downMarker, view_->height());
     // Offsets wrap like every drawing coordinate, so the shift is taken modulo 2^32 too.
-    state_.View.OffsetX =
-        pelorin::Add32(state_.View.OffsetX, std::int32_t(ShiftIntoView(marker.left, marker.right, view_->width())));
-    state_.View.OffsetY =
-        pelorin::Add32(state_.View.OffsetY, std::int32_t(ShiftIntoView(marker.top, marker.bottom, view_->height())));
+    state_.View.OffsetX = pelorin::Add32(state_.View.OffsetX, std::int32_t(shiftX));
+    state_.View.OffsetY = pelorin::Add32(state_.View.OffsetY, std::int32_t(shiftY));
 }
 
 // The strip shows while the maze is being solved, the message once it is solved.
@@ -97,5 +175,10 @@ void TPelorinForm::UpdateSolveStrip() {
         walk.Solved() && state_.Display.ShowMsg ? QString::fromLatin1(state_.Pass.FittedMessage) : QString();
     solveStrip_->ShowWalk(walk.Moves(), state_.Display.ShowLetters ? TrailLettersOf(walk, state_.Pass) : QString(),
                           message);
+    UpdateSolveClock();
     solveStrip_->show();
+}
+
+void TPelorinForm::UpdateSolveClock() {
+    if (solveStrip_ && solve_.IsOn()) solveStrip_->ShowTime(solve_.ElapsedMs());
 }

@@ -5,9 +5,11 @@
 #include "ViewGeometry.h"
 #include "Wrap32.h"
 
-// Shows another zoom or pan: repaints and puts the zoom into the caption.
+// Shows another zoom or pan: repaints and puts the zoom into the caption. While solving,
+// the marker stays in view.
 void TPelorinForm::ShowView(const pelorin::ViewState& view) {
     state_.View = view;
+    if (solve_.IsOn()) FollowMarker(pelorin::NoDirection);
     RepaintMaze();
     UpdateCaption();
 }
@@ -74,11 +76,4 @@ void TPelorinForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
     const bool click = button == Qt::LeftButton && view_->Drag.Dragging && !view_->Drag.Panned;
     view_->Drag.Dragging = false;
     if (click) SolveClickAt(x, y);
-}
-
-// The one place that gives the client area's keys their meaning. While the maze is being
-// solved, the walk's keys move the marker; otherwise the arrows move the view.
-bool TPelorinForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (solve_.IsOn()) return SolveKeyDown(key, modifiers);
-    return ViewKeyDown(key, modifiers);
 }

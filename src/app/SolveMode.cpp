@@ -3,6 +3,13 @@
 #include <Qt>
 #include <chrono>
 
+TSolveMode::TSolveMode()
+    : clock_([] {
+          return std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count());
+      }) {}
+
 void TSolveMode::Start(std::int32_t w, std::int32_t h) {
     on_ = true;
     Restart(w, h);
@@ -13,7 +20,8 @@ void TSolveMode::Stop() { on_ = false; }
 void TSolveMode::Restart(std::int32_t w, std::int32_t h) {
     if (!on_) return;
     walk_.Reset(w, h);
-    solvedMs_ = 0;
+    hints_ = 0;
+    startMs_ = solvedMs_ = 0;
 }
 
 TSolveMode::Outcome TSolveMode::Step(const pelorin::AAWallExists& walls, pelorin::Direction direction, bool run) {
@@ -26,21 +34,37 @@ TSolveMode::Outcome TSolveMode::MoveTo(const pelorin::AAWallExists& walls, pelor
     return After(walk_.MoveTo(walls, target), first);
 }
 
+TSolveMode::Outcome TSolveMode::Back(const pelorin::AAWallExists& walls, bool toJunction) {
+    // Only a walk that has moved has a step to take back.
+    return After(toJunction ? walk_.BackToJunction(walls) > 0 : walk_.StepBack(walls), false);
+}
+
+std::optional<pelorin::WalkCell> TSolveMode::Hint(const pelorin::AAWallExists& walls) {
+    const std::optional<pelorin::Direction> way = walk_.WayOut(walls);
+    if (!way) return std::nullopt;
+    ++hints_;
+    const pelorin::WalkCell at = walk_.Marker();
+    return pelorin::WalkCell{at.X + pelorin::kDirectionDx[*way], at.Y + pelorin::kDirectionDy[*way]};
+}
+
 TSolveMode::Outcome TSolveMode::After(bool moved, bool first) {
     if (!moved) return Outcome::Nothing;
-    if (first) firstMoveMs_ = clock_();  // the time counts from the first move
+    if (first) startMs_ = clock_();  // the time counts from the first move
     if (!walk_.Solved()) return Outcome::Moved;
-    solvedMs_ = clock_() - firstMoveMs_;
+    solvedMs_ = clock_() - startMs_;
     return Outcome::Solved;
 }
 
-qint64 TSolveMode::SteadyMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+std::int64_t TSolveMode::ElapsedMs() const {
+    if (!walk_.HasMoved()) return 0;
+    return walk_.Solved() ? solvedMs_ : clock_() - startMs_;
 }
 
 QString TSolveMode::SolvedText() const {
-    return QStringLiteral("Solved in %1 moves (%2).").arg(walk_.Moves()).arg(SolveTimeText(solvedMs_));
+    const QString hints = hints_ == 0   ? QString()
+                          : hints_ == 1 ? QStringLiteral(", 1 hint")
+                                        : QStringLiteral(", %1 hints").arg(hints_);
+    return QStringLiteral("Solved in %1 moves (%2)%3.").arg(walk_.Moves()).arg(SolveTimeText(solvedMs_), hints);
 }
 
 std::optional<pelorin::Direction> WalkDirectionOfKey(int key) {
@@ -57,7 +81,7 @@ std::optional<pelorin::Direction> WalkDirectionOfKey(int key) {
     }
 }
 
-QString SolveTimeText(qint64 ms) {
-    const qint64 seconds = ms / 1000;
+QString SolveTimeText(std::int64_t ms) {
+    const std::int64_t seconds = ms / 1000;
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }

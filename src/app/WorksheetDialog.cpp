@@ -71,8 +71,8 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     Title->setMaxLength(pelorin::MaxSheetTextLength);
     Instructions = new QLineEdit(this);
     Instructions->setMaxLength(pelorin::MaxSheetTextLength);
-    NameLine = new QCheckBox(QStringLiteral("&Name and date line"), this);
-    Answers = new QCheckBox(QStringLiteral("&Answer pages"), this);
+    NameLine = new QCheckBox(QStringLiteral("N&ame and date line"), this);
+    Answers = new QCheckBox(QStringLiteral("Ans&wer pages"), this);
     Difficulty = new QComboBox(this);
     Difficulty->addItem(QStringLiteral("The window's maze (%1)").arg(SizeText(state.Settings.W, state.Settings.H)));
     for (const pelorin::DifficultyChoice& d : pelorin::DifficultyTable())
@@ -99,9 +99,9 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     choices->addRow(QStringLiteral("&Difficulty:"), Difficulty);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(MinLength);
-    lengthRow->addWidget(new QLabel(QStringLiteral("to"), this));
+    lengthRow->addWidget(BuddyLabel(QStringLiteral("&up to"), MaxLength));
     lengthRow->addWidget(MaxLength);
-    choices->addRow(BuddyLabel(QStringLiteral("Solution &length:"), MinLength), lengthRow);
+    choices->addRow(BuddyLabel(QStringLiteral("Solution lengt&h:"), MinLength), lengthRow);
     auto* messageButtons = new QHBoxLayout;
     messageButtons->addWidget(LoadMessages);
     messageButtons->addWidget(Grow);
@@ -122,9 +122,10 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     Problem->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    SaveButton = buttons->addButton(QStringLiteral("&Save PDF..."), QDialogButtonBox::ActionRole);
+    SaveButton = buttons->addButton(QStringLiteral("Sa&ve PDF..."), QDialogButtonBox::ActionRole);
     PrintButton = buttons->addButton(QStringLiteral("Pri&nt..."), QDialogButtonBox::ActionRole);
     CloseButton = buttons->addButton(QDialogButtonBox::Close);
+    CloseButton->setText(QStringLiteral("&Close"));
 
     auto* top = new QHBoxLayout;
     top->addLayout(choices);

@@ -2,12 +2,14 @@
 
 namespace pelorin {
 
-void DrawLayers(const LayerInput& in, const DisplayOptions& display, TCanvas& canvas, std::int32_t scale) {
+void DrawLayers(const LayerInput& in, const DisplayOptions& display, TCanvas& canvas, std::int32_t scale,
+                const UnderLetters& under) {
     if (display.IsTraditional)
         DrawTraditional(in, canvas, scale);
     else
         DrawBoxes(in, canvas, scale);
     if (display.ShowSolution) DrawSolution(in, canvas, scale);
+    if (under) under(in, canvas, scale);
     if (display.ShowLetters) DrawLetters(in, canvas, scale);
 }
 

@@ -1,5 +1,6 @@
 #include "MazeWalk.h"
 
+#include <queue>
 #include <stdexcept>
 
 namespace pelorin {
@@ -39,6 +40,7 @@ void MazeWalk::Reset(std::int32_t w, std::int32_t h) {
     visited_.assign(cells, 0);
     visited_[0] = 1;
     moves_ = 0;
+    heading_ = NoDirection;
     solved_ = false;
 }
 
@@ -88,6 +90,7 @@ bool MazeWalk::WasLeftBehind(WalkCell cell) const {
 void MazeWalk::Advance(Direction direction) {
     const WalkCell next = Neighbour(Marker(), direction);
     ++moves_;
+    heading_ = direction;
     const std::int32_t pos = trailPos_[Index(next)];
     if (pos >= 0) {
         for (std::size_t i = std::size_t(pos) + 1; i < trail_.size(); ++i) trailPos_[Index(trail_[i])] = -1;
@@ -104,6 +107,7 @@ bool MazeWalk::Step(const AAWallExists& walls, Direction direction) {
     const WalkCell marker = Marker();
     if (IsExit(marker, direction)) {
         ++moves_;
+        heading_ = direction;
         solved_ = true;
         return true;
     }
@@ -145,6 +149,51 @@ bool MazeWalk::MoveTo(const AAWallExists& walls, WalkCell target) {
         if (!Passage(walls, c, d)) return false;
     while (Marker() != target) Advance(d);
     return true;
+}
+
+bool MazeWalk::StepBack(const AAWallExists& walls) {
+    if (solved_ || !Fits(walls) || trail_.size() < 2) return false;
+    const WalkCell from = Marker(), to = trail_[trail_.size() - 2];
+    for (Direction d : kDirections)
+        if (Neighbour(from, d) == to) {
+            Advance(d);
+            return true;
+        }
+    return false;  // not reached: the trail's cells are neighbours
+}
+
+std::int32_t MazeWalk::BackToJunction(const AAWallExists& walls) {
+    std::int32_t steps = 0;
+    while (StepBack(walls)) {
+        ++steps;
+        if (CountOpen(walls, Marker()) >= 3) break;
+    }
+    return steps;
+}
+
+std::optional<Direction> MazeWalk::WayOut(const AAWallExists& walls) const {
+    if (solved_ || !Fits(walls)) return std::nullopt;
+    const WalkCell exit{w_ - 1, h_ - 1};
+    if (Marker() == exit) return East;
+    // A search from the bottom-right cell: the first cell that reaches the marker's
+    // neighbour tells the marker which way to go.
+    std::vector<std::int8_t> towardExit(std::size_t(w_) * std::size_t(h_), -1);
+    std::queue<WalkCell> queue;
+    towardExit[Index(exit)] = East;
+    queue.push(exit);
+    while (!queue.empty()) {
+        const WalkCell cell = queue.front();
+        queue.pop();
+        for (Direction d : kDirections) {
+            if (!Passage(walls, cell, d)) continue;
+            const WalkCell next = Neighbour(cell, d);
+            if (towardExit[Index(next)] >= 0) continue;
+            towardExit[Index(next)] = std::int8_t(Opposite(d));
+            if (next == Marker()) return Opposite(d);
+            queue.push(next);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string TrailLetters(const MazeWalk& walk, const std::vector<char>& letters) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,25 @@ public:
     // own cell and cells outside the grid: false, and nothing changes.
     bool MoveTo(const AAWallExists& walls, WalkCell target);
 
+    // One step back along the trail, onto the cell before the marker's: a move like any
+    // other, which leaves the marker's cell behind. False, and nothing changes, on the
+    // start cell, once solved, and with a grid of another size.
+    bool StepBack(const AAWallExists& walls);
+    // Steps back along the trail to the last junction passed (a cell with three or more
+    // open sides, the entrance counted), or to the start cell when there is none; a marker
+    // that stands on a junction goes back to the one before. Returns the steps, each a move.
+    std::int32_t BackToJunction(const AAWallExists& walls);
+
+    // The direction of the first step from the marker on the way out: towards the
+    // bottom-right cell, and East (out through the exit) from it. None once solved, with a
+    // grid of another size, or when no passage leads there.
+    std::optional<Direction> WayOut(const AAWallExists& walls) const;
+
     std::int32_t Width() const { return w_; }
     std::int32_t Height() const { return h_; }
     WalkCell Marker() const { return trail_.back(); }
+    // The direction of the last step taken; NoDirection before the first.
+    Direction Heading() const { return heading_; }
     bool Solved() const { return solved_; }
     std::int64_t Moves() const { return moves_; }
     bool HasMoved() const { return moves_ > 0; }
@@ -89,6 +106,7 @@ private:
     std::vector<std::int32_t> trailPos_;  // per cell: its index in trail_, or -1
     std::vector<std::uint8_t> visited_;
     std::int64_t moves_ = 0;
+    Direction heading_ = NoDirection;
     bool solved_ = false;
 };
 

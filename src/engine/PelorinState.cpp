@@ -69,13 +69,13 @@ GeneratedMaze& PelorinState::GrowPass() {
     return Pass;
 }
 
-void PelorinState::DrawMaze(TCanvas& canvas, std::int32_t scale) {
+void PelorinState::DrawMaze(TCanvas& canvas, std::int32_t scale, const UnderLetters& under) {
     if (Painting) return;
     Painting = true;
     try {
         try {
             GrowPass();
-            DrawLayers(Layers(), Display, canvas, scale);
+            DrawLayers(Layers(), Display, canvas, scale, under);
         } catch (...) {
             SolutionList().swap(Pass.Solution);
             UpdateCaption();

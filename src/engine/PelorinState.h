@@ -46,10 +46,11 @@ struct PelorinState {
     // left at the next maze number.
     GeneratedMaze& GrowPass();
 
-    // The paint pass: regenerates the maze from MazeNumber and draws the selected layers.
-    // A call made while a pass is running does nothing. Exceptions leave through it after
-    // the path is released, the caption rebuilt and Painting cleared.
-    void DrawMaze(TCanvas& canvas, std::int32_t scale);
+    // The paint pass: regenerates the maze from MazeNumber and draws the selected layers,
+    // with `under` between them (see DrawLayers). A call made while a pass is running does
+    // nothing. Exceptions leave through it after the path is released, the caption rebuilt
+    // and Painting cleared.
+    void DrawMaze(TCanvas& canvas, std::int32_t scale, const UnderLetters& under = {});
 
     void UpdateCaption();
     // The caption a paint pass of this state builds, found without running one: the maze is

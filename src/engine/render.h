@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "Canvas.h"
 #include "DisplayOptions.h"
@@ -23,8 +24,14 @@ void DrawSolution(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
 // Draws the maze's letter grid; a maze without one draws nothing.
 void DrawLetters(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
 
+// What one surface alone draws between the layers (the window's walk through the maze): once
+// a pass, over the walls and the solution line and under the letters, with the layers'
+// input and scale. It takes no random draws; pictures, pages and the tool have none.
+using UnderLetters = std::function<void(const LayerInput& in, TCanvas& canvas, std::int32_t scale)>;
+
 // The layers the display options select, in their fixed order: the walls in the chosen
-// style, the solution line, the letter grid.
-void DrawLayers(const LayerInput& in, const DisplayOptions& display, TCanvas& canvas, std::int32_t scale);
+// style, the solution line, then `under` when given, then the letter grid.
+void DrawLayers(const LayerInput& in, const DisplayOptions& display, TCanvas& canvas, std::int32_t scale,
+                const UnderLetters& under = {});
 
 }  // namespace pelorin

@@ -148,7 +148,10 @@ QtCanvas::QtCanvas(QPainter& painter) : d(std::make_unique<Impl>(painter)) {}
 
 QtCanvas::~QtCanvas() { Flush(); }
 
-void QtCanvas::Flush() { d->Flush(); }
+void QtCanvas::Flush() {
+    d->Flush();
+    d->ForgetRecent();  // others may paint over it before the canvas draws again
+}
 
 void QtCanvas::SetGlyphImages(bool enabled) {
     d->glyphImages = enabled && d->raster;

@@ -38,7 +38,8 @@ public:
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
 
-    // Draws whatever the canvas still holds back (batched lines). The destructor flushes.
+    // Draws whatever the canvas still holds back (batched lines), so that others may paint
+    // on the painter before the canvas goes on. The destructor flushes.
     void Flush();
 
     // Turns the glyph images off, so that tests can compare them with plain text drawing.

@@ -16,15 +16,17 @@ std::int64_t MarkerDiameter(const CellGeometry& g) {
 // Thin enough to leave most of a letter readable beside it.
 std::int64_t TrailWidth(const CellGeometry& g) { return std::max<std::int64_t>(1, std::min(g.CW, g.CH) / 12); }
 
+void FillCell(QPainter& painter, const CellGeometry& g, WalkCell c, const Box64& view, const QColor& colour) {
+    const std::int64_t x = g.X(c.X), y = g.Y(c.Y);
+    const Box64 cell = Box64{x, y, x + g.CW, y + g.CH}.Intersected(view);
+    if (!cell.Empty()) painter.fillRect(cell.ToQRect(), colour);
+}
+
 void TintLeftBehind(QPainter& painter, const CellGeometry& g, const MazeWalk& walk, const Box64& view) {
     const QColor tint = LeftBehindTint();
     for (std::int32_t r = 0; r < walk.Height(); ++r)
-        for (std::int32_t c = 0; c < walk.Width(); ++c) {
-            if (!walk.WasLeftBehind({c, r})) continue;
-            const std::int64_t x = g.X(c), y = g.Y(r);
-            const Box64 cell = Box64{x, y, x + g.CW, y + g.CH}.Intersected(view);
-            if (!cell.Empty()) painter.fillRect(cell.ToQRect(), tint);
-        }
+        for (std::int32_t c = 0; c < walk.Width(); ++c)
+            if (walk.WasLeftBehind({c, r})) FillCell(painter, g, {c, r}, view, tint);
 }
 
 // Consecutive cells of the trail are neighbours, so every piece is axis-parallel: drawn
@@ -56,6 +58,8 @@ QColor TrailColour() { return QColor(0, 0, 255); }
 
 QColor LeftBehindTint() { return QColor(0, 0, 255, 40); }
 
+QColor HintColour() { return QColor(255, 160, 0, 150); }
+
 Box64 MarkerBox(const CellGeometry& g, WalkCell cell) {
     const std::int64_t d = MarkerDiameter(g);
     const std::int64_t left = std::int64_t(g.CentreX(cell.X)) - d / 2;
@@ -63,13 +67,15 @@ Box64 MarkerBox(const CellGeometry& g, WalkCell cell) {
     return {left, top, left + d, top + d};
 }
 
-void DrawTrailOverlay(QPainter& painter, const LayerInput& in, std::int32_t scale, const MazeWalk& walk) {
+void DrawTrailOverlay(QPainter& painter, const LayerInput& in, std::int32_t scale, const MazeWalk& walk,
+                      std::optional<WalkCell> hint) {
     if (walk.Width() != in.maze.W || walk.Height() != in.maze.H) return;
     const CellGeometry g(in, scale);
     const Box64 view = VisibleArea(painter);
     painter.save();
     painter.setPen(Qt::NoPen);
     TintLeftBehind(painter, g, walk, view);
+    if (hint) FillCell(painter, g, *hint, view, HintColour());
     DrawTrailLine(painter, g, walk, view);
     DrawMarker(painter, g, walk.Marker(), view);
     painter.restore();

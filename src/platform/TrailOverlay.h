@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include <QColor>
 
@@ -12,21 +13,26 @@ class QPainter;
 
 namespace pelorin {
 
-// A walk through the maze drawn over the maze's layers, on screen only: the cells left
-// behind faintly tinted, the trail as a line through the centres of its cells and the
-// marker as a filled circle in its last cell, all in one colour of their own (not the
-// walls' black, the solution's gray or the message's red).
+// A walk through the maze drawn on screen only, over the walls and the solution line and
+// under the letters (see UnderLetters): the cells left behind faintly tinted, the trail as
+// a line through the centres of its cells and the marker as a filled circle in its last
+// cell, all in one colour of their own (not the walls' black, the solution's gray or the
+// message's red); and, for a moment after a hint, the cell the hint points to.
 QColor TrailColour();
 // The tint of the cells left behind: the trail colour, mostly transparent, so that walls
 // and letters show through it.
 QColor LeftBehindTint();
 
+// The hint's cell: an amber of its own, half transparent so that the walls show through.
+QColor HintColour();
+
 // The box of the marker's circle when it stands in `cell`, in surface pixels.
 Box64 MarkerBox(const CellGeometry& g, WalkCell cell);
 
-// Paints `walk` over the maze of `in` at `scale`; nothing when the walk is not on a grid
-// of the maze's size. Only what reaches the painter's device is drawn, so any offsets
-// are safe.
-void DrawTrailOverlay(QPainter& painter, const LayerInput& in, std::int32_t scale, const MazeWalk& walk);
+// Paints `walk` over the maze of `in` at `scale`, with `hint` (a cell of the grid or the
+// one just outside the exit) marked; nothing when the walk is not on a grid of the maze's
+// size. Only what reaches the painter's device is drawn, so any offsets are safe.
+void DrawTrailOverlay(QPainter& painter, const LayerInput& in, std::int32_t scale, const MazeWalk& walk,
+                      std::optional<WalkCell> hint = std::nullopt);
 
 }  // namespace pelorin

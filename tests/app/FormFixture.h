@@ -59,9 +59,9 @@ public:
     bool failPaints = false;
 
 protected:
-    void DrawOn(pelorin::TCanvas& canvas) override {
+    void DrawOn(pelorin::TCanvas& canvas, const pelorin::UnderLetters& under) override {
         ++paints;
-        if (!failPaints) return TPelorinForm::DrawOn(canvas);
+        if (!failPaints) return TPelorinForm::DrawOn(canvas, under);
         FailingCanvas failing(&canvas);
         State().DrawMaze(failing, State().View.Zoom);
     }

@@ -95,11 +95,13 @@ void CommandsTest::commandList_data() {
     row(12, "Show &Solution", {K("F1")}, true, true, false);
     row(13, "Set M&essage...", {K("Shift+Ctrl+M")}, false, false, false);
     row(14, "&Highlight Message", {K("Ctrl+H")}, true, false, false);
-    row(15, "&Solve Maze", {K("F2")}, true, true, false);
+    row(15, "Sol&ve Maze", {K("F2")}, true, true, false);
     row(16, "&Worksheets...", {K("Shift+Ctrl+P")}, false, true, false);
-    row(17, "Export Picture...", {K("Ctrl+E")}, false, true, false);
-    row(18, "Copy Picture", {K("Ctrl+C")}, false, true, false);
-    row(19, "Fit to &Window", {K("Ctrl+0")}, false, true, false);
+    row(17, "Exp&ort Picture...", {K("Ctrl+E")}, false, true, false);
+    row(18, "&Copy Picture", {K("Ctrl+C")}, false, true, false);
+    row(19, "&Fit to Window", {K("Ctrl+0")}, false, true, false);
+    row(20, "&Keyboard Shortcuts", {}, false, true, false);
+    row(21, "&About Pelorin", {}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -110,7 +112,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 20);
+    QCOMPARE(fx.form.ActionList.size(), 22);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -124,11 +126,13 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     FormFixture fx;
     TPelorinForm& f = fx.form;
     const QList<QAction*> bar = f.menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
     QCOMPARE(bar[0]->menu(), f.FileMenuMain);
     QCOMPARE(bar[1]->text(), QStringLiteral("&Options"));
     QCOMPARE(bar[1]->menu(), f.OptionsMainMenu);
+    QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+    QCOMPARE(bar[2]->menu(), f.HelpMainMenu);
 
     const QList<QAction*> file = {f.FileNew, f.FileSeed, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
                                   nullptr, f.FilePrint, f.FilePrintSetup, f.FileWorksheets, f.FileExport, f.CopyPicture, nullptr,
@@ -144,15 +148,16 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     QCOMPARE(Shape(f.FileMenuMain), file);
     QCOMPARE(Shape(f.OptionsMainMenu), options);
     QCOMPARE(Shape(f.PopupMenu), popup);
+    QCOMPARE(Shape(f.HelpMainMenu), QList<QAction*>({f.HelpShortcuts, f.HelpAbout}));
 
-    // Every command stands once in each menu tree.
-    QList<QAction*> mainTree = Shape(f.FileMenuMain) + Shape(f.OptionsMainMenu);
+    // Every command stands once in the main menu and, but for the Help menu's, once in the popup.
+    QList<QAction*> mainTree = Shape(f.FileMenuMain) + Shape(f.OptionsMainMenu) + Shape(f.HelpMainMenu);
     mainTree.removeAll(nullptr);
     QList<QAction*> popupTree = Shape(f.PopupMenu);
     popupTree.removeAll(nullptr);
     for (QAction* a : f.ActionList) {
         QCOMPARE(mainTree.count(a), 1);
-        QCOMPARE(popupTree.count(a), 1);
+        QCOMPARE(popupTree.count(a), a == f.HelpShortcuts || a == f.HelpAbout ? 0 : 1);
     }
 }
 

@@ -1,5 +1,5 @@
-// "Solve Maze": the command, the marker's moves by keys and clicks, the exit, the strip and
-// what starts the walk again.
+// "Solve Maze": the command, the marker's moves by keys and clicks, hints, the exit and what
+// follows it, the strip with its clock, and what starts the walk again.
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -12,11 +12,13 @@
 namespace {
 
 // Runs moves written as words: R L U D are the arrows, ^R a run with Ctrl, d a s w the
-// letter keys, +R the arrow with Shift, c3,0 a click on that cell.
+// letter keys, +R the arrow with Shift, B Backspace (+B with Shift), H a hint, c3,0 a click
+// on that cell.
 void Play(SolveFixture& fx, const QString& moves) {
     static const QHash<QChar, Qt::Key> keys = {{u'R', Qt::Key_Right}, {u'L', Qt::Key_Left}, {u'U', Qt::Key_Up},
                                                {u'D', Qt::Key_Down},  {u'd', Qt::Key_D},    {u'a', Qt::Key_A},
-                                               {u's', Qt::Key_S},     {u'w', Qt::Key_W}};
+                                               {u's', Qt::Key_S},     {u'w', Qt::Key_W},    {u'B', Qt::Key_Backspace},
+                                               {u'H', Qt::Key_H}};
     for (const QString& move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (move.startsWith(QLatin1Char('c'))) {
             const QStringList at = move.mid(1).split(QLatin1Char(','));
@@ -50,6 +52,9 @@ QString Passages(const pelorin::AAWallExists& walls) {
     return text;
 }
 
+const QRegularExpression kSolvedText(QStringLiteral("^Solved in (\\d+) moves \\((\\d+):(\\d\\d)\\)\\.\n"));
+const QString kWhatNow = QStringLiteral("\n\nF2 or Enter solves this maze again, Ctrl+N makes a new one, Escape stops solving.");
+
 }  // namespace
 
 class SolveTest : public QObject {
@@ -60,6 +65,12 @@ private slots:
     void moves();
     void keysAreTheClientAreasOnlyWhileSolving();
     void exitShowsTheMovesAndTheTime();
+    void hintBlinksTheNextCellOnce();
+    void solvedMessageCountsTheHints_data();
+    void solvedMessageCountsTheHints();
+    void whatTheKeysDoAfterTheExit_data();
+    void whatTheKeysDoAfterTheExit();
+    void stripClockRunsFromTheFirstMoveToTheExit();
     void stripListsTheTrailsLettersAndRevealsTheMessage();
     void whatStartsTheWalkAgain();
     void nextMazeIsTheSameWithTheModeOn();
@@ -121,6 +132,11 @@ void SolveTest::moves_data() {
     row("a click out of line", "c1,1", "0,0", 0, "");
     row("a click across a wall", "c0,2 c0,3", "0,0", 0, "");
     row("a click on the marker", "c0,0", "0,0", 0, "");
+    row("Backspace steps back along the trail", "R R D B", "0,0 1,0 2,0", 4, "2,1");
+    row("Backspace on the start cell", "B", "0,0", 0, "");
+    row("Shift+Backspace back to the last junction", "R R D R D R +B", "0,0 1,0 2,0", 10, "2,1 3,1 3,2 4,2");
+    row("Shift+Backspace on a junction, to the one before", "R R +B", "0,0", 4, "1,0 2,0");
+    row("a hint is no move", "R H", "0,0 1,0", 1, "");
 }
 
 void SolveTest::moves() {
@@ -171,7 +187,7 @@ void SolveTest::keysAreTheClientAreasOnlyWhileSolving() {
 // runs from the first move to the exit, on a clock the test sets.
 void SolveTest::exitShowsTheMovesAndTheTime() {
     SolveFixture fx;
-    qint64 now = 1000;
+    std::int64_t now = 1000;
     fx.form.SetSolveClock([&now] { return now; });
     fx.TurnOn();
     const QString way = WayOut(fx.Engine());
@@ -183,13 +199,14 @@ void SolveTest::exitShowsTheMovesAndTheTime() {
     now = 68999;  // 63.999 s after the first move, 28.999 s after the one before the exit
     Play(fx, "R");
     QVERIFY(fx.Walk().Solved());
-    QCOMPARE(fx.prompts.messages, QStringList{QStringLiteral("Solved in 10 moves (1:03).")});
+    QCOMPARE(fx.prompts.messages, QStringList{QStringLiteral("Solved in 10 moves (1:03).") + kWhatNow});
 
     // The marker stays at the exit; nothing moves and nothing is said again.
-    Play(fx, "L U c0,3 ^L");
+    Play(fx, "L U c0,3 ^L B +B H");
     QCOMPARE(fx.Marker(), QStringLiteral("4,3"));
     QCOMPARE(fx.Walk().Moves(), 10);
     QCOMPARE(fx.prompts.messages.size(), 1);
+    QCOMPARE(fx.form.Solve().Hints(), 0);
 
     // Until a new maze.
     fx.prompts.answers = {QString::number(SolveFixture::kMaze)};
@@ -198,7 +215,125 @@ void SolveTest::exitShowsTheMovesAndTheTime() {
     now = 70000;
     Play(fx, "R");
     QCOMPARE(fx.prompts.messages.size(), 2);
-    QCOMPARE(fx.prompts.messages[1], QStringLiteral("Solved in 8 moves (0:01)."));  // timed from its own first move
+    QCOMPARE(fx.prompts.messages[1], QStringLiteral("Solved in 8 moves (0:01).") + kWhatNow);  // timed from its own first move
+}
+
+// H blinks the next cell on the way out once, moving nothing; off the way it points back.
+void SolveTest::hintBlinksTheNextCellOnce() {
+    SolveFixture fx;
+    fx.TurnOn();
+    QVERIFY(!fx.form.HintShown());
+    const int paints = fx.form.paints;
+    const QList<std::pair<QString, pelorin::WalkCell>> cases = {
+        {QString(), {1, 0}},                      // from the start
+        {QStringLiteral("D"), {0, 0}},            // off the way: back towards it
+        {QStringLiteral("U R R D R D R D"), {5, 3}},  // in the last cell: out through the exit
+    };
+    int hints = 0;
+    for (const auto& [moves, cell] : cases) {
+        Play(fx, moves);
+        const std::int64_t steps = fx.Walk().Moves();
+        fx.Key(Qt::Key_H);
+        QVERIFY2(fx.form.HintShown() == cell, qPrintable(moves));
+        QCOMPARE(fx.Walk().Moves(), steps);
+        QCOMPARE(fx.form.Solve().Hints(), ++hints);
+        QTRY_VERIFY(!fx.form.HintShown());
+    }
+    QVERIFY(fx.form.paints > paints + 2 * int(cases.size()));  // shown and taken away again
+}
+
+// The hints asked for stand in the final message, none exactly as without hints.
+void SolveTest::solvedMessageCountsTheHints_data() {
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << "Solved in 8 moves (0:08).";
+    QTest::newRow("one") << 1 << "Solved in 8 moves (0:08), 1 hint.";
+    QTest::newRow("two") << 2 << "Solved in 8 moves (0:08), 2 hints.";
+}
+
+void SolveTest::solvedMessageCountsTheHints() {
+    QFETCH(int, hints);
+    QFETCH(QString, text);
+    SolveFixture fx;
+    std::int64_t now = 0;
+    fx.form.SetSolveClock([&now] { return now; });
+    fx.TurnOn();
+    Play(fx, "R");
+    for (int i = 0; i < hints; ++i) fx.Key(Qt::Key_H);
+    now = 8999;
+    Play(fx, "R D R D R D R");
+    QCOMPARE(fx.prompts.messages, QStringList{text + kWhatNow});
+}
+
+// Once solved, F2 and Enter start the same maze again, Ctrl+N a new one, Escape stops;
+// before, F2 and Escape stop and Enter does nothing.
+void SolveTest::whatTheKeysDoAfterTheExit_data() {
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("fresh");
+    QTest::addColumn<bool>("newMaze");
+    QTest::newRow("solved, F2") << true << int(Qt::Key_F2) << 0 << true << true << false;
+    QTest::newRow("solved, Enter") << true << int(Qt::Key_Return) << 0 << true << true << false;
+    QTest::newRow("solved, keypad Enter") << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << true
+                                          << false;
+    QTest::newRow("solved, Ctrl+N") << true << int(Qt::Key_N) << int(Qt::ControlModifier) << true << true << true;
+    QTest::newRow("solved, Escape") << true << int(Qt::Key_Escape) << 0 << false << false << false;
+    QTest::newRow("solving, F2") << false << int(Qt::Key_F2) << 0 << false << false << false;
+    QTest::newRow("solving, Enter") << false << int(Qt::Key_Return) << 0 << true << false << false;
+    QTest::newRow("solving, Escape") << false << int(Qt::Key_Escape) << 0 << false << false << false;
+}
+
+void SolveTest::whatTheKeysDoAfterTheExit() {
+    QFETCH(bool, solved);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, on);
+    QFETCH(bool, fresh);
+    QFETCH(bool, newMaze);
+    SolveFixture fx;
+    std::int64_t now = 100;
+    fx.form.SetSolveClock([&now] { return now; });
+    fx.TurnOn();
+    Play(fx, "R H R");
+    now = 5100;
+    if (solved) Play(fx, "D R D R D R");
+    QCOMPARE(fx.Walk().Solved(), solved);
+    const std::int64_t moves = fx.Walk().Moves();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fx.form.Solve().IsOn(), on);
+    QCOMPARE(fx.form.OptSolveMaze->isChecked(), on);
+    QCOMPARE(fx.state().MazeNumber != SolveFixture::kMaze, newMaze);
+    if (!on) return;
+    QCOMPARE(fx.Walk().Moves(), fresh ? 0 : moves);
+    QCOMPARE(fx.form.Solve().Hints(), fresh ? 0 : 1);
+    QCOMPARE(fx.form.Solve().ElapsedMs() == 0, fresh);
+    QCOMPARE(fx.form.SolveStrip()->Moves->text(), QStringLiteral("Moves: %1").arg(fresh ? 0 : moves));
+    if (fresh) QCOMPARE(fx.Trail(), QStringLiteral("0,0"));
+}
+
+// The strip's clock runs from the first move and stops at the exit.
+void SolveTest::stripClockRunsFromTheFirstMoveToTheExit() {
+    SolveFixture fx;
+    std::int64_t now = 1000;
+    fx.form.SetSolveClock([&now] { return now; });
+    fx.TurnOn();
+    TSolveStrip* strip = fx.form.SolveStrip();
+    QCOMPARE(strip->Time->text(), QStringLiteral("Time: 0:00"));
+    now = 60000;
+    QTest::qWait(2 * TPelorinForm::SolveClockTickMs);
+    QCOMPARE(strip->Time->text(), QStringLiteral("Time: 0:00"));  // not before the first move
+
+    Play(fx, "R");
+    now = 60000 + 7999;
+    QTRY_COMPARE(strip->Time->text(), QStringLiteral("Time: 0:07"));
+    now = 60000 + 8000;
+    QTRY_COMPARE(strip->Time->text(), QStringLiteral("Time: 0:08"));
+    Play(fx, "R D R D R D R");
+    now = 60000 + 500000;
+    QTest::qWait(2 * TPelorinForm::SolveClockTickMs);
+    QCOMPARE(strip->Time->text(), QStringLiteral("Time: 0:08"));
 }
 
 void SolveTest::stripListsTheTrailsLettersAndRevealsTheMessage() {

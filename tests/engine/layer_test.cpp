@@ -150,3 +150,37 @@ TEST(DrawSolution, RunsFromOutsideTheEntranceThroughEveryCentreToOutsideTheExit)
     EXPECT_EQ(rec.Lines(), (Lines{"pen_width 3", "pen_color gray", "move_to 5 41", "line_to 40 41",
                                   "line_to 40 77", "line_to 75 77", "line_to 110 77"}));
 }
+
+// What one surface draws between the layers comes after the walls and the solution line and
+// before the letters, once a pass, whichever layers are shown; the layers stay as they were.
+TEST(DrawLayers, UnderLettersComesBetweenTheSolutionAndTheLetters) {
+    for (const bool letters : {true, false}) {
+        SCOPED_TRACE(letters ? "letters shown" : "letters hidden");
+        RandomSource rng;
+        PelorinState st = Fixture(6, 5, rng);
+        st.Display.ShowSolution = true;
+        st.Display.ShowLetters = letters;
+
+        RecordingCanvas plain;
+        st.DrawMaze(plain, 2);
+        const auto next = rng.State();
+        st.Display.ShowLetters = false;
+        RecordingCanvas below;
+        st.DrawMaze(below, 2);
+        st.Display.ShowLetters = letters;
+
+        RecordingCanvas rec;
+        std::vector<std::size_t> calls;
+        st.DrawMaze(rec, 2, [&](const LayerInput& in, TCanvas& canvas, std::int32_t scale) {
+            EXPECT_EQ(&canvas, &rec);
+            EXPECT_EQ(scale, 2);
+            EXPECT_EQ(&in.maze, &st.Pass);
+            calls.push_back(rec.ops.size());
+        });
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0], below.ops.size());  // the walls and the solution line, and nothing else yet
+        EXPECT_EQ(rec.Lines(), plain.Lines());
+        EXPECT_GT(rec.ops.size(), letters ? below.ops.size() + 30 : 0);
+        EXPECT_EQ(rng.State(), next);
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -57,7 +58,7 @@ std::string LeftBehind(const MazeWalk& walk) {
 }
 
 struct Action {
-    char kind;  // 's' step, 'r' run (Ctrl), 'c' click
+    char kind;  // 's' step, 'r' run (Ctrl), 'c' click, 'b' a step back, 'j' back to the last junction
     Direction direction;
     WalkCell target;
     std::int32_t result;  // Step and MoveTo: 1 for true; Run: the steps taken
@@ -76,6 +77,12 @@ Action R(Direction d, int result, const char* trail, std::int64_t moves, const c
 Action C(std::int32_t x, std::int32_t y, int result, const char* trail, std::int64_t moves, const char* left,
          bool solved = false) {
     return {'c', NoDirection, {x, y}, result, trail, moves, left, solved};
+}
+Action B(int result, const char* trail, std::int64_t moves, const char* left, bool solved = false) {
+    return {'b', NoDirection, {}, result, trail, moves, left, solved};
+}
+Action J(int result, const char* trail, std::int64_t moves, const char* left, bool solved = false) {
+    return {'j', NoDirection, {}, result, trail, moves, left, solved};
 }
 
 struct Script {
@@ -120,6 +127,8 @@ TEST_P(MazeWalkScripts, FollowTheDrawnMaze) {
         switch (a.kind) {
             case 's': result = walk.Step(kMaze, a.direction) ? 1 : 0; break;
             case 'r': result = walk.Run(kMaze, a.direction); break;
+            case 'b': result = walk.StepBack(kMaze) ? 1 : 0; break;
+            case 'j': result = walk.BackToJunction(kMaze); break;
             default: result = walk.MoveTo(kMaze, a.target) ? 1 : 0; break;
         }
         EXPECT_EQ(result, a.result);
@@ -161,6 +170,28 @@ INSTANTIATE_TEST_SUITE_P(
                    S(East, 1, "0,0 1,0 1,1 1,2 2,2 3,2", 12, "2,0 0,1 0,2", true),  // the exit
                    S(West, 0, "0,0 1,0 1,1 1,2 2,2 3,2", 12, "2,0 0,1 0,2", true),
                    S(East, 0, "0,0 1,0 1,1 1,2 2,2 3,2", 12, "2,0 0,1 0,2", true),
+                   B(0, "0,0 1,0 1,1 1,2 2,2 3,2", 12, "2,0 0,1 0,2", true),  // nothing goes back out
+                   J(0, "0,0 1,0 1,1 1,2 2,2 3,2", 12, "2,0 0,1 0,2", true),
+               }},
+        Script{"Back",
+               {
+                   B(0, "0,0", 0, ""),  // nothing to go back to
+                   J(0, "0,0", 0, ""),
+                   S(East, 1, "0,0 1,0", 1, ""),
+                   S(East, 1, "0,0 1,0 2,0", 2, ""),
+                   S(East, 1, "0,0 1,0 2,0 3,0", 3, ""),
+                   S(South, 1, "0,0 1,0 2,0 3,0 3,1", 4, ""),
+                   B(1, "0,0 1,0 2,0 3,0", 5, "3,1"),
+                   J(2, "0,0 1,0", 7, "2,0 3,0 3,1"),  // round the bend to the junction
+                   S(South, 1, "0,0 1,0 1,1", 8, "2,0 3,0 3,1"),
+                   S(South, 1, "0,0 1,0 1,1 1,2", 9, "2,0 3,0 3,1"),
+                   S(East, 1, "0,0 1,0 1,1 1,2 2,2", 10, "2,0 3,0 3,1"),
+                   S(East, 1, "0,0 1,0 1,1 1,2 2,2 3,2", 11, "2,0 3,0 3,1"),
+                   J(1, "0,0 1,0 1,1 1,2 2,2", 12, "2,0 3,0 3,1 3,2"),
+                   J(2, "0,0 1,0 1,1", 14, "2,0 3,0 3,1 1,2 2,2 3,2"),       // from a junction to the one before
+                   J(1, "0,0 1,0", 15, "2,0 3,0 1,1 3,1 1,2 2,2 3,2"),       // junctions side by side
+                   J(1, "0,0", 16, "1,0 2,0 3,0 1,1 3,1 1,2 2,2 3,2"),      // none left: the start cell
+                   J(0, "0,0", 16, "1,0 2,0 3,0 1,1 3,1 1,2 2,2 3,2"),
                }},
         Script{"Runs",
                {
@@ -273,6 +304,54 @@ TEST(MazeWalk, TrailLetters) {
     EXPECT_THROW(TrailLetters(walk, std::vector<char>(13, 'x')), std::invalid_argument);
 }
 
+TEST(MazeWalk, HeadingIsTheDirectionOfTheLastStep) {
+    MazeWalk walk(4, 3);
+    EXPECT_EQ(walk.Heading(), NoDirection);
+    EXPECT_FALSE(walk.Step(kMaze, West));
+    EXPECT_EQ(walk.Heading(), NoDirection);  // a refused step is no step
+    EXPECT_EQ(walk.Run(kMaze, East), 1);
+    EXPECT_EQ(walk.Heading(), East);
+    EXPECT_EQ(walk.Run(kMaze, East), 3);  // round the bend
+    EXPECT_EQ(walk.Heading(), South);
+    EXPECT_TRUE(walk.StepBack(kMaze));
+    EXPECT_EQ(walk.Heading(), North);
+    EXPECT_TRUE(walk.MoveTo(kMaze, {1, 0}));
+    EXPECT_EQ(walk.Heading(), West);
+    EXPECT_TRUE(walk.MoveTo(kMaze, {1, 2}));
+    EXPECT_EQ(walk.Heading(), South);
+    EXPECT_TRUE(walk.MoveTo(kMaze, {3, 2}));
+    EXPECT_TRUE(walk.Step(kMaze, East));  // the exit
+    EXPECT_TRUE(walk.Solved());
+    EXPECT_EQ(walk.Heading(), East);
+    walk.Reset(4, 3);
+    EXPECT_EQ(walk.Heading(), NoDirection);
+}
+
+TEST(MazeWalk, WayOutPointsAlongThePathToTheExit) {
+    MazeWalk walk(4, 3);
+    EXPECT_EQ(walk.WayOut(kMaze), std::optional<Direction>(East));
+    ASSERT_EQ(walk.Run(kMaze, East), 1);
+    ASSERT_EQ(walk.Run(kMaze, East), 3);  // off the way, in the dead end (3,1)
+    EXPECT_EQ(walk.WayOut(kMaze), std::optional<Direction>(North));
+    ASSERT_TRUE(walk.StepBack(kMaze));
+    EXPECT_EQ(walk.WayOut(kMaze), std::optional<Direction>(West));
+    ASSERT_TRUE(walk.MoveTo(kMaze, {1, 0}));
+    EXPECT_EQ(walk.WayOut(kMaze), std::optional<Direction>(South));
+    ASSERT_TRUE(walk.MoveTo(kMaze, {1, 2}));
+    EXPECT_EQ(walk.WayOut(kMaze), std::optional<Direction>(East));
+    ASSERT_TRUE(walk.MoveTo(kMaze, {3, 2}));
+    EXPECT_EQ(walk.WayOut(kMaze), std::optional<Direction>(East));  // out through the exit
+    EXPECT_EQ(walk.Moves(), 11);                                    // asking moves nothing
+    ASSERT_TRUE(walk.Step(kMaze, East));
+    EXPECT_EQ(walk.WayOut(kMaze), std::nullopt);  // solved
+
+    MazeWalk other(4, 3);
+    EXPECT_EQ(other.WayOut(AAWallExists(3, std::vector<WallCell>(3))), std::nullopt);  // a grid of another size
+    EXPECT_EQ(other.WayOut(AAWallExists(3, std::vector<WallCell>(4))), std::nullopt);  // walled in
+    MazeWalk one;
+    EXPECT_EQ(one.WayOut(AAWallExists(1, std::vector<WallCell>(1))), std::optional<Direction>(East));
+}
+
 namespace {
 
 // The maze as a tree hung from (0, 0), worked out with a breadth-first search.
@@ -354,7 +433,18 @@ TEST(MazeWalk, LongRandomWalksKeepTheTreePath) {
                 const WalkCell from = walk.Marker();
                 const Direction d = Direction(pick() % 4);
                 const bool exits = from == WalkCell{w - 1, h - 1} && d == East;
-                const unsigned kind = pick() % 8;
+                const WalkCell exit{w - 1, h - 1};
+                if (from == exit) {
+                    ASSERT_EQ(walk.WayOut(walls), std::optional<Direction>(East));
+                } else {
+                    const auto way = tree.Between(from, exit);
+                    const Direction first = way[1].X > from.X   ? East
+                                            : way[1].X < from.X ? West
+                                            : way[1].Y > from.Y ? South
+                                                                : North;
+                    ASSERT_EQ(walk.WayOut(walls), std::optional<Direction>(first));
+                }
+                const unsigned kind = pick() % 10;
                 if (kind < 5) {
                     const bool expected = exits || tree.Open(from, d);
                     ASSERT_EQ(walk.Step(walls, d), expected);
@@ -373,6 +463,18 @@ TEST(MazeWalk, LongRandomWalksKeepTheTreePath) {
                         }
                         ASSERT_TRUE((tree.Sides(to) != 2 || to == WalkCell{0, 0} || to == WalkCell{w - 1, h - 1}));
                     }
+                } else if (kind >= 8) {
+                    // Back along the path from the root: one cell, or to the nearest junction.
+                    const auto path = tree.FromRoot(from);
+                    std::size_t at = path.size() - 1;
+                    while (at > 0) {
+                        --at;
+                        if (kind == 8 || tree.Sides(path[at]) >= 3) break;
+                    }
+                    const std::int32_t steps = std::int32_t(path.size() - 1 - at);
+                    ASSERT_EQ(kind == 8 ? std::int32_t(walk.StepBack(walls)) : walk.BackToJunction(walls), steps);
+                    ASSERT_EQ(walk.Marker(), path[at]);
+                    moves += steps;
                 } else {
                     const WalkCell to{std::int32_t(pick() % unsigned(w + 2)) - 1, std::int32_t(pick() % unsigned(h + 2)) - 1};
                     bool expected = tree.In(to) && !(to == from) && (to.X == from.X || to.Y == from.Y);

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Starts a private X server, runs the program in it and drives it with xdotool: a maze
 # number typed into "Set Maze #", "Generate New Maze", "Show Letters", a drag,
-# "Recenter", "Fit to Window" and "Solve Maze" walked out with the arrow keys. Checks the
-# caption after each step and compares screenshots of the client area with pelorin-cli's
-# rendering of the same maze.
+# "Recenter", "Fit to Window", "Solve Maze" walked out with the arrow keys and, after Enter,
+# once more, and the Help menu opened by its access key. Checks the caption after each step
+# and compares screenshots of the client area with pelorin-cli's rendering of the same maze.
 #   window_test.sh PELORIN PELORIN_CLI WINDOW_SHOT_COMPARE
 set -u
 PELORIN=$1 CLI=$2 COMPARE=$3
@@ -149,6 +149,29 @@ xdotool windowfocus --sync "$BOX"; sleep 0.2; xdotool key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Pelorin$' >/dev/null || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^Pelorin$' >/dev/null && fail "the message box did not close"
 wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom "$FIT_ZOOM")"
+
+# Enter starts the same maze again: the way out solves it once more. Escape then stops
+# solving, and Recenter shows the maze as pelorin-cli draws it, without the trail.
+key Return
+sleep 0.3
+xdotool key --delay 15 $keys
+BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin$' | head -1)
+[ -n "$BOX" ] || fail "Enter did not start the maze again"
+xdotool windowfocus --sync "$BOX"; sleep 0.2; xdotool key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Pelorin$' >/dev/null || break; sleep 0.1; done
+key Escape
+key F5
+shoot_and_compare stopped 0 0 --maze "$NEXT" --letters --zoom "$FIT_ZOOM"
+
+# The access keys: Alt+H opens the Help menu, K its Keyboard Shortcuts; Escape closes it.
+key alt+h
+sleep 0.3
+xdotool key k
+HELP=$(timeout 20 xdotool search --sync --onlyvisible --name '^Keyboard Shortcuts$' | head -1)
+[ -n "$HELP" ] || fail "Alt+H, K opened no Keyboard Shortcuts window"
+xdotool windowfocus --sync "$HELP"; sleep 0.2; xdotool key Escape
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Keyboard Shortcuts$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Keyboard Shortcuts$' >/dev/null && fail "Escape did not close Keyboard Shortcuts"
 
 # Exit ends the program.
 key ctrl+q

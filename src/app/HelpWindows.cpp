@@ -1,0 +1,71 @@
+#include "HelpWindows.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "PelorinVersion.h"
+
+namespace {
+
+QPushButton* AddCloseButton(QDialog& dialog, QVBoxLayout& layout) {
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("&Close"));
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
+    return close;
+}
+
+}  // namespace
+
+TShortcutsWindow::TShortcutsWindow(const QList<ShortcutRow>& rows, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    List = new QTreeWidget(this);
+    List->setColumnCount(2);
+    List->setHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Action")});
+    List->setRootIsDecorated(false);
+    List->setWordWrap(true);
+    QTreeWidgetItem* group = nullptr;
+    for (const ShortcutRow& row : rows) {
+        if (!group || group->text(0) != row.group) {
+            group = new QTreeWidgetItem(List, {row.group});
+            group->setFirstColumnSpanned(true);
+            QFont bold = group->font(0);
+            bold.setBold(true);
+            group->setFont(0, bold);
+        }
+        new QTreeWidgetItem(group, {row.keys, row.what});
+    }
+    List->expandAll();
+    List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    List->header()->setStretchLastSection(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(List);
+    CloseButton = AddCloseButton(*this, *layout);
+
+    // Tall enough to read without scrolling where the screen allows, never beyond it.
+    const QSize wanted(760, 640);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? wanted.boundedTo(screen->availableSize() * 9 / 10) : wanted);
+}
+
+TAboutWindow::TAboutWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About Pelorin"));
+    Text = new QLabel(this);
+    Text->setTextFormat(Qt::RichText);
+    Text->setOpenExternalLinks(true);
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    Text->setText(QStringLiteral("<h3>Pelorin %1</h3><p>%2</p><p>Licence: %3</p><p><a href=\"%4\">%4</a></p>")
+                      .arg(QStringLiteral(PELORIN_VERSION), QStringLiteral(PELORIN_DESCRIPTION).toHtmlEscaped(),
+                           QStringLiteral(PELORIN_LICENSE), QStringLiteral(PELORIN_HOMEPAGE).toHtmlEscaped()));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text);
+    CloseButton = AddCloseButton(*this, *layout);
+}

@@ -1,0 +1,112 @@
+// Every key and mouse action of the client area in one place: the table the client area's
+// keys are dispatched through, what the mouse and the other keys do, and the rows the
+// Keyboard Shortcuts window shows, made from these tables and the command table.
+#include <QAction>
+
+#include "HelpWindows.h"
+#include "PelorinForm.h"
+
+namespace {
+
+QList<QKeyCombination> Keys(Qt::KeyboardModifiers modifiers, std::initializer_list<Qt::Key> keys) {
+    QList<QKeyCombination> combinations;
+    for (Qt::Key key : keys) combinations.append(QKeyCombination(modifiers, key));
+    return combinations;
+}
+
+const std::initializer_list<Qt::Key> kArrows = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+const std::initializer_list<Qt::Key> kLetterArrows = {Qt::Key_W, Qt::Key_A, Qt::Key_S, Qt::Key_D};
+
+QString KeysText(const QList<QKeyCombination>& keys) {
+    QStringList names;
+    for (QKeyCombination key : keys) names << QKeySequence(key).toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+QString GroupOf(TPelorinForm::KeyMode mode) {
+    switch (mode) {
+        case TPelorinForm::KeyMode::Viewing: return QStringLiteral("In the maze");
+        case TPelorinForm::KeyMode::Always: return QStringLiteral("In the maze, also while solving");
+        case TPelorinForm::KeyMode::Solving: return QStringLiteral("While solving");
+        case TPelorinForm::KeyMode::Solved: return QStringLiteral("Once solved");
+    }
+    return {};
+}
+
+}  // namespace
+
+const QList<TPelorinForm::ClientKey>& TPelorinForm::ClientKeys() {
+    using F = TPelorinForm;
+    static const QList<ClientKey> table = {
+        {Keys(Qt::NoModifier, kArrows), KeyMode::Viewing, "Move the view a cell", &F::PanKey},
+        {Keys(Qt::NoModifier, {Qt::Key_PageUp, Qt::Key_PageDown}), KeyMode::Always, "Move the view a page up or down",
+         &F::PanKey},
+        {Keys(Qt::NoModifier, kArrows), KeyMode::Solving, "Move the marker a cell", &F::WalkKey},
+        {Keys(Qt::NoModifier, kLetterArrows), KeyMode::Solving, "Move the marker a cell up, left, down or right",
+         &F::WalkKey},
+        {Keys(Qt::ControlModifier, kArrows), KeyMode::Solving, "Run to the next junction or dead end", &F::RunKey},
+        {Keys(Qt::ControlModifier, kLetterArrows), KeyMode::Solving, "Run up, left, down or right", &F::RunKey},
+        {Keys(Qt::NoModifier, {Qt::Key_Backspace}), KeyMode::Solving, "Step back along the trail", &F::StepBackKey},
+        {Keys(Qt::ShiftModifier, {Qt::Key_Backspace}), KeyMode::Solving, "Go back to the last junction",
+         &F::BackToJunctionKey},
+        {Keys(Qt::NoModifier, {Qt::Key_H}), KeyMode::Solving, "Hint: the next cell on the way out blinks",
+         &F::HintKey},
+        {Keys(Qt::NoModifier, {Qt::Key_Escape}), KeyMode::Solving, "Stop solving", &F::StopSolvingKey},
+        {Keys(Qt::NoModifier, {Qt::Key_Return, Qt::Key_Enter}), KeyMode::Solved, "Solve the same maze again",
+         &F::SolveAgainKey},
+    };
+    return table;
+}
+
+const QList<TPelorinForm::OtherAction>& TPelorinForm::OtherActions() {
+    static const QList<OtherAction> table = {
+        {"Drag with the left button", KeyMode::Always, "Move the picture"},
+        {"Wheel", KeyMode::Always, "Move the view up or down"},
+        {"Shift+Wheel", KeyMode::Always, "Move the view across"},
+        {"Ctrl+Wheel", KeyMode::Always, "Zoom in or out about the pointer"},
+        {"Right button, Menu key", KeyMode::Always, "Open the popup menu"},
+        {"Alt+underlined letter", KeyMode::Always, "Open that menu; then the item's letter runs it"},
+        {"Click a cell in the marker's row or column", KeyMode::Solving, "Move the marker there"},
+    };
+    return table;
+}
+
+QList<ShortcutRow> TPelorinForm::ShortcutList() {
+    QList<ShortcutRow> rows;
+    for (const Command& command : Commands()) {
+        if (command.keys.isEmpty()) continue;
+        QList<QKeyCombination> keys;
+        for (const QKeySequence& key : command.keys) keys.append(key[0]);
+        const QString caption = QString::fromLatin1(command.help ? command.help : command.caption);
+        rows.append({QStringLiteral("Commands"), KeysText(keys), QString(caption).remove(QLatin1Char('&'))});
+    }
+    for (const ClientKey& key : ClientKeys())
+        rows.append({GroupOf(key.mode), KeysText(key.keys), QString::fromLatin1(key.what)});
+    for (const OtherAction& other : OtherActions()) {
+        QString what = QString::fromLatin1(other.what);
+        if (other.mode != KeyMode::Always) what += QStringLiteral(" (%1)").arg(GroupOf(other.mode).toLower());
+        rows.append({QStringLiteral("The mouse and the menus"), QString::fromLatin1(other.how), what});
+    }
+    return rows;
+}
+
+bool TPelorinForm::KeyModeHolds(KeyMode mode) const {
+    switch (mode) {
+        case KeyMode::Viewing: return !solve_.IsOn();
+        case KeyMode::Solving: return solve_.IsOn();
+        case KeyMode::Solved: return solve_.IsOn() && solve_.Walk().Solved();
+        case KeyMode::Always: return true;
+    }
+    return false;
+}
+
+// The one place that gives the client area's keys their meaning.
+bool TPelorinForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const QKeyCombination pressed(modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier), Qt::Key(key));
+    for (const ClientKey& entry : ClientKeys())
+        if (KeyModeHolds(entry.mode) && entry.keys.contains(pressed)) {
+            (this->*entry.handler)(pressed.key());
+            return true;
+        }
+    return false;
+}
