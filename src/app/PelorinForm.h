@@ -25,8 +25,8 @@ class TPelorinForm : public QMainWindow {
     Q_OBJECT
 public:
     // `prompts` answers the dialogs (the real Qt dialogs when null).
-    explicit TPelorinForm(pelorin::RandomSource& random = pelorin::ProgramRandom(),
-                          TUserPrompts* prompts = nullptr, QWidget* parent = nullptr);
+    explicit TPelorinForm(pelorin::RandomSource& random = pelorin::ProgramRandom(), TUserPrompts* prompts = nullptr,
+                          QWidget* parent = nullptr);
     ~TPelorinForm() override;
 
     pelorin::PelorinState& State() { return state_; }
@@ -155,6 +155,7 @@ private:
     TSolveMode solve_;
     TSolveStrip* solveStrip_ = nullptr;
     ExportMemory exportMemory_;
+    QString worksheetFolder_;  // the last folder the worksheet dialog used
 };
 
 // The one main window of the program; null before it is created.

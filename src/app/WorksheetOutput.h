@@ -19,6 +19,8 @@ extern const char* const WorksheetsNoPrinterMessage;
 bool SaveWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, TFilePrompts& prompts);
 
 // Prints the book on the window's printer, after the print dialog, on the book's paper
-// and orientation; the printer's page settings are put back afterwards, so that the
-// maze's own print command keeps its own. Returns whether the book was printed.
+// and orientation: the book's PDF is made first (Cancel then sends nothing) and handed
+// to the print system as one job named after the book's title. The printer's page
+// settings are put back afterwards, so that the maze's own print command keeps its own.
+// Returns whether the job was queued.
 bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter& printer, TPrintPrompts& prompts);
