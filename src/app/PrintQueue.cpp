@@ -13,15 +13,16 @@ namespace {
 // set, pages per sheet, banners, priority, ...): name, value, name, value.
 constexpr auto kDialogCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-const char* SidesOf(const QPrinter& printer) {
+// Two-sided on "auto" turns landscape pages over their short edge, so that the backs are
+// the right way up.
+const char* SidesOf(const QPrinter& printer, bool landscape) {
     switch (printer.duplex()) {
         case QPrinter::DuplexNone: return "one-sided";
         case QPrinter::DuplexLongSide: return "two-sided-long-edge";
         case QPrinter::DuplexShortSide: return "two-sided-short-edge";
         case QPrinter::DuplexAuto: break;
     }
-    return printer.pageLayout().orientation() == QPageLayout::Landscape ? "two-sided-short-edge"
-                                                                        : "two-sided-long-edge";
+    return landscape ? "two-sided-short-edge" : "two-sided-long-edge";
 }
 
 // The options of a job, freed with it.
@@ -45,23 +46,21 @@ private:
 
 }  // namespace
 
-QString SubmitPdf(const QPrinter& printer, const QString& file, const QString& title) {
+QString SubmitPdf(const QPrinter& printer, const QString& file, const QString& title, const PrintedPaper& paper) {
     const QString chosen = printer.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : printer.printerName();
     if (chosen.isEmpty()) return QStringLiteral("no printer is chosen");
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, chosen.toLocal8Bit().constData(), nullptr);
     if (!dest) return QString::fromLocal8Bit(cupsLastErrorString());
 
     JobOptions job;
-    // The printer instance's own defaults first; what the dialog chose overrides them.
-    for (int i = 0; i < dest->num_options; ++i) job.Add(dest->options[i].name, dest->options[i].value);
     job.Add("copies", QByteArray::number(printer.copyCount()));
     job.Add("multiple-document-handling",
             printer.collateCopies() ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies");
-    job.Add("sides", SidesOf(printer));
+    job.Add("sides", SidesOf(printer, paper.landscape));
     if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty())
         job.Add("page-ranges", printer.pageRanges().toString().toLatin1());
     if (printer.colorMode() == QPrinter::GrayScale) job.Add("print-color-mode", "monochrome");
-    job.Add("media", printer.pageLayout().pageSize().key().toLatin1());
+    job.Add("media", paper.media);
     const QStringList dialogOptions = printer.printEngine()->property(kDialogCupsOptions).toStringList();
     for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2)
         job.Add(dialogOptions[i].toLocal8Bit(), dialogOptions[i + 1].toLocal8Bit());

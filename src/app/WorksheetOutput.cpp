@@ -41,19 +41,6 @@ QString CouldNotBeMade(const pelorin::ChainError& e) {
     return QStringLiteral("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
 }
 
-// Puts the printer's page layout back when it goes out of scope.
-class PageLayoutKept {
-public:
-    explicit PageLayoutKept(QPrinter& printer) : printer_(printer), layout_(printer.pageLayout()) {}
-    ~PageLayoutKept() { printer_.setPageLayout(layout_); }
-    PageLayoutKept(const PageLayoutKept&) = delete;
-    PageLayoutKept& operator=(const PageLayoutKept&) = delete;
-
-private:
-    QPrinter& printer_;
-    QPageLayout layout_;
-};
-
 // Writes the book as a PDF with a progress dialog; a failure is told in a message box.
 bool WriteBook(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, const QString& doing,
                const std::function<void(const QString&)>& tell) {
@@ -82,10 +69,8 @@ bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter&
         prompts.ShowMessage(parent, QString::fromUtf8(WorksheetsNoPrinterMessage));
         return false;
     }
-    const PageLayoutKept kept(printer);
-    const QPageLayout paper = pelorin::SheetPaperLayout(sheet);
-    printer.setPageSize(paper.pageSize());
-    printer.setPageOrientation(paper.orientation());
+    // The dialog chooses the printer, the copies, the pages and the sides; the paper is the
+    // book's, which its pages are laid out for.
     if (!prompts.ShowPrintDialog(parent, printer)) return false;
 
     // The whole book is made first and only then handed to the print system, so that a
@@ -98,7 +83,9 @@ bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter&
         return false;
     }
     if (!WriteBook(parent, sheet, pdf, QStringLiteral("Printing worksheets..."), tell)) return false;
-    const QString refused = SubmitPdf(printer, pdf, pelorin::SheetDocumentTitle(sheet));
+    const pelorin::PaperChoice* paper = pelorin::FindPaper(sheet.Paper);
+    const QString refused = SubmitPdf(printer, pdf, pelorin::SheetDocumentTitle(sheet),
+                                      {(paper ? paper : &pelorin::PaperTable()[0])->media, sheet.Landscape});
     if (!refused.isEmpty()) {
         tell(QStringLiteral("The worksheets could not be sent to the printer: %1").arg(refused));
         return false;
