@@ -1,36 +1,21 @@
 #include "ExportCommands.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QStandardPaths>
 
 #include <exception>
-#include <memory>
 
 #include "PanOffsetsZeroed.h"
+#include "PictureMimeData.h"
+#include "SaveFileDialog.h"
 #include "UserPrompts.h"
 
 namespace {
 
 using pelorin::PictureFormat;
-
-QString DefaultFolder() {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
-QString TooLargeMessage(pelorin::PictureSize size, const QString& instead) {
-    return QStringLiteral("A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5")
-        .arg(size.width)
-        .arg(size.height)
-        .arg(pelorin::kMaxPngSide)
-        .arg(pelorin::kMaxPngPixels)
-        .arg(instead);
-}
 
 // Runs `draw` with the pan offsets at zero; what it throws becomes the reason it returns.
 template <class Draw>
@@ -47,25 +32,54 @@ QString DrawnAtTheCorner(pelorin::PelorinState& state, Draw draw) {
 
 }  // namespace
 
-bool RunExportCommand(QWidget* parent, pelorin::PelorinState& state, TUserPrompts& prompts, ExportMemory& memory) {
-    ExportChoice choice;
-    choice.format = memory.format;
-    choice.file =
-        QDir(memory.folder.isEmpty() ? DefaultFolder() : memory.folder)
-            .filePath(QStringLiteral("maze-%1.%2").arg(state.MazeNumber).arg(pelorin::PictureSuffix(memory.format)));
-    choice.scale = state.View.Zoom;
-    choice.pictureUnits = QSize(state.Settings.PictureWidthUnits(), state.Settings.PictureHeightUnits());
-    if (!prompts.AskExportFile(parent, choice)) return false;
-
+ExportChoice FinalExportChoice(ExportChoice choice) {
     if (const auto named = pelorin::PictureFormatOf(choice.file))
         choice.format = *named;
     else
         choice.file += QLatin1Char('.') + pelorin::PictureSuffix(choice.format);
+    return choice;
+}
+
+QString PngTooLargeMessage(pelorin::PictureSize size, const QString& instead) {
+    return QStringLiteral("A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5")
+        .arg(size.width)
+        .arg(size.height)
+        .arg(pelorin::kMaxPngSide)
+        .arg(pelorin::kMaxPngPixels)
+        .arg(instead);
+}
+
+QString PictureSizeNote(PictureFormat format, pelorin::PictureSize size) {
+    const QString pixels = QStringLiteral("%1 x %2 pixels").arg(size.width).arg(size.height);
+    if (format == PictureFormat::Png && !pelorin::RasterSizeAllowed(size))
+        return pixels + QStringLiteral(": too large for PNG (at most %1 a side and %2 pixels)")
+                            .arg(pelorin::kMaxPngSide)
+                            .arg(pelorin::kMaxPngPixels);
+    if (format != PictureFormat::Pdf) return pixels;
+    const pelorin::PdfPage page = pelorin::PdfPageOf(size);
+    const QString limit = QStringLiteral("a PDF page is at most %1 pt a side").arg(pelorin::kMaxPdfPagePoints);
+    if (!page.ScaledDown()) return pixels + QStringLiteral(", one point each (%1)").arg(limit);
+    return pixels + QStringLiteral(": scaled down to a page of %1 x %2 pt, as %3")
+                        .arg(qRound64(page.width))
+                        .arg(qRound64(page.height))
+                        .arg(limit);
+}
+
+bool RunExportCommand(QWidget* parent, pelorin::PelorinState& state, TUserPrompts& prompts, ExportMemory& memory) {
+    ExportChoice choice;
+    choice.format = memory.format;
+    choice.file =
+        QDir(StartFolder(memory.folder, QStandardPaths::PicturesLocation))
+            .filePath(QStringLiteral("maze-%1.%2").arg(state.MazeNumber).arg(pelorin::PictureSuffix(memory.format)));
+    choice.scale = state.View.Zoom;
+    choice.pictureUnits = QSize(state.Settings.PictureWidthUnits(), state.Settings.PictureHeightUnits());
+    if (!prompts.AskExportFile(parent, choice)) return false;
+    choice = FinalExportChoice(choice);
     memory = {QFileInfo(choice.file).absolutePath(), choice.format};
 
     const pelorin::PictureSize size = pelorin::PictureSizeAt(state.Settings, choice.scale);
     if (choice.format == PictureFormat::Png && !pelorin::RasterSizeAllowed(size)) {
-        prompts.ShowMessage(parent, TooLargeMessage(size, QStringLiteral("choose a smaller scale, or SVG or PDF.")));
+        prompts.ShowMessage(parent, PngTooLargeMessage(size, QString::fromLatin1(kPngInstead)));
         return false;
     }
     const QString error =
@@ -76,27 +90,13 @@ bool RunExportCommand(QWidget* parent, pelorin::PelorinState& state, TUserPrompt
     return true;
 }
 
-bool RunCopyCommand(QWidget* parent, pelorin::PelorinState& state, TUserPrompts& prompts) {
+bool RunCopyCommand(QWidget* parent, const pelorin::PelorinState& state, TUserPrompts& prompts) {
     const std::int32_t scale = state.View.Zoom;
     const pelorin::PictureSize size = pelorin::PictureSizeAt(state.Settings, scale);
     if (!pelorin::RasterSizeAllowed(size)) {
-        prompts.ShowMessage(parent, TooLargeMessage(size, QStringLiteral("zoom out to copy it, or export it.")));
+        prompts.ShowMessage(parent, PngTooLargeMessage(size, QStringLiteral("zoom out to copy it, or export it.")));
         return false;
     }
-    auto data = std::make_unique<QMimeData>();
-    const QString error = DrawnAtTheCorner(state, [&] {
-        const QImage image = pelorin::PictureImage(state, scale);
-        QBuffer svg;
-        svg.open(QIODevice::WriteOnly);
-        if (image.isNull() || !pelorin::WritePicture(state, scale, PictureFormat::Svg, svg))
-            return QStringLiteral("not enough memory");
-        data->setImageData(image);
-        data->setData(QString::fromLatin1(SvgMimeType), svg.data());
-        return QString();
-    });
-    if (error.isEmpty())
-        QGuiApplication::clipboard()->setMimeData(data.release());
-    else
-        prompts.ShowMessage(parent, QStringLiteral("The picture could not be copied: %1").arg(error));
+    QGuiApplication::clipboard()->setMimeData(new TPictureMimeData(state, scale));
     return true;
 }

@@ -3,9 +3,9 @@
 
 #include "PelorinState.h"
 #include "PictureWriter.h"
+#include "UserPrompts.h"
 
 class QWidget;
-class TUserPrompts;
 
 // The commands that hand the picture to other programs: the whole picture, borders
 // included, with the display options in force and the pan offsets at zero (as printed),
@@ -17,15 +17,25 @@ struct ExportMemory {
     pelorin::PictureFormat format = pelorin::PictureFormat::Png;
 };
 
+// The file an export writes and its format: a name with a picture format's extension is
+// written in that format, any other gets the chosen format's extension added.
+ExportChoice FinalExportChoice(ExportChoice choice);
+
+// Why a picture of `size` cannot be a PNG, followed by what to do `instead`.
+QString PngTooLargeMessage(pelorin::PictureSize size, const QString& instead);
+inline constexpr const char* kPngInstead = "choose a smaller scale, or SVG or PDF.";
+
+// What the export dialog says of a picture of `size` in `format`: its size in pixels, and
+// for a PNG too large or a PDF page scaled down to its largest size, that it is.
+QString PictureSizeNote(pelorin::PictureFormat format, pelorin::PictureSize size);
+
 // "Export Picture...": asks for the file, its format and the scale (the zoom at first),
 // then writes the picture there, replacing the file only once complete. A name without a
 // picture format's extension gets the chosen format's. Returns whether a paint pass ran
 // (it rebuilds the caption).
 bool RunExportCommand(QWidget* parent, pelorin::PelorinState& state, TUserPrompts& prompts, ExportMemory& memory);
 
-// "Copy Picture": the picture at the zoom on the clipboard, as an image and as SVG
-// (image/svg+xml). Returns whether a paint pass ran.
-bool RunCopyCommand(QWidget* parent, pelorin::PelorinState& state, TUserPrompts& prompts);
-
-// The clipboard format of the SVG.
-inline constexpr const char* SvgMimeType = "image/svg+xml";
+// "Copy Picture": the picture at the zoom on the clipboard as PNG and SVG, drawn only
+// when a program asks for them (TPictureMimeData); the window's state, its random source
+// included, is left alone. Returns whether the clipboard took it.
+bool RunCopyCommand(QWidget* parent, const pelorin::PelorinState& state, TUserPrompts& prompts);

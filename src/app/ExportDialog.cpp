@@ -1,6 +1,5 @@
 #include "ExportDialog.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +9,10 @@
 
 #include <array>
 
+#include "DialogFit.h"
+#include "ExportCommands.h"
+#include "MessageBox.h"
+#include "SaveFileDialog.h"
 #include "UserPrompts.h"
 
 namespace {
@@ -37,29 +40,49 @@ pelorin::PictureFormat FormatOf(const QString& filter) {
     return kFileTypes[0].format;
 }
 
-// The scale's spin box and the size it gives, as the dialog's last row.
+// The choice the dialog holds now: the file as it will be written, its format, the scale.
+ExportChoice ChoiceIn(const QFileDialog& dialog, const QString& typed, const QSpinBox& scale,
+                      const ExportChoice& offered) {
+    ExportChoice choice = offered;
+    choice.file = typed;
+    choice.format = FormatOf(dialog.selectedNameFilter());
+    choice.scale = std::int32_t(scale.value());
+    return FinalExportChoice(choice);
+}
+
+pelorin::PictureSize SizeOf(const ExportChoice& choice) {
+    return {std::int64_t(choice.scale) * choice.pictureUnits.width(),
+            std::int64_t(choice.scale) * choice.pictureUnits.height()};
+}
+
+// The scale's spin box and what the picture will be at that scale in the file type
+// chosen, as the dialog's last row, kept up to date.
 QSpinBox* AddScaleRow(QFileDialog& dialog, const ExportChoice& choice) {
     auto* scale = new QSpinBox;
     scale->setRange(pelorin::MinZoom, pelorin::MaxZoom);
     scale->setSuffix(QStringLiteral("x"));
     scale->setValue(choice.scale);
     auto* size = new QLabel;
-    auto showSize = [size, units = choice.pictureUnits](int s) {
-        size->setText(QStringLiteral("%1 x %2 pixels").arg(qint64(s) * units.width()).arg(qint64(s) * units.height()));
+    size->setObjectName(QStringLiteral("pictureSizeNote"));
+    size->setWordWrap(true);
+    auto showSize = [&dialog, scale, size, units = choice.pictureUnits] {
+        const pelorin::PictureSize pixels{std::int64_t(scale->value()) * units.width(),
+                                          std::int64_t(scale->value()) * units.height()};
+        size->setText(PictureSizeNote(FormatOf(dialog.selectedNameFilter()), pixels));
     };
-    showSize(scale->value());
+    showSize();
     QObject::connect(scale, &QSpinBox::valueChanged, size, showSize);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, size, showSize);
     auto* label = new QLabel(QStringLiteral("Sc&ale:"));
     label->setBuddy(scale);
     auto* row = new QHBoxLayout;
     row->addWidget(scale);
-    row->addWidget(size);
-    row->addStretch();
+    row->addWidget(size, 1);
     // Qt's own file dialog lays itself out on a grid, its file type in the last row.
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int last = grid->rowCount();
         grid->addWidget(label, last, 0);
-        grid->addLayout(row, last, 1);
+        grid->addLayout(row, last, 1, 1, grid->columnCount() - 1);
     } else {
         row->insertWidget(0, label);
         dialog.layout()->addItem(row);
@@ -92,10 +115,20 @@ void GiveAccessKeys(QFileDialog& dialog) {
 }  // namespace
 
 bool RunExportDialog(QWidget* parent, ExportChoice& choice) {
-    QFileDialog dialog(parent, QStringLiteral("Export Picture"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    QSpinBox* scale = nullptr;
+    TSaveFileDialog* self = nullptr;
+    // The file a name stands for is the one asked about; a PNG too large is refused here,
+    // with the name and the scale kept.
+    TSaveFileDialog dialog(
+        parent, QStringLiteral("Export Picture"),
+        [&](const QString& typed) { return ChoiceIn(*self, typed, *scale, choice).file; },
+        [&](const QString& file) {
+            const ExportChoice chosen = ChoiceIn(*self, file, *scale, choice);
+            if (chosen.format != pelorin::PictureFormat::Png || pelorin::RasterSizeAllowed(SizeOf(chosen))) return true;
+            ShowMessageBox(self, PngTooLargeMessage(SizeOf(chosen), QString::fromLatin1(kPngInstead)));
+            return false;
+        });
+    self = &dialog;
     QStringList filters;
     for (const FileType& type : kFileTypes) filters << QString::fromLatin1(type.filter);
     dialog.setNameFilters(filters);
@@ -104,14 +137,13 @@ bool RunExportDialog(QWidget* parent, ExportChoice& choice) {
     const QFileInfo suggested(choice.file);
     dialog.setDirectory(suggested.absolutePath());
     dialog.selectFile(suggested.fileName());
-    QSpinBox* scale = AddScaleRow(dialog, choice);
+    scale = AddScaleRow(dialog, choice);
     GiveAccessKeys(dialog);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { FollowFileType(dialog, filter); });
+    FitDialogToScreen(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    choice.file = dialog.selectedFiles().constFirst();
-    choice.format = FormatOf(dialog.selectedNameFilter());
-    choice.scale = std::int32_t(scale->value());
+    choice = ChoiceIn(dialog, dialog.FinalFile(), *scale, choice);
     return true;
 }

@@ -1,16 +1,27 @@
 #include "FilePrompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
+#include "DialogFit.h"
 #include "MessageBox.h"
+#include "SaveFileDialog.h"
 
 QString TQtFilePrompts::AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                                        const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+                                        const QString& filter, const QString& suffix) {
+    TSaveFileDialog dialog(parent, caption, [suffix](const QString& typed) { return WithSuffix(typed, suffix); });
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    const QFileInfo file(suggested);
+    dialog.setDirectory(file.absolutePath());
+    dialog.selectFile(file.fileName());
+    FitDialogToScreen(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.FinalFile() : QString();
 }
 
-QString TQtFilePrompts::AskOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+QString TQtFilePrompts::AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 void TQtFilePrompts::ShowMessage(QWidget* parent, const QString& text) { ShowMessageBox(parent, text); }

@@ -47,6 +47,4 @@ void TPelorinForm::FileExportExecute() {
     if (RunExportCommand(this, state_, *prompts_, exportMemory_)) ShowCaption();
 }
 
-void TPelorinForm::CopyPictureExecute() {
-    if (RunCopyCommand(this, state_, *prompts_)) ShowCaption();
-}
+void TPelorinForm::CopyPictureExecute() { RunCopyCommand(this, state_, *prompts_); }

@@ -29,8 +29,8 @@ class TPelorinForm : public QMainWindow {
     Q_OBJECT
 public:
     // `prompts` answers the dialogs (the real Qt dialogs when null).
-    explicit TPelorinForm(pelorin::RandomSource& random = pelorin::ProgramRandom(),
-                          TUserPrompts* prompts = nullptr, QWidget* parent = nullptr);
+    explicit TPelorinForm(pelorin::RandomSource& random = pelorin::ProgramRandom(), TUserPrompts* prompts = nullptr,
+                          QWidget* parent = nullptr);
     ~TPelorinForm() override;
 
     pelorin::PelorinState& State() { return state_; }
@@ -224,6 +224,7 @@ private:
     std::optional<pelorin::WalkCell> hint_;
     QTimer hintTimer_;
     ExportMemory exportMemory_;
+    QString worksheetFolder_;  // the last folder the worksheet dialog used
 };
 
 // The one main window of the program; null before it is created.

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include <array>
 
+#include "DialogFit.h"
 #include "MazeSettings.h"
 
 namespace {
@@ -72,8 +74,9 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     static_assert(rows.size() == 8);
     Q_ASSERT(table.size() == rows.size());
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 8, 12, 23);
+    // The controls scroll only on a screen too small for the dialog.
+    auto* contents = new QWidget;
+    auto* grid = new QGridLayout(contents);
     grid->setHorizontalSpacing(7);
     grid->setVerticalSpacing(3);
     int gridRow = 0;
@@ -129,9 +132,16 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     buttonRow->addWidget(OKBtn);
     buttonRow->addWidget(CancelBtn);
     buttonRow->addStretch(1);
-    grid->addItem(new QSpacerItem(0, 12), gridRow++, 0, 1, 2);
-    grid->addLayout(buttonRow, gridRow++, 0, 1, 2);
 
+    // The buttons stay below the controls, in view however small the screen.
+    grid->setContentsMargins(16, 8, 12, 0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 23);
+    outer->setSpacing(12 + grid->verticalSpacing());
+    outer->addWidget(new TFittingScrollArea(contents, this), 1);
+    outer->addLayout(buttonRow);
+
+    // Set once every control has its final parent: moving one would change the order.
     setTabOrder(WSet, HSet);
     setTabOrder(HSet, WISet);
     setTabOrder(WISet, HISet);
@@ -146,7 +156,7 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     WSet->setFocus();
 
     move(192, 107);
-    resize(QSize(ClientWidth, ClientHeight).expandedTo(sizeHint()));
+    FitDialogToScreen(*this, QSize(ClientWidth, ClientHeight).expandedTo(sizeHint()));
 }
 
 void TPelorinOpts::WSetChange() { WVal->setNum(WSet->value()); }

@@ -22,7 +22,8 @@ bool NoPrinter(QWidget* parent, TPrintPrompts& prompts) {
 }
 
 QString PrinterDescription(const QPrinter& printer) {
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer") : QStringLiteral("\"%1\"").arg(printer.printerName());
+    return printer.printerName().isEmpty() ? QStringLiteral("the printer")
+                                           : QStringLiteral("\"%1\"").arg(printer.printerName());
 }
 
 }  // namespace
@@ -48,6 +49,8 @@ bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& pr
     if (NoPrinter(parent, prompts) || !prompts.ShowPrintDialog(parent, printer)) return false;
 
     const PanOffsetsZeroed zeroed(state);
+    // The job is named after the caption, as the window shows it once the page is drawn.
+    printer.setDocName(QString::fromLatin1(state.CaptionOfPass()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         prompts.ShowMessage(parent, QStringLiteral("Printing could not start on %1.").arg(PrinterDescription(printer)));
@@ -62,7 +65,8 @@ bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& pr
         return true;
     }
     if (!painter.end()) {
-        prompts.ShowMessage(parent, QStringLiteral("The page could not be sent to %1.").arg(PrinterDescription(printer)));
+        prompts.ShowMessage(parent,
+                            QStringLiteral("The page could not be sent to %1.").arg(PrinterDescription(printer)));
     }
     return true;
 }

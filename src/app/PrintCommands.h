@@ -25,8 +25,9 @@ QSize PrintablePage(const QPrinter& printer);
 void DrawMazePage(QPainter& painter, pelorin::PelorinState& state, QSize page);
 
 // "&Print...": asks for the printer and prints the maze on one page with the pan
-// offsets at zero; the offsets are restored afterwards whatever happens. Returns whether
-// the page was printed (the paint pass ran and rebuilt the caption).
+// offsets at zero, as a job named after the caption; the offsets are restored afterwards
+// whatever happens. Returns whether the page was printed (the paint pass ran and rebuilt
+// the caption).
 bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& printer, TPrintPrompts& prompts);
 
 // "P&rinter Setup...": lets the user choose the printer and its settings, then reports

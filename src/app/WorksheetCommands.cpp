@@ -12,6 +12,6 @@ TFilePrompts& TPelorinForm::FilePrompts() {
 }
 
 void TPelorinForm::FileWorksheetsExecute() {
-    TWorksheetDialog dialog(state_, Printer(), FilePrompts(), PrintPrompts(), this);
+    TWorksheetDialog dialog(state_, Printer(), FilePrompts(), PrintPrompts(), worksheetFolder_, this);
     dialog.exec();
 }

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,15 +17,19 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "DialogFit.h"
 #include "FilePrompts.h"
 #include "MessageLines.h"
-#include "SheetPreview.h"
+#include "PathBounds.h"
+#include "SaveFileDialog.h"
 #include "SheetSettings.h"
 #include "WorksheetOutput.h"
 
 namespace {
 
 constexpr int kPreviewDelayMs = 100;
+// A search that has not ended after this long says so, with a way to stop it.
+constexpr int kSearchingNoteDelayMs = 250;
 const QSize kPreviewBounds(250, 354);  // an A4 page's aspect, either way round within it
 
 QSpinBox* NumberBox(const pelorin::SheetNumber& number, QWidget* parent) {
@@ -51,11 +57,36 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy) {
 
 QString SizeText(std::int32_t columns, std::int32_t rows) { return QStringLiteral("%1 x %2").arg(columns).arg(rows); }
 
+// Why no maze of the book's size can meet its bounds, or nothing when one may: the bounds
+// are refused at once rather than searched for. A book that grows its mazes for their
+// messages may have mazes larger than its size, with longer paths.
+QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
+    const std::int32_t w = sheet.Settings.W, h = sheet.Settings.H;
+    const std::int32_t longest = pelorin::LongestPossiblePath(w, h), shortest = pelorin::ShortestPossiblePath(w, h);
+    if (!sheet.Grow && sheet.MinSolutionLength > longest)
+        return QStringLiteral("No %1 maze has a solution path of %2 cells or more: the longest possible is %3.")
+            .arg(SizeText(w, h))
+            .arg(sheet.MinSolutionLength)
+            .arg(longest);
+    if (sheet.MaxSolutionLength != 0 && sheet.MaxSolutionLength < shortest)
+        return QStringLiteral("No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.")
+            .arg(SizeText(w, h))
+            .arg(sheet.MaxSolutionLength)
+            .arg(shortest);
+    return {};
+}
+
 }  // namespace
 
 TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter& printer, TFilePrompts& filePrompts,
-                                   TPrintPrompts& printPrompts, QWidget* parent)
-    : QDialog(parent), state_(state), printer_(printer), filePrompts_(filePrompts), printPrompts_(printPrompts) {
+                                   TPrintPrompts& printPrompts, QString& folder, QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      printer_(printer),
+      filePrompts_(filePrompts),
+      printPrompts_(printPrompts),
+      folder_(folder),
+      search_(kPreviewBounds) {
     setWindowTitle(QStringLiteral("Worksheets"));
 
     Count = NumberBox(pelorin::SheetCount, this);
@@ -81,6 +112,7 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     MaxLength = NumberBox(pelorin::MaxSolutionLength, this);
     Messages = new QPlainTextEdit(this);
     Messages->setPlaceholderText(QStringLiteral("One message per line, laid along each maze's path"));
+    Messages->setTabChangesFocus(true);  // Tab goes on to the controls after it
     LoadMessages = new QPushButton(QStringLiteral("L&oad..."), this);
     Grow = new QCheckBox(QStringLiteral("&Grow mazes to fit their messages"), this);
 
@@ -120,6 +152,11 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     }
     Problem = new QLabel(this);
     Problem->setWordWrap(true);
+    StopSearch = new QPushButton(QStringLiteral("Stop loo&king"), this);
+    StopSearch->hide();
+    Saved = new QLabel(this);
+    Saved->setWordWrap(true);
+    Saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(this);
     SaveButton = buttons->addButton(QStringLiteral("Sa&ve PDF..."), QDialogButtonBox::ActionRole);
@@ -127,17 +164,30 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     CloseButton = buttons->addButton(QDialogButtonBox::Close);
     CloseButton->setText(QStringLiteral("&Close"));
 
-    auto* top = new QHBoxLayout;
+    // The choices and previews scroll when the screen is too small for them; the state
+    // of the search and the buttons stay in view below.
+    auto* contents = new QWidget;
+    auto* top = new QHBoxLayout(contents);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(choices);
     top->addLayout(previews);
+    auto* problemRow = new QHBoxLayout;
+    problemRow->addWidget(Problem, 1);
+    problemRow->addWidget(StopSearch);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Problem);
+    layout->addWidget(new TFittingScrollArea(contents, this), 1);
+    layout->addLayout(problemRow);
+    layout->addWidget(Saved);
     layout->addWidget(buttons);
 
     previewTimer_.setSingleShot(true);
     previewTimer_.setInterval(kPreviewDelayMs);
     connect(&previewTimer_, &QTimer::timeout, this, &TWorksheetDialog::UpdatePreview);
+    searchingTimer_.setSingleShot(true);
+    searchingTimer_.setInterval(kSearchingNoteDelayMs);
+    connect(&searchingTimer_, &QTimer::timeout, this, &TWorksheetDialog::ShowSearching);
+    connect(&search_, &TSheetPreviewSearch::Finished, this, &TWorksheetDialog::ShowPreviews);
+    connect(StopSearch, &QPushButton::clicked, &search_, &TSheetPreviewSearch::Stop);
     for (QSpinBox* box : {Count, Margin, MinLength, MaxLength})
         connect(box, &QSpinBox::valueChanged, this, &TWorksheetDialog::SchedulePreview);
     for (QComboBox* box : {PerPage, Paper})
@@ -153,10 +203,21 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     connect(PrintButton, &QPushButton::clicked, this, &TWorksheetDialog::PrintBook);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     Grow->setEnabled(false);
+    FitDialogToScreen(*this);
     UpdatePreview();
 }
 
-void TWorksheetDialog::SchedulePreview() { previewTimer_.start(); }
+void TWorksheetDialog::SchedulePreview() {
+    // What was saved or previewed belongs to the choices before.
+    Saved->clear();
+    EnableOutput(false);
+    previewTimer_.start();
+}
+
+void TWorksheetDialog::EnableOutput(bool enabled) {
+    SaveButton->setEnabled(enabled);
+    PrintButton->setEnabled(enabled);
+}
 
 void TWorksheetDialog::DifficultyChosen() {
     const int chosen = Difficulty->currentIndex() - 1;
@@ -216,38 +277,65 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
         return false;
     }
     sheet.Grow = Grow->isChecked() && !sheet.Messages.empty();
+    if (const QString never = BoundsNoMazeMeets(sheet); !never.isEmpty()) {
+        problem = never;
+        return false;
+    }
     made = std::move(sheet);
     return true;
 }
 
 void TWorksheetDialog::UpdatePreview() {
     previewTimer_.stop();
-    PuzzlePreview->clear();
-    AnswerPreview->clear();
     pelorin::Worksheet sheet;
     QString problem;
-    if (MakeSheet(sheet, problem)) {
-        try {
-            pelorin::SheetBook book(sheet);
-            PuzzlePreview->setPixmap(QPixmap::fromImage(pelorin::PaintSheetPreview(book, 0, kPreviewBounds)));
-            if (sheet.Answers)
-                AnswerPreview->setPixmap(
-                    QPixmap::fromImage(pelorin::PaintSheetPreview(book, sheet.PuzzlePages(), kPreviewBounds)));
-            else
-                AnswerPreview->setText(QStringLiteral("No answer pages"));
-        } catch (const pelorin::ChainError& e) {
-            problem = QString::fromUtf8(e.what());
-        }
+    if (!MakeSheet(sheet, problem)) {
+        search_.Drop();
+        SheetPreviews refused;
+        refused.problem = problem;
+        ShowPreviews(refused);
+        return;
     }
-    Problem->setText(problem);
-    SaveButton->setEnabled(problem.isEmpty());
-    PrintButton->setEnabled(problem.isEmpty());
+    EnableOutput(false);
+    search_.Start(std::move(sheet));
+    searchingTimer_.start();
+}
+
+void TWorksheetDialog::ShowSearching() {
+    if (!search_.Running()) return;
+    PuzzlePreview->setText(QStringLiteral("searching..."));
+    AnswerPreview->setText(QStringLiteral("searching..."));
+    Problem->clear();
+    StopSearch->show();
+}
+
+void TWorksheetDialog::ShowPreviews(const SheetPreviews& previews) {
+    searchingTimer_.stop();
+    StopSearch->hide();
+    PuzzlePreview->clear();
+    AnswerPreview->clear();
+    const bool made = previews.problem.isEmpty() && !previews.stopped;
+    if (made) {
+        PuzzlePreview->setPixmap(QPixmap::fromImage(previews.puzzle));
+        if (previews.answer.isNull())
+            AnswerPreview->setText(QStringLiteral("No answer pages"));
+        else
+            AnswerPreview->setPixmap(QPixmap::fromImage(previews.answer));
+    } else if (previews.stopped) {
+        PuzzlePreview->setText(QStringLiteral("stopped"));
+        AnswerPreview->setText(QStringLiteral("stopped"));
+    }
+    Problem->setText(previews.stopped ? QStringLiteral("The search was stopped; change a choice to search again.")
+                                      : previews.problem);
+    EnableOutput(made);
 }
 
 void TWorksheetDialog::LoadMessagesFile() {
     const QString name = filePrompts_.AskOpenFileName(this, QStringLiteral("Load Messages"),
+                                                      StartFolder(folder_, QStandardPaths::DocumentsLocation),
                                                       QStringLiteral("Text files (*.txt);;All files (*)"));
     if (name.isEmpty()) return;
+    folder_ = QFileInfo(name).absolutePath();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         filePrompts_.ShowMessage(this, QStringLiteral("\"%1\" could not be read: %2").arg(name, file.errorString()));
@@ -267,11 +355,21 @@ std::optional<pelorin::Worksheet> TWorksheetDialog::SheetOrSayWhy() {
 bool TWorksheetDialog::SavePdf() {
     const std::optional<pelorin::Worksheet> sheet = SheetOrSayWhy();
     if (!sheet) return false;
-    QString name = filePrompts_.AskSaveFileName(this, QStringLiteral("Save Worksheets"),
-                                                QStringLiteral("worksheets.pdf"), QStringLiteral("PDF files (*.pdf)"));
-    if (name.isEmpty()) return false;
-    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) name += QLatin1String(".pdf");
-    return SaveWorksheets(this, *sheet, name, filePrompts_);
+    const QString suffix = QStringLiteral("pdf");
+    const QString suggested =
+        QDir(StartFolder(folder_, QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("worksheets.pdf"));
+    const QString asked = filePrompts_.AskSaveFileName(this, QStringLiteral("Save Worksheets"), suggested,
+                                                       QStringLiteral("PDF files (*.pdf)"), suffix);
+    if (asked.isEmpty()) return false;
+    const QString name = WithSuffix(asked, suffix);
+    folder_ = QFileInfo(name).absolutePath();
+    if (!SaveWorksheets(this, *sheet, name, filePrompts_)) return false;
+    const std::int32_t pages = sheet->PageCount();
+    Saved->setText(
+        QStringLiteral("Saved %1 %2 as \"%3\".")
+            .arg(pages)
+            .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"), QDir::toNativeSeparators(name)));
+    return true;
 }
 
 bool TWorksheetDialog::PrintBook() {

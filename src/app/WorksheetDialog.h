@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "PelorinState.h"
+#include "SheetPreviewSearch.h"
 #include "Worksheet.h"
 
 class QCheckBox;
@@ -21,14 +22,17 @@ class TPrintPrompts;
 
 // "Worksheets...": a book of mazes from the window's maze on, with its settings and
 // display flags. The choices are those of `pelorin-cli sheet`; the first puzzle page and
-// the first answer page are previewed as they are chosen, and the book is saved as a PDF
-// or printed, both with a progress dialog that can be cancelled.
+// the first answer page are previewed as they are chosen (painted off the interface
+// thread, since finding mazes within the bounds may take long), and the book is saved as
+// a PDF or printed, both with a progress dialog that can be cancelled.
 class TWorksheetDialog : public QDialog {
     Q_OBJECT
 public:
-    // The state, printer and prompts must outlive the dialog.
+    // The state, printer, prompts and folder must outlive the dialog. `folder` is the last
+    // folder a book was saved in or messages loaded from (empty: none yet); the file
+    // dialogs open there and update it.
     TWorksheetDialog(const pelorin::PelorinState& state, QPrinter& printer, TFilePrompts& filePrompts,
-                     TPrintPrompts& printPrompts, QWidget* parent = nullptr);
+                     TPrintPrompts& printPrompts, QString& folder, QWidget* parent = nullptr);
 
     QSpinBox* Count;
     QComboBox* PerPage;
@@ -47,15 +51,21 @@ public:
     QCheckBox* Grow;
     QLabel* PuzzlePreview;
     QLabel* AnswerPreview;
-    QLabel* Problem;  // why there is no preview, when there is none
+    QLabel* Problem;          // why there is no preview, when there is none
+    QPushButton* StopSearch;  // shown while the previews are searched for
+    QLabel* Saved;            // what the last save wrote
     QPushButton* SaveButton;
     QPushButton* PrintButton;
     QPushButton* CloseButton;
 
     // The book the choices make; false, with the reason, when they make none.
     bool MakeSheet(pelorin::Worksheet& sheet, QString& problem) const;
-    // Paints both previews now (they follow the choices a moment after each change).
+    // Starts painting both previews now (they follow the choices a moment after each
+    // change); a book no maze can make is refused at once.
     void UpdatePreview();
+    // Whether the previews are being searched for, and how many searches have begun.
+    bool Searching() const { return search_.Running(); }
+    int SearchesStarted() const { return search_.Started(); }
     // The buttons' commands.
     void LoadMessagesFile();
     bool SavePdf();
@@ -67,10 +77,16 @@ private:
     void SchedulePreview();
     void DifficultyChosen();
     void MessagesChanged();
+    void ShowSearching();
+    void ShowPreviews(const SheetPreviews& previews);
+    void EnableOutput(bool enabled);
 
     const pelorin::PelorinState& state_;
     QPrinter& printer_;
     TFilePrompts& filePrompts_;
     TPrintPrompts& printPrompts_;
+    QString& folder_;
     QTimer previewTimer_;
+    QTimer searchingTimer_;
+    TSheetPreviewSearch search_;
 };

@@ -1,11 +1,15 @@
 #include "WorksheetOutput.h"
 
-#include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include "FilePrompts.h"
 #include "PrintPrompts.h"
+#include "PrintQueue.h"
+#include "SheetMetadata.h"
 #include "SheetOutput.h"
 
 const char* const WorksheetsNoPrinterMessage = "No printer is installed. Install a printer to print the worksheets.";
@@ -37,33 +41,27 @@ QString CouldNotBeMade(const pelorin::ChainError& e) {
     return QStringLiteral("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
 }
 
-// Puts the printer's page layout back when it goes out of scope.
-class PageLayoutKept {
-public:
-    explicit PageLayoutKept(QPrinter& printer) : printer_(printer), layout_(printer.pageLayout()) {}
-    ~PageLayoutKept() { printer_.setPageLayout(layout_); }
-    PageLayoutKept(const PageLayoutKept&) = delete;
-    PageLayoutKept& operator=(const PageLayoutKept&) = delete;
-
-private:
-    QPrinter& printer_;
-    QPageLayout layout_;
-};
-
-}  // namespace
-
-bool SaveWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, TFilePrompts& prompts) {
-    PageProgress progress(parent, QStringLiteral("Saving worksheets..."), sheet.PageCount());
+// Writes the book as a PDF with a progress dialog; a failure is told in a message box.
+bool WriteBook(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, const QString& doing,
+               const std::function<void(const QString&)>& tell) {
+    PageProgress progress(parent, doing, sheet.PageCount());
     pelorin::SheetWriteResult result;
     try {
         result = pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback());
     } catch (const pelorin::ChainError& e) {
-        prompts.ShowMessage(parent, CouldNotBeMade(e));
+        tell(CouldNotBeMade(e));
         return false;
     }
     if (result.status == pelorin::SheetWriteResult::Status::Failed)
-        prompts.ShowMessage(parent, QStringLiteral("\"%1\" could not be written: %2").arg(file, result.error));
+        tell(QStringLiteral("\"%1\" could not be written: %2").arg(file, result.error));
     return result.status == pelorin::SheetWriteResult::Status::Written;
+}
+
+}  // namespace
+
+bool SaveWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, TFilePrompts& prompts) {
+    return WriteBook(parent, sheet, file, QStringLiteral("Saving worksheets..."),
+                     [&](const QString& text) { prompts.ShowMessage(parent, text); });
 }
 
 bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter& printer, TPrintPrompts& prompts) {
@@ -71,43 +69,25 @@ bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter&
         prompts.ShowMessage(parent, QString::fromUtf8(WorksheetsNoPrinterMessage));
         return false;
     }
-    const PageLayoutKept kept(printer);
-    const QPageLayout paper = pelorin::SheetPaperLayout(sheet);
-    printer.setPageSize(paper.pageSize());
-    printer.setPageOrientation(paper.orientation());
+    // The dialog chooses the printer, the copies, the pages and the sides; the paper is the
+    // book's, which its pages are laid out for.
     if (!prompts.ShowPrintDialog(parent, printer)) return false;
 
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        prompts.ShowMessage(parent, QStringLiteral("Printing could not start."));
+    // The whole book is made first and only then handed to the print system, so that a
+    // Cancel while it is made sends nothing at all.
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("worksheets.pdf"));
+    auto tell = [&](const QString& text) { prompts.ShowMessage(parent, text); };
+    if (!folder.isValid()) {
+        tell(QStringLiteral("The worksheets could not be made: %1").arg(folder.errorString()));
         return false;
     }
-    // The painter starts at the printable area's corner, in printer pixels.
-    const QPageLayout used = printer.pageLayout();
-    const QRectF printable = used.paintRect(QPageLayout::Point);
-    QTransform toDevice;
-    toDevice.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    toDevice.translate(-printable.left(), -printable.top());
-
-    pelorin::SheetBook book(sheet);
-    PageProgress progress(parent, QStringLiteral("Printing worksheets..."), book.PageCount());
-    bool complete = false;
-    try {
-        complete = pelorin::PaintSheetPages(book, printer, painter, toDevice, used.fullRectPoints().size(),
-                                            progress.Callback());
-    } catch (const pelorin::ChainError& e) {
-        printer.abort();
-        painter.end();
-        prompts.ShowMessage(parent, CouldNotBeMade(e));
-        return false;
-    }
-    if (!complete) {
-        printer.abort();
-        painter.end();
-        return false;
-    }
-    if (!painter.end()) {
-        prompts.ShowMessage(parent, QStringLiteral("The pages could not be sent to the printer."));
+    if (!WriteBook(parent, sheet, pdf, QStringLiteral("Printing worksheets..."), tell)) return false;
+    const pelorin::PaperChoice* paper = pelorin::FindPaper(sheet.Paper);
+    const QString refused = SubmitPdf(printer, pdf, pelorin::SheetDocumentTitle(sheet),
+                                      {(paper ? paper : &pelorin::PaperTable()[0])->media, sheet.Landscape});
+    if (!refused.isEmpty()) {
+        tell(QStringLiteral("The worksheets could not be sent to the printer: %1").arg(refused));
         return false;
     }
     return true;

@@ -18,7 +18,9 @@ extern const char* const WorksheetsNoPrinterMessage;
 // file as it was. Returns whether the file was written.
 bool SaveWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, TFilePrompts& prompts);
 
-// Prints the book on the window's printer, after the print dialog, on the book's paper
-// and orientation; the printer's page settings are put back afterwards, so that the
-// maze's own print command keeps its own. Returns whether the book was printed.
+// Prints the book on the printer chosen in the print dialog (the window's printer, which
+// keeps that choice), on the book's own paper: the book's PDF is made first (Cancel then
+// sends nothing) and handed to the print system as one job named after the book's
+// title. The printer's page settings are left as they were, for the maze's own print
+// command. Returns whether the job was queued.
 bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter& printer, TPrintPrompts& prompts);

@@ -6,9 +6,10 @@
 
 #include "ArgumentText.h"
 #include "MazeSettings.h"
-#include "SheetCommandLine.h"
 #include "OutputFile.h"
+#include "PictureWriter.h"
 #include "PrintableText.h"
+#include "SheetCommandLine.h"
 #include "UsageError.h"
 #include "letters.h"
 
@@ -52,8 +53,7 @@ AlgorithmCode ParseAlgorithm(const QString& text) {
 std::string ParseMessage(const QString& text) {
     if (!IsValidUtf8(text)) throw UsageError("--message: the text is not valid UTF-8");
     for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            throw UsageError("--message: only characters U+0000 to U+00FF can be drawn");
+        if (c.unicode() > 0xFF) throw UsageError("--message: only characters U+0000 to U+00FF can be drawn");
     if (std::size_t(text.size()) > MaxMessageLength)
         throw UsageError("--message: at most " + std::to_string(MaxMessageLength) + " characters");
     return text.toLatin1().toStdString();
@@ -104,31 +104,33 @@ PictureFormat ParseFormat(const QCommandLineParser& parser, const QCommandLineOp
 
 CliRequest ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Draws Pelorin mazes without a window, with the same paint pass as the program.\n"
-        "\n"
-        "  render [options] FILE  writes the picture at --zoom, borders included, on white,\n"
-        "                         to FILE ending in .png, .svg or .pdf (one pixel is one\n"
-        "                         point in a PDF); the file is replaced only when complete.\n"
-        "                         A PNG may be at most 32767 pixels a side and 2^27 pixels.\n"
-        "                         FILE - is standard output (with --format); a FIFO or a\n"
-        "                         character device is written directly.\n"
-        "  info [options]         prints caption:, maze_number:, solution_length: and\n"
-        "                         next_maze_number: (what \"Generate New Maze\" would take).\n"
-        "  dump [options] [--ops] prints one JSON object: maze_number, caption, columns, rows,\n"
-        "                         walls ([down, right] per cell, 1 = open), path ([X, Y, FromX,\n"
-        "                         FromY, Dist], end cell first), solution_length,\n"
-        "                         fitted_message, letters, highlighted, enlarged,\n"
-        "                         next_maze_number, and with --ops the drawing operations.\n"
-        "%1"
-        "\n"
-        "Settings not given keep the program's start-up values; pen width and tail are then\n"
-        "lowered to fit the cells unless --no-auto-correct. --maze rand takes the number the\n"
-        "program would: the successor of the clock's maze under the given settings.\n"
-        "Bad input prints one line on stderr and exits with status 2 without writing anything.\n"
-        "A failure to write or to allocate memory prints one line on stderr and exits with\n"
-        "status 1; a file that was to be replaced is left as it was.")
-                                         .arg(SheetCommandHelp()));
+    parser.setApplicationDescription(
+        QStringLiteral("Draws Pelorin mazes without a window, with the same paint pass as the program.\n"
+                       "\n"
+                       "  render [options] FILE  writes the picture at --zoom, borders included, on white,\n"
+                       "                         to FILE ending in .png, .svg or .pdf; the file is replaced\n"
+                       "                         only when complete. A PNG may be at most 32767 pixels a\n"
+                       "                         side and 2^27 pixels. In a PDF one pixel is one point, up\n"
+                       "                         to %1 points (200 inches) a side: a larger picture is\n"
+                       "                         scaled down to fit, and a line on stderr says so.\n"
+                       "                         FILE - is standard output (with --format); a FIFO or a\n"
+                       "                         character device is written directly.\n"
+                       "  info [options]         prints caption:, maze_number:, solution_length: and\n"
+                       "                         next_maze_number: (what \"Generate New Maze\" would take).\n"
+                       "  dump [options] [--ops] prints one JSON object: maze_number, caption, columns, rows,\n"
+                       "                         walls ([down, right] per cell, 1 = open), path ([X, Y, FromX,\n"
+                       "                         FromY, Dist], end cell first), solution_length,\n"
+                       "                         fitted_message, letters, highlighted, enlarged,\n"
+                       "                         next_maze_number, and with --ops the drawing operations.\n"
+                       "%2"
+                       "\n"
+                       "Settings not given keep the program's start-up values; pen width and tail are then\n"
+                       "lowered to fit the cells unless --no-auto-correct. --maze rand takes the number the\n"
+                       "program would: the successor of the clock's maze under the given settings.\n"
+                       "Bad input prints one line on stderr and exits with status 2 without writing anything.\n"
+                       "A failure to write or to allocate memory prints one line on stderr and exits with\n"
+                       "status 1; a file that was to be replaced is left as it was.")
+            .arg(QString::number(kMaxPdfPagePoints), SheetCommandHelp()));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("render, info, dump or sheet."));
@@ -143,19 +145,22 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("TEXT"));
     parser.addOption(maze);
     for (const SettingEntry& entry : SettingTable())
-        parser.addOption(QCommandLineOption(QString::fromLatin1(entry.option), SettingHelp(entry), QStringLiteral("N")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(entry.option), SettingHelp(entry), QStringLiteral("N")));
     const QCommandLineOption algorithm(
         QStringLiteral("algorithm"),
         QString::fromStdString(AlgorithmNames() + " (default " + AlgorithmTable()[0].name + ")."),
         QStringLiteral("NAME"));
     const QCommandLineOption box(QStringLiteral("box"), QStringLiteral("Box style instead of traditional walls."));
-    const QCommandLineOption noAutoCorrect(QStringLiteral("no-auto-correct"),
-                                           QStringLiteral("Keep pen width and tail as given; otherwise they are "
-                                                          "lowered to fit the cell size, as after the options dialog."));
+    const QCommandLineOption noAutoCorrect(
+        QStringLiteral("no-auto-correct"),
+        QStringLiteral("Keep pen width and tail as given; otherwise they are "
+                       "lowered to fit the cell size, as after the options dialog."));
     const QCommandLineOption letters(QStringLiteral("letters"), QStringLiteral("Show the letter grid."));
-    const QCommandLineOption message(QStringLiteral("message"),
-                                     QStringLiteral("The message, at most %1 characters up to U+00FF.").arg(MaxMessageLength),
-                                     QStringLiteral("TEXT"));
+    const QCommandLineOption message(
+        QStringLiteral("message"),
+        QStringLiteral("The message, at most %1 characters up to U+00FF.").arg(MaxMessageLength),
+        QStringLiteral("TEXT"));
     const QCommandLineOption showMessage(QStringLiteral("show-message"),
                                          QStringLiteral("Lay the message along the solution path (refused when the "
                                                         "message is blank)."));
@@ -226,7 +231,8 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     for (const SettingEntry& entry : SettingTable()) {
         const QString name = QString::fromLatin1(entry.option);
         if (parser.isSet(name))
-            request.settings.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
+            request.settings.*entry.field =
+                std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
     }
     if (parser.isSet(algorithm)) request.settings.Algorithm = ParseAlgorithm(parser.value(algorithm));
     request.settings.AutoCorrect = !parser.isSet(noAutoCorrect);

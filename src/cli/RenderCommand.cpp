@@ -1,5 +1,8 @@
 #include "RenderCommand.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "OutputFile.h"
 #include "PictureWriter.h"
 #include "UsageError.h"
@@ -15,6 +18,12 @@ int RunRender(PelorinState& state, const QString& file, PictureFormat format) {
     OutputFile out(file);
     WritePicture(state, state.View.Zoom, format, out.Device());
     out.Commit();
+    // Written as asked, so still a success, but not one pixel a point: say so.
+    if (const PdfPage page = PdfPageOf(size); format == PictureFormat::Pdf && page.ScaledDown())
+        std::fprintf(stderr,
+                     "pelorin-cli: the PDF page is scaled down to %.0f x %.0f points, as a PDF page is at most %lld "
+                     "points a side\n",
+                     std::round(page.width), std::round(page.height), static_cast<long long>(kMaxPdfPagePoints));
     return 0;
 }
 

@@ -11,7 +11,8 @@ MazeSettings SettingsFor(const Worksheet& sheet, const BookMaze& entry) {
     return settings;
 }
 
-MazeChain::MazeChain(const Worksheet& sheet) : sheet_(sheet), nextNumber_(sheet.FirstMaze) {}
+MazeChain::MazeChain(const Worksheet& sheet, ChainStop stop)
+    : sheet_(sheet), stop_(std::move(stop)), nextNumber_(sheet.FirstMaze) {}
 
 std::int64_t MazeChain::MessageLength() const {
     return sheet_.Messages.empty() ? 0 : std::int64_t(sheet_.Messages.at(std::size_t(found_)).text.size());
@@ -39,6 +40,7 @@ BookMaze MazeChain::Next(GeneratedMaze& maze) {
     std::int32_t number = firstTried;
     std::int32_t shorter = 0, longer = 0;  // candidates below the minimum, above the maximum
     for (std::int32_t tried = 0;;) {
+        if (stop_ && stop_()) throw ChainStopped();
         const MazeSettings settings = GrowCandidate(maze, number, display);
         if (listed || MeetsBounds(maze.SolutionLength)) {
             if (MessageLength() > maze.SolutionLength) ThrowMessageTooLong(maze, false);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +33,15 @@ private:
     Cause cause_;
 };
 
+// Asked before each maze number the chain tries; true stops the search (ChainStopped).
+using ChainStop = std::function<bool()>;
+
+// A search stopped by its ChainStop: no error of the book, and nothing found.
+class ChainStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "the search was stopped"; }
+};
+
 // Finds the mazes of a book one after the other. Each maze is the first number along the
 // chain (or the next of the explicit list) that meets the bounds; the chain goes on from
 // the number the random source was left at by the maze before, as "Generate New Maze"
@@ -40,10 +51,10 @@ private:
 class MazeChain {
 public:
     // The sheet must outlive the chain.
-    explicit MazeChain(const Worksheet& sheet);
+    explicit MazeChain(const Worksheet& sheet, ChainStop stop = {});
 
     // Grows the book's next maze into `maze`, as its puzzle page shows it, and returns
-    // its entry. Throws ChainError.
+    // its entry. Throws ChainError, or ChainStopped when the stop asks for it.
     BookMaze Next(GeneratedMaze& maze);
     // How many mazes Next has found.
     std::int32_t Found() const { return found_; }
@@ -59,6 +70,7 @@ private:
     [[noreturn]] void ThrowMessageTooLong(const GeneratedMaze& maze, bool evenGrown) const;
 
     const Worksheet& sheet_;
+    ChainStop stop_;
     RandomSource rng_;
     std::int32_t found_ = 0;
     std::int32_t nextNumber_;  // the chain's next candidate

@@ -11,10 +11,10 @@ constexpr std::array<PerPageChoice, 5> kPerPage{{{1, 1, 1}, {2, 1, 2}, {4, 2, 2}
 
 // Sizes as PostScript and Qt's page sizes have them, in whole points.
 constexpr std::array<PaperChoice, 4> kPapers{{
-    {"a4", "A4", 595, 842},
-    {"letter", "Letter", 612, 792},
-    {"legal", "Legal", 612, 1008},
-    {"a5", "A5", 420, 595},
+    {"a4", "A4", 595, 842, "iso_a4_210x297mm"},
+    {"letter", "Letter", 612, 792, "na_letter_8.5x11in"},
+    {"legal", "Legal", 612, 1008, "na_legal_8.5x14in"},
+    {"a5", "A5", 420, 595, "iso_a5_148x210mm"},
 }};
 
 constexpr std::array<DifficultyChoice, 3> kDifficulties{{

@@ -45,12 +45,14 @@ struct PerPageChoice {
 std::span<const PerPageChoice> PerPageTable();
 const PerPageChoice* FindPerPage(std::int32_t count);
 
-// A paper size: option value, label and portrait size in PostScript points.
+// A paper size: option value, label, portrait size in PostScript points and the print
+// system's name of the paper (its standard PWG media name).
 struct PaperChoice {
     const char* name;
     const char* label;
     std::int32_t widthPoints;
     std::int32_t heightPoints;
+    const char* media;
 };
 // The first is the default.
 std::span<const PaperChoice> PaperTable();

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "CheckedWriteDevice.h"
 #include "PngWriter.h"
 #include "QtCanvas.h"
 #include "SvgCanvas.h"
@@ -54,15 +55,11 @@ bool WriteSvg(PelorinState& state, std::int32_t scale, QIODevice& out, int width
 }
 
 bool WritePdf(PelorinState& state, std::int32_t scale, QIODevice& out, int width, int height) {
-    // One picture pixel is one point, unless that would make the page larger than PDF
-    // allows (200 inches); then the resolution rises until it fits.
-    constexpr double kMaxPagePoints = 14400.0;
-    const int resolution = int(std::max(72.0, std::ceil(std::max(width, height) * 72.0 / kMaxPagePoints)));
+    const PdfPage page = PdfPageOf({width, height});
     QPdfWriter pdf(&out);
-    pdf.setResolution(resolution);
+    pdf.setResolution(page.resolution);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(width * 72.0 / resolution, height * 72.0 / resolution), QPageSize::Point,
-                              QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(QSizeF(page.width, page.height), QPageSize::Point, QString(), QPageSize::ExactMatch));
     // The PDF states its title before the page: the caption the pass will build.
     const std::string caption = state.CaptionOfPass();
     pdf.setTitle(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
@@ -87,7 +84,9 @@ std::optional<PictureFormat> PictureFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-std::optional<PictureFormat> PictureFormatOf(const QString& file) { return PictureFormatNamed(QFileInfo(file).suffix()); }
+std::optional<PictureFormat> PictureFormatOf(const QString& file) {
+    return PictureFormatNamed(QFileInfo(file).suffix());
+}
 
 std::string PictureFormatNames() {
     std::string names;
@@ -112,6 +111,16 @@ bool RasterSizeAllowed(PictureSize size) {
     return size.width <= kMaxPngSide && size.height <= kMaxPngSide && size.width * size.height <= kMaxPngPixels;
 }
 
+PdfPage PdfPageOf(PictureSize size) {
+    // The resolution rises in whole dots per inch until the longer side fits.
+    const double longer = double(std::max(size.width, size.height));
+    PdfPage page;
+    page.resolution = int(std::max(72.0, std::ceil(longer * 72.0 / double(kMaxPdfPagePoints))));
+    page.width = double(size.width) * 72.0 / page.resolution;
+    page.height = double(size.height) * 72.0 / page.resolution;
+    return page;
+}
+
 bool WritePicture(PelorinState& state, std::int32_t scale, PictureFormat format, QIODevice& out) {
     const PictureSize size = PictureSizeAt(state.Settings, scale);
     const int width = int(size.width), height = int(size.height);
@@ -125,10 +134,14 @@ bool WritePicture(PelorinState& state, std::int32_t scale, PictureFormat format,
 
 QString SavePicture(PelorinState& state, std::int32_t scale, PictureFormat format, const QString& file) {
     QSaveFile out(file);
-    // Flushed first: commit() would not see a write failing in the flush it makes itself,
-    // and would keep a cut file. An uncommitted file is removed with `out`.
-    if (!out.open(QIODevice::WriteOnly) || !WritePicture(state, scale, format, out) || !out.flush() || !out.commit())
-        return out.errorString();
+    // Unbuffered behind a checked device: a buffered file that takes part of a block
+    // reports the short count with no cause ("Unknown error"), while the checked device
+    // offers the rest and so hears the system's reason. An uncommitted file is removed
+    // with `out`.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return out.errorString();
+    CheckedWriteDevice checked(out);
+    if (!WritePicture(state, scale, format, checked) || !checked.Flush()) return checked.errorString();
+    if (!out.commit()) return out.errorString();
     return {};
 }
 

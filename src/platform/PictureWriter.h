@@ -39,9 +39,21 @@ inline constexpr std::int64_t kMaxPngSide = 32767;
 inline constexpr std::int64_t kMaxPngPixels = std::int64_t(1) << 27;
 bool RasterSizeAllowed(PictureSize size);
 
+// A PDF page is at most this many points a side (200 inches): larger pictures are scaled
+// down to fit, keeping their aspect; up to it one picture pixel is one point.
+inline constexpr std::int64_t kMaxPdfPagePoints = 14400;
+// The PDF page of a picture: the resolution it is drawn at (72 dpi, one pixel a point,
+// or more for a picture scaled down) and the page's size in points.
+struct PdfPage {
+    int resolution = 72;
+    double width = 0, height = 0;
+    bool ScaledDown() const { return resolution > 72; }
+};
+PdfPage PdfPageOf(PictureSize size);
+
 // Draws the picture at `scale` and writes it to an open device in `format`: a PNG a band
 // of rows at a time (PngWriter), an SVG through SvgCanvas titled with the caption the
-// pass leaves, a PDF of one page, one point a pixel, titled with the caption and made by
+// pass leaves, a PDF of one page (PdfPageOf), titled with the caption and made by
 // the application's name. Returns false when a write fell short (the device's
 // errorString() says why). A PNG must be RasterSizeAllowed; std::bad_alloc when its band
 // cannot be had. Exceptions of the paint pass leave through it.

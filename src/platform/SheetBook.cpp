@@ -8,7 +8,7 @@
 
 namespace pelorin {
 
-SheetBook::SheetBook(Worksheet sheet) : sheet_(std::move(sheet)), chain_(sheet_) {}
+SheetBook::SheetBook(Worksheet sheet, ChainStop stop) : sheet_(std::move(sheet)), chain_(sheet_, std::move(stop)) {}
 
 MazeSettings SheetBook::GrowMaze(std::int32_t index, bool answer) {
     // Mazes not yet found are found in order, each grown into scratch_ as its puzzle

@@ -16,7 +16,8 @@ namespace pelorin {
 // (BookMaze) is kept so that the answer pages can grow it again.
 class SheetBook {
 public:
-    explicit SheetBook(Worksheet sheet);
+    // `stop` is asked before each maze number the search tries (see MazeChain).
+    explicit SheetBook(Worksheet sheet, ChainStop stop = {});
     SheetBook(const SheetBook&) = delete;
     SheetBook& operator=(const SheetBook&) = delete;
 
@@ -26,7 +27,8 @@ public:
 
     // Paints page `page` (from 0) on a painter whose coordinates are points of a page of
     // `pageSize` points. Pages may come in any order; the chain is followed as far as
-    // the page needs. Throws ChainError when the book cannot be made.
+    // the page needs. Throws ChainError when the book cannot be made, ChainStopped when
+    // the stop asked for it.
     void PaintPage(QPainter& painter, std::int32_t page, QSizeF pageSize);
 
     // The mazes found so far, in the book's order.

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -73,12 +74,20 @@ QStringList MenuCaptions(const QMenu* menu) {
     return captions;
 }
 
-// The widgets of `dialog` the user sees, not those of other windows.
+// Whether the user sees `w`, or may see it: in the program's own dialogs a control hidden
+// for now (a button shown only while work runs) still needs a key of its own.
+bool MayBeSeen(const QWidget& w, const QWidget& dialog) {
+    if (w.isVisibleTo(&dialog)) return true;
+    const QWidget* parent = w.parentWidget();
+    return !qobject_cast<const QFileDialog*>(&dialog) && w.isHidden() && parent && parent->isVisibleTo(&dialog);
+}
+
+// The widgets of `dialog` the user sees or may see, not those of other windows.
 template <class T>
 QList<T*> Shown(QWidget& dialog) {
     QList<T*> shown;
     for (T* w : dialog.findChildren<T*>())
-        if (w->window() == &dialog && w->isVisibleTo(&dialog)) shown << w;
+        if (w->window() == &dialog && MayBeSeen(*w, dialog)) shown << w;
     return shown;
 }
 
@@ -264,6 +273,7 @@ void AccessKeysTest::dialogAltKeysAct() {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MinLength));
         QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MaxLength));
+        QTRY_VERIFY(dialog.SaveButton->isEnabled());  // once the previews' search has ended
         QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);  // Save PDF...
         QTRY_COMPARE(fx.filePrompts.saveDialogs, 1);
         checked = true;

@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 
 #include "ExportCommands.h"
 #include "FormFixture.h"
+#include "PictureMimeData.h"
 #include "QtCanvas.h"
 #include "SvgDecode.h"
 
@@ -114,7 +117,9 @@ private slots:
     void failingExportShowsOneMessageAndLeavesNothing_data();
     void failingExportShowsOneMessageAndLeavesNothing();
     void realExportDialog();
-    void copyPutsImageAndSvgOnTheClipboard();
+    void realExportDialogAsksAboutTheFileItWillWrite();
+    void realExportDialogChecksTheSizeAsTheScaleChanges();
+    void copyOffersPngAndSvgDrawnWhenAsked();
     void copyOfTooLargeAPictureSaysSo();
 };
 
@@ -236,9 +241,9 @@ void ExportTest::failingExportShowsOneMessageAndLeavesNothing_data() {
     row("missing folder", "missing/maze.png", png, 1, "", "could not be saved");
     row("a folder in the way", "in-the-way.svg", svg, 1, "folder", "could not be saved");
     row("read-only folder", "maze.pdf", pdf, 1, "read-only", "could not be saved");
-    row("full while writing a PNG", "maze.png", png, 3, "full", "could not be saved");
-    row("full while writing an SVG", "maze.svg", svg, 1, "full", "could not be saved");
-    row("full while writing a PDF", "maze.pdf", pdf, 1, "full", "could not be saved");
+    row("full while writing a PNG", "maze.png", png, 3, "full", "saved as \"%1\": File too large");
+    row("full while writing an SVG", "maze.svg", svg, 1, "full", "saved as \"%1\": File too large");
+    row("full while writing a PDF", "maze.pdf", pdf, 1, "full", "saved as \"%1\": File too large");
     row("PNG too large", "maze.png", png, 60, "", "too large");
 }
 
@@ -269,6 +274,7 @@ void ExportTest::failingExportShowsOneMessageAndLeavesNothing() {
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(fx.prompts.messages.size(), 1);
+    said.replace(QStringLiteral("%1"), QDir::toNativeSeparators(file));
     QVERIFY2(fx.prompts.messages[0].contains(said), qPrintable(fx.prompts.messages[0]));
     QCOMPARE(FilesIn(dir.path()), before);
     if (how == QLatin1String("full")) {
@@ -316,27 +322,132 @@ void ExportTest::realExportDialog() {
     QCOMPARE(picture.size(), QSize(3 * 910, 3 * 694));
 }
 
-// The picture at the zoom with the offsets at zero, as an image and as SVG.
-void ExportTest::copyPutsImageAndSvgOnTheClipboard() {
+// Qt's own save dialog asks about the file that will be written: "f.jpg" with PNG chosen
+// is written as "f.jpg.png", so that is the one asked about; No keeps the dialog open,
+// Yes replaces the file.
+void ExportTest::realExportDialogAsksAboutTheFileItWillWrite() {
+    FormFixture fx(true);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("f.jpg.png"));
+    {
+        QFile earlier(existing);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    QStringList asked;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("PNG image (*.png)"));
+        dialog.setDirectory(dir.path());
+        name->setText(QStringLiteral("f.jpg"));
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            WhenShown<QMessageBox>([&](QMessageBox& box) {
+                asked << box.text();
+                box.button(answer)->click();
+            });
+            static_cast<QDialog&>(dialog).accept();  // as the Save button does
+            QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+        }
+    });
+    fx.form.FileExport->trigger();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked[0].contains(QDir::toNativeSeparators(existing)), qPrintable(asked[0]));
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("f.jpg.png")});
+    QCOMPARE(QImage(existing, "PNG").size(), QSize(910, 694));
+}
+
+// As the scale and the file type change, the dialog says what the picture will be. A PNG
+// is refused there once too large (its pixels: 14 is the largest scale of this maze),
+// keeping the name and the scale; a PDF wider than a page may be (16 and more here) is
+// said to be scaled down, to the page size written.
+void ExportTest::realExportDialogChecksTheSizeAsTheScaleChanges() {
+    FormFixture fx(true);
+    QTemporaryDir dir;
+    QStringList refused;
+    QString scaledDown;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        auto* scale = dialog.findChild<QSpinBox*>();
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("pictureSizeNote"));
+        QVERIFY(scale && types && name && note);
+        dialog.setDirectory(dir.path());
+        name->setText(QStringLiteral("big.png"));
+        scale->setValue(14);
+        QCOMPARE(note->text(), QStringLiteral("12740 x 9716 pixels"));
+        scale->setValue(15);
+        QVERIFY2(note->text().startsWith(QStringLiteral("13650 x 10410 pixels: too large for PNG")),
+                 qPrintable(note->text()));
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            refused << box.text();
+            box.accept();
+        });
+        static_cast<QDialog&>(dialog).accept();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(name->text(), QStringLiteral("big.png"));
+        QCOMPARE(scale->value(), 15);
+
+        const int pdf = types->findText(QStringLiteral("PDF document (*.pdf)"));
+        types->setCurrentIndex(pdf);
+        emit types->activated(pdf);  // as chosen by the user
+        emit types->textActivated(types->itemText(pdf));
+        QCOMPARE(name->text(), QStringLiteral("big.pdf"));
+        QCOMPARE(note->text(),
+                 QStringLiteral("13650 x 10410 pixels, one point each (a PDF page is at most 14400 pt a side)"));
+        scale->setValue(16);
+        scaledDown = note->text();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    fx.form.FileExport->trigger();
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused[0].contains(QStringLiteral("too large")), qPrintable(refused[0]));
+    const QRegularExpression said(
+        QStringLiteral("^14560 x 11104 pixels: scaled down to a page of (\\d+) x (\\d+) pt, as a PDF page is at most "
+                       "14400 pt a side$"));
+    const auto page = said.match(scaledDown);
+    QVERIFY2(page.hasMatch(), qPrintable(scaledDown));
+    QFile written(dir.filePath(QStringLiteral("big.pdf")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const auto info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-")}, written.readAll());
+    const auto size = QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"))
+                          .match(PdfField(info.out, QStringLiteral("Page size")));
+    QVERIFY(size.hasMatch());
+    QCOMPARE(qRound(size.captured(1).toDouble()), page.captured(1).toInt());
+    QCOMPARE(qRound(size.captured(2).toDouble()), page.captured(2).toInt());
+    QVERIFY(page.captured(1).toInt() <= 14400);
+}
+
+// The picture at the zoom with the offsets at zero, as PNG and SVG only, each drawn when a
+// program asks for it, from the window as it was when copied; the window's random source
+// takes no draw.
+void ExportTest::copyOffersPngAndSvgDrawnWhenAsked() {
     FormFixture fx;
     SetUpView(fx);
     QGuiApplication::clipboard()->clear();
+    const auto random = fx.random.State();
     QTest::keyClick(&fx.form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(fx.prompts.messages, QStringList());
+    const auto* data = dynamic_cast<const TPictureMimeData*>(QGuiApplication::clipboard()->mimeData());
+    QVERIFY(data);
+    QCOMPARE(data->formats(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/svg+xml")}));
+    QCOMPARE(data->Made(), QStringList());
+    QCOMPARE(fx.random.State(), random);
     QCOMPARE(fx.state().View.OffsetX, -300);
     QCOMPARE(fx.state().View.OffsetY, 40);
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data);
-    QVERIFY(data->hasImage());
-    QVERIFY(data->formats().contains(QString::fromLatin1(SvgMimeType)));
-    const QImage image = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(3 * 910, 3 * 694));
-    CheckPlaces(image, 3);
-    QCOMPARE(image, Expected(fx.state(), 3));
-    const QByteArray svg = data->data(QString::fromLatin1(SvgMimeType));
+    const QImage expected = Expected(fx.state(), 3);
+
+    fx.form.FileNewExecute();  // the window moves on; the clipboard keeps what was copied
+    const QImage png =
+        QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(data->Made(), QStringList{QStringLiteral("image/png")});
+    QCOMPARE(png.size(), QSize(3 * 910, 3 * 694));
+    CheckPlaces(png, 3);
+    QCOMPARE(png, expected);
+    const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
     QCOMPARE(XmlProblems(svg), QString());
     const QImage drawn = RasteriseSvg(svg);
-    QCOMPARE(drawn.size(), image.size());
+    QCOMPARE(drawn.size(), png.size());
     CheckPlaces(drawn, 3);
 }
 

@@ -2,8 +2,10 @@
 // cancellable progress dialog, and printing on the window's printer.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -32,12 +34,6 @@ int PdfPages(const QString& pdf) {
         .toInt();
 }
 
-QString PdfPageSize(const QString& pdf) {
-    return QRegularExpression(QStringLiteral("Page size:\\s+(.*)"))
-        .match(Run(QStringLiteral("pdfinfo"), {pdf}))
-        .captured(1);
-}
-
 QImage Preview(QLabel* label) { return label->pixmap().toImage(); }
 
 // Pixels below the title line that are white on the puzzle page and gray on the answer
@@ -60,18 +56,28 @@ struct WindowState {
     explicit WindowState(std::int32_t maze) { state.FormCreateWithMaze(maze); }
 };
 
-// The dialog on its own, shown, with fakes for every question it asks.
+// The dialog on its own, shown and active, with fakes for every question it asks, on the
+// window's maze of the given size.
 struct DialogFixture {
     WindowState window{-1387813084};
+    bool sized;
     QPrinter printer{QPrinter::HighResolution};
     TFakeFilePrompts files;
     TFakePrintPrompts prints;
-    TWorksheetDialog dialog{window.state, printer, files, prints};
+    QString folder;  // the window's last folder
+    TWorksheetDialog dialog{window.state, printer, files, prints, folder};
     QTemporaryDir dir;
 
-    DialogFixture() {
+    explicit DialogFixture(std::int32_t columns = 24, std::int32_t rows = 18) : sized(Size(columns, rows)) {
         dialog.show();
-        if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("dialog not shown");
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog)) qWarning("dialog not active");
+    }
+    bool Size(std::int32_t columns, std::int32_t rows) {
+        window.state.Settings.W = columns;
+        window.state.Settings.H = rows;
+        window.state.ResizeGrids();
+        return true;
     }
     QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
@@ -85,15 +91,22 @@ private slots:
     void thePreviewsFollowTheChoices();
     void badChoicesSayWhyAndCannotBeSaved();
     void eachDifficultySetsTheSizeItNames();
+    void boundsNoMazeCanMeetAreRefusedAtOnce_data();
+    void boundsNoMazeCanMeetAreRefusedAtOnce();
+    void theSearchRunsOffTheWindowAndCanBeStopped();
     void saveWritesTheBook();
+    void saveSaysWhatItWroteAndRemembersTheFolder();
+    void theSaveDialogAsksAboutTheFileItWillWrite();
     void cancelInTheProgressDialogLeavesNoFile();
-    void printGoesToTheWindowsPrinterAndKeepsItsPageSettings();
+    void printWithoutAPrinterSaysSo();
     void messagesLoadFromATextFile();
+    void tabLeavesTheMessagesBox();
 };
 
 void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
     FormFixture fx;
     fx.state().Display.ShowLetters = true;
+    fx.form.RepaintMaze();  // the window may repaint while the dialog is open
     const QString caption = fx.caption();
     const auto random = fx.random.State();
     bool checked = false;
@@ -106,7 +119,7 @@ void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
         QCOMPARE(sheet.FirstMaze, fx.state().MazeNumber);
         QVERIFY(sheet.Settings == fx.state().Settings);
         QVERIFY(sheet.Display.ShowLetters);
-        QVERIFY(!dialog->PuzzlePreview->pixmap().isNull());
+        QTRY_VERIFY(!dialog->PuzzlePreview->pixmap().isNull());
         checked = true;
         dialog->CloseButton->click();
     });
@@ -119,8 +132,8 @@ void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
 void WorksheetsTest::thePreviewsFollowTheChoices() {
     DialogFixture fx;
     TWorksheetDialog& d = fx.dialog;
+    QTRY_VERIFY(!d.PuzzlePreview->pixmap().isNull());
     const QImage onePerPage = Preview(d.PuzzlePreview);
-    QVERIFY(!onePerPage.isNull());
     QVERIFY(onePerPage.height() > onePerPage.width());  // A4 portrait
     QCOMPARE(d.AnswerPreview->text(), QStringLiteral("No answer pages"));
 
@@ -148,13 +161,16 @@ void WorksheetsTest::badChoicesSayWhyAndCannotBeSaved() {
     QVERIFY(!d.PrintButton->isEnabled());
     QVERIFY(d.PuzzlePreview->pixmap().isNull());
 
-    // A book that cannot be made says why as well: no path is that long.
+    // A book whose search finds no maze says why as well: every path from corner to corner
+    // of the easy 10 x 8 mazes has an odd length.
     d.Messages->clear();
-    d.MinLength->setValue(10000);
-    d.UpdatePreview();  // the search runs its whole length: at once rather than on the timer
-    QVERIFY(d.Problem->text().contains(QStringLiteral("at least 10000 cells")));
+    d.Difficulty->setCurrentIndex(1);
+    d.MinLength->setValue(78);
+    d.MaxLength->setValue(78);
+    QTRY_VERIFY_WITH_TIMEOUT(d.Problem->text().contains(QStringLiteral("at least 78 cells")), 60000);
     QVERIFY(!d.SaveButton->isEnabled());
     d.MinLength->setValue(0);
+    d.MaxLength->setValue(0);
     QTRY_VERIFY(d.SaveButton->isEnabled());
     QVERIFY(d.Problem->text().isEmpty());
 }
@@ -184,6 +200,98 @@ void WorksheetsTest::eachDifficultySetsTheSizeItNames() {
     }
 }
 
+void WorksheetsTest::boundsNoMazeCanMeetAreRefusedAtOnce_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("refused");  // empty: searched for
+    const QString longest =
+        QStringLiteral("No %1 maze has a solution path of %2 cells or more: the longest possible is %3.");
+    const QString shortest =
+        QStringLiteral("No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.");
+    // Both sides even: one cell is always left out.
+    QTest::newRow("even, above the longest") << 24 << 18 << 432 << 0 << longest.arg("24 x 18").arg(432).arg(431);
+    QTest::newRow("even, the longest") << 24 << 18 << 431 << 0 << QString();
+    QTest::newRow("odd, above the longest") << 25 << 18 << 451 << 0 << longest.arg("25 x 18").arg(451).arg(450);
+    QTest::newRow("odd, every cell") << 25 << 18 << 450 << 0 << QString();
+    QTest::newRow("below the shortest") << 24 << 18 << 0 << 40 << shortest.arg("24 x 18").arg(40).arg(41);
+    QTest::newRow("the shortest") << 24 << 18 << 0 << 41 << QString();
+    QTest::newRow("the largest maze") << 100 << 100 << 10000 << 0 << longest.arg("100 x 100").arg(10000).arg(9999);
+}
+
+// What no maze of the book's size can meet is refused without a search; a bound on the
+// edge of what a maze can meet is searched for.
+void WorksheetsTest::boundsNoMazeCanMeetAreRefusedAtOnce() {
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, refused);
+    DialogFixture fx(columns, rows);
+    TWorksheetDialog& d = fx.dialog;
+    QTRY_VERIFY(!d.Searching());
+    const int searches = d.SearchesStarted();
+    d.MinLength->setValue(minimum);
+    d.MaxLength->setValue(maximum);
+    d.UpdatePreview();
+    QCOMPARE(d.Problem->text(), refused);
+    QCOMPARE(d.Searching(), refused.isEmpty());
+    QCOMPARE(d.SearchesStarted(), searches + (refused.isEmpty() ? 1 : 0));
+    QVERIFY(!d.SaveButton->isEnabled());
+    QVERIFY(!d.PrintButton->isEnabled());
+}
+
+// The search for a 100 x 100 maze with a path of 9999 cells would try 100000 numbers: it
+// runs beside the window, says so with a way to stop it, starts again only once for a
+// number typed, and leaves the window's random source and maze number alone.
+void WorksheetsTest::theSearchRunsOffTheWindowAndCanBeStopped() {
+    FormFixture fx;
+    fx.state().Settings.W = fx.state().Settings.H = 100;
+    fx.state().ResizeGrids();
+    fx.form.RepaintMaze();
+    const auto random = fx.random.State();
+    const auto maze = fx.state().MazeNumber;
+    bool checked = false;
+    WhenShown<TWorksheetDialog>([&](TWorksheetDialog& d) {
+        QTRY_VERIFY(!d.Searching());
+        const int searches = d.SearchesStarted();
+        d.MinLength->setValue(9999);
+        QTRY_COMPARE(d.PuzzlePreview->text(), QStringLiteral("searching..."));
+        QVERIFY(d.Searching());
+        QVERIFY(d.StopSearch->isVisible());
+        QVERIFY(!d.SaveButton->isEnabled());
+        const int paints = fx.form.paints;
+        fx.view()->update();
+        QTRY_VERIFY(fx.form.paints > paints);  // the window repaints meanwhile
+
+        // A number typed digit by digit while the search runs: the search is stopped and
+        // one new search begins once it has ended.
+        d.MinLength->setFocus();
+        d.MinLength->selectAll();
+        QTest::keyClicks(d.MinLength, QStringLiteral("9998"));
+        QCOMPARE(d.MinLength->value(), 9998);
+        QTRY_COMPARE(d.SearchesStarted(), searches + 2);
+        QTest::qWait(300);
+        QCOMPARE(d.SearchesStarted(), searches + 2);
+        QVERIFY(d.Searching());
+
+        d.StopSearch->click();
+        QTRY_VERIFY(!d.Searching());
+        QCOMPARE(d.PuzzlePreview->text(), QStringLiteral("stopped"));
+        QVERIFY(d.Problem->text().contains(QStringLiteral("stopped")));
+        QVERIFY(!d.StopSearch->isVisible());
+        QVERIFY(!d.SaveButton->isEnabled());
+        checked = true;
+        d.CloseButton->click();
+    });
+    fx.form.FileWorksheets->trigger();
+    QVERIFY(checked);
+    fx.form.RepaintMaze();
+    QCOMPARE(fx.random.State(), random);
+    QCOMPARE(fx.state().MazeNumber, maze);
+}
+
 void WorksheetsTest::saveWritesTheBook() {
     DialogFixture fx;
     TWorksheetDialog& d = fx.dialog;
@@ -204,6 +312,59 @@ void WorksheetsTest::saveWritesTheBook() {
     fx.files.saveName.clear();  // a cancelled file dialog writes nothing
     QVERIFY(!d.SavePdf());
     QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("book.pdf")});
+}
+
+// The dialog says what the save wrote; the file dialogs open in the folder used last,
+// and at first in an absolute folder, not the working one.
+void WorksheetsTest::saveSaysWhatItWroteAndRemembersTheFolder() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("week3")));
+    const QString pdf = fx.File("week3/book.pdf");
+    fx.files.saveName = pdf;
+    QVERIFY(d.SavePdf());
+    QCOMPARE(d.Saved->text(), QStringLiteral("Saved 1 page as \"%1\".").arg(QDir::toNativeSeparators(pdf)));
+    QVERIFY(QFileInfo(fx.files.suggested.value(0)).isAbsolute());
+    QCOMPARE(fx.folder, fx.File("week3"));
+
+    fx.files.saveName.clear();
+    d.SavePdf();
+    QCOMPARE(fx.files.suggested.value(1), fx.File("week3/worksheets.pdf"));
+    d.LoadMessagesFile();
+    QCOMPARE(fx.files.openedIn, QStringList{fx.File("week3")});
+    d.Count->setValue(2);
+    QTRY_VERIFY(d.Saved->text().isEmpty());  // it spoke of the book before the change
+}
+
+// Qt's own save dialog: a name typed without ".pdf" is asked about as the file it will be,
+// with ".pdf"; No keeps the dialog open.
+void WorksheetsTest::theSaveDialogAsksAboutTheFileItWillWrite() {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("book.pdf"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    TQtFilePrompts prompts;
+    QStringList asked;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("book"));
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            WhenShown<QMessageBox>([&](QMessageBox& box) {
+                asked << box.text();
+                box.button(answer)->click();
+            });
+            static_cast<QDialog&>(dialog).accept();  // as the Save button does
+            QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+        }
+    });
+    const QString chosen = prompts.AskSaveFileName(nullptr, QStringLiteral("Save Worksheets"),
+                                                   dir.filePath(QStringLiteral("worksheets.pdf")),
+                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+    QCOMPARE(chosen, existing);
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked[0].contains(QDir::toNativeSeparators(existing)), qPrintable(asked[0]));
 }
 
 void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile() {
@@ -228,29 +389,13 @@ void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile() {
     QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void WorksheetsTest::printGoesToTheWindowsPrinterAndKeepsItsPageSettings() {
+// Printing through the print system is tested against a real one (tests/print).
+void WorksheetsTest::printWithoutAPrinterSaysSo() {
     DialogFixture fx;
-    TWorksheetDialog& d = fx.dialog;
-    const QString pdf = fx.File("printed.pdf");
-    fx.printer.setOutputFormat(QPrinter::PdfFormat);  // a file stands in for the printer
-    fx.printer.setOutputFileName(pdf);
-    const QPageLayout before = fx.printer.pageLayout();
-
     fx.prints.installed = false;
-    QVERIFY(!d.PrintBook());
+    QVERIFY(!fx.dialog.PrintBook());
     QCOMPARE(fx.prints.dialogs, 0);
     QCOMPARE(fx.prints.messages.size(), 1);
-
-    fx.prints.installed = fx.prints.confirm = true;
-    d.Count->setValue(3);
-    d.Paper->setCurrentIndex(d.Paper->findData(QStringLiteral("letter")));
-    d.Landscape->setChecked(true);
-    d.Answers->setChecked(true);
-    QVERIFY(d.PrintBook());
-    QCOMPARE(fx.prints.dialogs, 1);
-    QCOMPARE(PdfPages(pdf), 6);
-    QVERIFY(PdfPageSize(pdf).startsWith(QStringLiteral("792 x 612")));
-    QVERIFY(fx.printer.pageLayout().isEquivalentTo(before));
 }
 
 void WorksheetsTest::messagesLoadFromATextFile() {
@@ -272,6 +417,19 @@ void WorksheetsTest::messagesLoadFromATextFile() {
     QCOMPARE(sheet.Messages.size(), std::size_t(3));
     QCOMPARE(sheet.Messages[2].text, std::string("OWL"));
     QCOMPARE(sheet.Messages[2].line, 4);
+}
+
+// Tab moves on from the messages to the controls after them; nothing is typed into them.
+void WorksheetsTest::tabLeavesTheMessagesBox() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    d.Messages->setFocus();
+    QTRY_VERIFY(d.Messages->hasFocus());
+    QTest::keyClick(d.Messages, Qt::Key_Tab);
+    QTRY_VERIFY(d.LoadMessages->hasFocus());
+    QCOMPARE(d.Messages->toPlainText(), QString());
+    QTest::keyClick(d.LoadMessages, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(d.Messages->hasFocus());
 }
 
 QTEST_MAIN(WorksheetsTest)

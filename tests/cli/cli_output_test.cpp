@@ -10,6 +10,7 @@
 
 #include "CliRun.h"
 #include "PelorinState.h"
+#include "PictureDecode.h"
 #include "RecordingCanvas.h"
 
 using namespace pelorin;
@@ -61,7 +62,8 @@ TEST(CliRender, SvgAndPdfAreValidAndAnExistingFileIsReplacedWhole) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
         old.close();
-        ASSERT_EQ(RunCli({"render", "--maze", "7", "--box", "--letters", "--solution", "--zoom", "2", file}).exitCode, 0);
+        ASSERT_EQ(RunCli({"render", "--maze", "7", "--box", "--letters", "--solution", "--zoom", "2", file}).exitCode,
+                  0);
     }
     QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());
@@ -72,6 +74,34 @@ TEST(CliRender, SvgAndPdfAreValidAndAnExistingFileIsReplacedWhole) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary left behind
+}
+
+// One pixel is one point up to the largest PDF page, 14400 points a side; a picture one
+// pixel wider is scaled down to fit, which one line on stderr says, and still succeeds.
+TEST(CliRender, APdfWiderThanAPageAllowsIsScaledDownAndSaysSo) {
+    const struct {
+        QStringList options;
+        QSize page;        // in points, as pdfinfo reads it (rounded)
+        const char* said;  // on stderr; null: nothing
+    } cases[] = {
+        {{"--zoom", "2", "--columns", "100", "--cell-width", "70", "--left-border", "100"},
+         QSize(14400, 2 * 694),
+         nullptr},
+        {{"--zoom", "3", "--columns", "49", "--cell-width", "97", "--left-border", "24"},
+         QSize(14206, 2053),
+         "pelorin-cli: the PDF page is scaled down to 14206 x 2053 points, as a PDF page is at most 14400 points a "
+         "side\n"},
+    };
+    for (const auto& [options, page, said] : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wide.pdf"));
+        const CliResult r = RunCli(QStringList{"render", "--maze", "5"} + options + QStringList{file});
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_EQ(r.err, QByteArray(said ? said : "")) << page.width();
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_EQ(DecodedSize(QStringLiteral("pdf"), pdf.readAll()), page);
+    }
 }
 
 // The tool under a file size limit small enough that any large picture fails part way.
@@ -87,10 +117,8 @@ TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
         const char* name;
         QStringList options;
         int blocks;
-    } cases[] = {{"maze.png", large, 20},
-                 {"maze.svg", large, 20},
-                 {"maze.pdf", large, 20},
-                 {"small.pdf", {"--maze", "1"}, 2}};
+    } cases[] = {
+        {"maze.png", large, 20}, {"maze.svg", large, 20}, {"maze.pdf", large, 20}, {"small.pdf", {"--maze", "1"}, 2}};
     for (const auto& [name, options, blocks] : cases) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QString::fromLatin1(name));
@@ -161,19 +189,23 @@ TEST(CliMemory, RunningOutAnywhereIsOneLineAndStatusOne) {
 #ifdef PELORIN_SANITIZED
     GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
 #endif
-    const struct { const char* command; QStringList args; } cases[] = {
-        {"dump", {"dump", "--ops", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", "--show-message",
-                  "--message", "abc", "--highlight", "--solution"}},
-        {"render", {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", "--solution", "--zoom",
-                    "2"}},
+    const struct {
+        const char* command;
+        QStringList args;
+    } cases[] = {
+        {"dump",
+         {"dump", "--ops", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", "--show-message",
+          "--message", "abc", "--highlight", "--solution"}},
+        {"render",
+         {"render", "--maze", "1", "--columns", "100", "--rows", "100", "--letters", "--solution", "--zoom", "2"}},
     };
     for (const auto& c : cases) {
         int outOfMemory = 0, complete = 0;
         for (int mib = 60; mib <= 200; mib += 10) {
             QTemporaryDir dir;
-            const QStringList args = c.args + (c.args[0] == QLatin1String("render")
-                                                   ? QStringList{dir.filePath(QStringLiteral("maze.png"))}
-                                                   : QStringList());
+            const QStringList args =
+                c.args + (c.args[0] == QLatin1String("render") ? QStringList{dir.filePath(QStringLiteral("maze.png"))}
+                                                               : QStringList());
             const CliResult r = RunCliWithMemoryLimit(mib * 1024, args);
             if (r.exitCode == 127) continue;
             if (r.exitCode == 0) {
@@ -212,8 +244,8 @@ void PrintTo(const PathLength& p, std::ostream* os) { *os << p.algorithm; }
 class CliInfoPath : public ::testing::TestWithParam<PathLength> {};
 
 TEST_P(CliInfoPath, LargeMazeHasTheKnownSolutionLength) {
-    const CliResult r = RunCli({"info", "--maze", "123456789", "--columns", "100", "--rows", "100", "--algorithm",
-                                GetParam().algorithm});
+    const CliResult r = RunCli(
+        {"info", "--maze", "123456789", "--columns", "100", "--rows", "100", "--algorithm", GetParam().algorithm});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(r.Fields()[QStringLiteral("solution_length")].toInt(), GetParam().length);
 }
@@ -260,8 +292,8 @@ TEST(CliInfo, WithoutAMazeNumberTheClockSeedsItAndRandTakesItsSuccessor) {
 
 TEST(CliDump, LettersWithAHighlightedMessageSpellItAlongThePath) {
     for (const bool solution : {false, true}) {
-        QStringList args{"dump", "--maze", "99", "--columns", "8", "--rows", "6", "--letters", "--message", "HELLO",
-                         "--show-message", "--highlight", "--ops"};
+        QStringList args{"dump",      "--maze",    "99",    "--columns",      "8",           "--rows", "6",
+                         "--letters", "--message", "HELLO", "--show-message", "--highlight", "--ops"};
         if (solution) args << "--solution";
         const CliResult r = RunCli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err.constData();
@@ -319,8 +351,8 @@ TEST(CliDump, HiddenLayersAreNullAndOpsOnlyOnRequest) {
 }
 
 TEST(CliDump, TextPositionsUseTheRealFontAtHighZoom) {
-    const CliResult r = RunCli({"dump", "--maze", "3", "--columns", "2", "--rows", "2", "--letters", "--zoom", "100",
-                                "--ops"});
+    const CliResult r =
+        RunCli({"dump", "--maze", "3", "--columns", "2", "--rows", "2", "--letters", "--zoom", "100", "--ops"});
     ASSERT_EQ(r.exitCode, 0);
     for (const auto& op : r.Json()[QStringLiteral("ops")].toArray()) {
         const QJsonArray a = op.toArray();

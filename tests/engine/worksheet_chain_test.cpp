@@ -170,6 +170,27 @@ TEST(MazeChain, TheBoundErrorNamesTheBoundAndTheSearch) {
     }
 }
 
+// The stop is asked before every number tried, so a search that could not succeed ends
+// as soon as it is asked to, however long it would have run; a search that needs no
+// second number never asks twice.
+TEST(MazeChain, AStopEndsTheSearchBeforeTheNextNumber) {
+    Worksheet sheet = Book(77, 1);
+    sheet.Settings.W = sheet.Settings.H = 1;
+    sheet.MinSolutionLength = 3;  // never met: the search would try 100000 numbers
+    int asked = 0;
+    MazeChain chain(sheet, [&] { return ++asked == 5; });
+    GeneratedMaze maze;
+    EXPECT_THROW(chain.Next(maze), ChainStopped);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(chain.Found(), 0);
+
+    sheet.MinSolutionLength = 0;
+    asked = 0;
+    MazeChain found(sheet, [&] { return ++asked > 1; });
+    EXPECT_EQ(found.Next(maze).number, 77);
+    EXPECT_EQ(asked, 1);
+}
+
 Worksheet MessageBook(std::vector<SheetMessage> messages) {
     Worksheet sheet = Book(3, std::int32_t(messages.size()));
     sheet.Settings.W = 6;

@@ -1,6 +1,6 @@
 // Printing end to end through a CUPS server with a PDF printer, started for this test:
 // the real print dialog is answered, the job goes through CUPS, and the PDF it produces
-// is rendered and checked.
+// is rendered and checked; the jobs the server was given are read back from it.
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -14,15 +14,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QProgressDialog>
+#include <QRegularExpression>
+
+#include <cups/cups.h>
+
+#include "ModalDriver.h"
 #include "PrintCommands.h"
 #include "PrintPrompts.h"
-#include "ModalDriver.h"
+#include "WorksheetOutput.h"
 #include "page_check.h"
 
 using pelorin::PelorinState;
 
 namespace {
-
 
 // Picks `printer` in the print dialog and confirms it with its own button.
 void ChoosePrinterAndConfirm(QPrintDialog& dialog, const QString& printer, bool* printToFileOffered) {
@@ -46,6 +51,36 @@ QString RunProgram(const QString& program, const QStringList& arguments, bool* o
     const bool finished = process.waitForFinished(60000);
     if (ok) *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// The names of every job the server was given for `printer`, finished or not, oldest first.
+QStringList JobNames(const QString& printer) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    QList<std::pair<int, QString>> byId;
+    for (int i = 0; i < count; ++i) byId.append({jobs[i].id, QString::fromUtf8(jobs[i].title)});
+    cupsFreeJobs(count, jobs);
+    std::sort(byId.begin(), byId.end());
+    QStringList names;
+    for (const auto& [id, name] : byId) names << name;
+    return names;
+}
+
+QString PdfInfo(const QString& pdf, const QString& field) {
+    return QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption)
+        .match(RunProgram(QStringLiteral("pdfinfo"), {pdf}))
+        .captured(1)
+        .trimmed();
+}
+
+// A book of worksheets from the test's maze.
+pelorin::Worksheet Book(const PelorinState& state, int count) {
+    pelorin::Worksheet sheet;
+    sheet.Settings = state.Settings;
+    sheet.Display = state.Display;
+    sheet.FirstMaze = state.MazeNumber;
+    sheet.Count = count;
+    return sheet;
 }
 
 }  // namespace
@@ -80,9 +115,9 @@ class PrintCupsTest : public QObject {
     QImage Render(const QString& pdf, int dpi) {
         const QString prefix = work.filePath("page");
         bool ok = false;
-        const QString output = RunProgram("pdftoppm", {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no",
-                                                       "-gray", "-singlefile", pdf, prefix},
-                                          &ok);
+        const QString output = RunProgram(
+            "pdftoppm",
+            {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-gray", "-singlefile", pdf, prefix}, &ok);
         if (!ok) qWarning("pdftoppm: %s", qPrintable(output));
         return QImage(prefix + ".pgm");
     }
@@ -97,8 +132,13 @@ class PrintCupsTest : public QObject {
         state.View.OffsetY = -45;
         bool printToFileOffered = true;
         WhenShown<QPrintDialog>([&](QPrintDialog& d) { ChoosePrinterAndConfirm(d, printerName, &printToFileOffered); });
+        const qsizetype jobs = JobNames(printerName).size();
         QVERIFY(RunPrintCommand(nullptr, state, printer, prompts));
         QVERIFY(!printToFileOffered);
+        // One job, named after the caption (the pass has rebuilt it).
+        const QStringList names = JobNames(printerName);
+        QCOMPARE(names.size(), jobs + 1);
+        QCOMPARE(names.last(), QString::fromLatin1(state.Caption));
         QCOMPARE(printer.printerName(), printerName);
         QCOMPARE(state.View.OffsetX, 123);
         QCOMPARE(state.View.OffsetY, -45);
@@ -114,8 +154,8 @@ class PrintCupsTest : public QObject {
                      std::abs(page.height() - full.height() * toImage) <= 2,
                  "the PDF page is not the printer's page size");
         const QPoint corner = printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
-        const QString fault = pagecheck::CheckTraditionalPage(
-            page, state, {QPointF(corner) * toImage, printerPixelsPerUnit * toImage});
+        const QString fault =
+            pagecheck::CheckTraditionalPage(page, state, {QPointF(corner) * toImage, printerPixelsPerUnit * toImage});
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -197,6 +237,59 @@ private slots:
         PrintAndCheck(std::min(double(page.width()) / state.Settings.PictureWidthUnits(),
                                double(page.height()) / state.Settings.PictureHeightUnits()),
                       300);
+    }
+
+    // The book goes to the printer chosen as one job named after its title, on its paper
+    // and orientation, with all its pages; the printer keeps its own page settings.
+    void worksheetsArePrintedAsOneJobNamedAfterTheBook() {
+        for (const QString& old : Pdfs()) pdfDir.remove(old);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(printerName);  // as after an earlier print
+        const QPageLayout before = printer.pageLayout();
+        pelorin::Worksheet sheet = Book(state, 3);
+        sheet.Paper = "letter";
+        sheet.Landscape = true;
+        sheet.Answers = true;
+        sheet.Title = "Spelling Week 3";
+        bool printToFileOffered = true;
+        WhenShown<QPrintDialog>([&](QPrintDialog& d) { ChoosePrinterAndConfirm(d, printerName, &printToFileOffered); });
+        const qsizetype jobs = JobNames(printerName).size();
+        QWidget window;
+        QVERIFY(PrintWorksheets(&window, sheet, printer, prompts));
+        const QStringList names = JobNames(printerName);
+        QCOMPARE(names.size(), jobs + 1);
+        QCOMPARE(names.last(), QStringLiteral("Spelling Week 3"));
+        QVERIFY(printer.pageLayout().isEquivalentTo(before));
+
+        const QString pdf = WaitForPdf();
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("6"));
+        const QString size = PdfInfo(pdf, QStringLiteral("Page size"));
+        QVERIFY2(size.startsWith(QStringLiteral("612 x 792")), qPrintable(size));  // letter, turned
+    }
+
+    // Cancel while the book is being made: nothing at all reaches the print system.
+    void cancelledWorksheetsQueueNothing() {
+        QPrinter printer(QPrinter::HighResolution);
+        bool printToFileOffered = true;
+        WhenShown<QPrintDialog>([&](QPrintDialog& d) { ChoosePrinterAndConfirm(d, printerName, &printToFileOffered); });
+        QWidget window;
+        bool cancelled = false;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = window.findChild<QProgressDialog*>();
+            if (!progress || !progress->isVisible() || progress->value() < 3) return;
+            watch.stop();
+            progress->cancel();
+            cancelled = true;
+        });
+        watch.start();
+        const QStringList before = JobNames(printerName);
+        QVERIFY(!PrintWorksheets(&window, Book(state, 2000), printer, prompts));
+        QVERIFY(cancelled);
+        QTest::qWait(500);
+        QCOMPARE(JobNames(printerName), before);
     }
 };
 

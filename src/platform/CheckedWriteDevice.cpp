@@ -1,6 +1,6 @@
 #include "CheckedWriteDevice.h"
 
-namespace pelorin::cli {
+namespace pelorin {
 
 namespace {
 
@@ -37,6 +37,7 @@ bool CheckedWriteDevice::WriteThrough(const char* data, qint64 size) {
         if (written <= 0) {
             error_ = file_.errorString();
             if (error_.isEmpty()) error_ = QStringLiteral("the file took no more data");
+            setErrorString(error_);
             return false;
         }
         data += written;
@@ -45,4 +46,4 @@ bool CheckedWriteDevice::WriteThrough(const char* data, qint64 size) {
     return true;
 }
 
-}  // namespace pelorin::cli
+}  // namespace pelorin

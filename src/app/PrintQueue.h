@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+class QPrinter;
+
+// The paper a document's pages are laid out for: its PWG media name, and whether the
+// pages lie across it.
+struct PrintedPaper {
+    const char* media;
+    bool landscape;
+};
+
+// Hands a finished PDF to the print system (CUPS) as one job named `title` on `paper`, on the printer
+// chosen in the print dialog (the default printer when none is) with the settings chosen
+// there: copies and their collation, two-sided printing, the pages, the colour mode and
+// the dialog's own job options. The file is sent before this returns. Returns why the
+// print system refused it, empty when the job is queued.
+QString SubmitPdf(const QPrinter& printer, const QString& file, const QString& title, const PrintedPaper& paper);
