@@ -74,7 +74,7 @@ std::string Clock(std::int64_t seconds) {
 
 std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns) {
     std::string text = std::to_string(done) + "/" + Counted(total, "page", "pages");
-    if (done >= kPagesBeforeEstimate && elapsed >= kTimeBeforeEstimate) {
+    if (done >= kPagesBeforeEstimate && done < total && elapsed >= kTimeBeforeEstimate) {
         const auto left = std::int64_t(elapsed.count() * (total - done) / done + 0.5);
         text += ", " + Clock(left) + " left";
     }

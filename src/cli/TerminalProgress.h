@@ -11,7 +11,8 @@ namespace pelorin::cli {
 // of `columns` (one column is left free, since writing into the last one wraps on some
 // terminals): the bar takes what the text leaves, and goes when less than ten columns
 // are left. The time left, as the pages so far predict it, is held back until at least
-// five pages and two seconds have passed: earlier guesses only jump about.
+// five pages and two seconds have passed (earlier guesses only jump about), and goes once
+// every page is done.
 std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns);
 
 // The width of the terminal on `fd`; COLUMNS when the terminal does not say, else 80.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 #include <QRegularExpression>
@@ -38,6 +39,7 @@ TEST(ProgressLine, FitsTheWidthAndHoldsTheEstimateBack) {
         {5, 10, 1.999, 40, "[#############-------------] 5/10 pages"},
         {5, 10, 2.0, 40, "[#######--------] 5/10 pages, 0:02 left"},
         {5, 20, 40.0, 40, "[###------------] 5/20 pages, 2:00 left"},
+        {20, 20, 40.0, 40, "[#########################] 20/20 pages"},
         // A bar of ten at the least; narrower, the text alone, cut to the width.
         {3, 10, 1.0, 24, "[###-------] 3/10 pages"},
         {3, 10, 1.0, 23, "3/10 pages"},
@@ -114,32 +116,56 @@ TEST(CliTerminal, TheProgressBarFillsTheTerminalsWidth) {
 TEST(CliTerminal, TheProgressBarIsDrawnAgainAtANewWidth) {
     QTemporaryDir dir;
     // Once the bar shows, the terminal (fd 3: a background command's input is no terminal)
-    // narrows; once more has been drawn, the book is stopped.
+    // narrows from 80 columns to 60; once a bar of the new width (at most 43 wide, where the
+    // old ones are at least 47) has been drawn, the book is stopped.
     const CliResult r = RunOnTerminal(
-        QStringLiteral("exec 3<&0; (until grep -q /10000.page \"$T\"; do sleep 0.1; done; stty cols 30 <&3; "
-                       "n=$(wc -c < \"$T\"); until [ $(wc -c < \"$T\") -gt $((n + 60)) ]; do sleep 0.1; done; "
+        QStringLiteral("exec 3<&0; (until grep -q /10000.page \"$T\"; do sleep 0.1; done; stty cols 60 <&3; "
+                       "until grep -Eq '\\[[#-]{10,43}\\] [0-9]+/10000 page' \"$T\"; do sleep 0.1; done; "
                        "kill -INT $$) & exec \"$TOOL\" sheet --maze 1 --count 10000 --letters \"$B\""),
         80, dir);
     const QStringList lines = BarLines(r.out);
     ASSERT_GE(lines.size(), 2) << r.out.constData();
     EXPECT_EQ(lines.first().size(), 79) << lines.first().toStdString();
-    EXPECT_EQ(lines.last().size(), 29) << lines.last().toStdString();
+    EXPECT_EQ(lines.last().size(), 59) << lines.last().toStdString();
 }
 
+// Sets how this process, and so the tool it starts, takes a signal, until it goes.
+class SignalDisposition {
+public:
+    SignalDisposition(int signal, void (*handler)(int)) : signal_(signal), previous_(std::signal(signal, handler)) {}
+    ~SignalDisposition() { std::signal(signal_, previous_); }
+    SignalDisposition(const SignalDisposition&) = delete;
+    SignalDisposition& operator=(const SignalDisposition&) = delete;
+
+private:
+    int signal_;
+    void (*previous_)(int);
+};
+
 // An interrupt, a termination or a hangup clears the bar's line, then ends the tool as the
-// signal would have, leaving no book.
+// signal would have, leaving no book. A signal the tool was started ignoring (nohup) stays
+// ignored: the termination after it ends the tool.
 TEST(CliTerminal, ASignalClearsTheBarsLineBeforeItEndsTheTool) {
-    for (const auto& [name, status] : {std::pair{"INT", 130}, {"TERM", 143}, {"HUP", 129}}) {
+    const struct {
+        const char* sent;  // the signals sent, one after the other
+        int ignored;          // the signal the tool starts ignoring; 0: none
+        int status;
+    } cases[] = {{"INT", 0, 130}, {"TERM", 0, 143}, {"HUP", 0, 129}, {"HUP TERM", SIGHUP, 143}};
+    for (const auto& c : cases) {
+        // Whatever this test was started with, the tool starts with these taken as by default.
+        const SignalDisposition interrupt(SIGINT, SIG_DFL), terminate(SIGTERM, SIG_DFL);
+        const SignalDisposition hangup(SIGHUP, c.ignored == SIGHUP ? SIG_IGN : SIG_DFL);
         QTemporaryDir dir;
         const CliResult r = RunOnTerminal(
-            QStringLiteral("(until grep -q /10000.page \"$T\"; do sleep 0.1; done; kill -%1 $$) & "
+            QStringLiteral("(until grep -q /10000.page \"$T\"; do sleep 0.1; done; "
+                           "for s in %1; do kill -$s $$; sleep 0.5; done) & "
                            "exec \"$TOOL\" sheet --maze 1 --count 10000 --letters \"$B\"")
-                .arg(QString::fromLatin1(name)),
+                .arg(QString::fromLatin1(c.sent)),
             80, dir);
-        EXPECT_EQ(r.exitCode, status) << name;
-        EXPECT_TRUE(r.out.contains(" pages")) << name << ": " << r.out.constData();
-        EXPECT_TRUE(r.out.endsWith("\r\x1b[K")) << name << ": " << r.out.right(120).toStdString();
-        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("book.pdf")))) << name;
+        EXPECT_EQ(r.exitCode, c.status) << c.sent;
+        EXPECT_TRUE(r.out.contains(" pages")) << c.sent << ": " << r.out.constData();
+        EXPECT_TRUE(r.out.endsWith("\r\x1b[K")) << c.sent << ": " << r.out.right(120).toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("book.pdf")))) << c.sent;
     }
 }
 
