@@ -642,7 +642,8 @@ TEST(CliSheet, AProgressBarOnlyOnATerminalAndNotWhenQuiet) {
     const auto onTerminal = [&](const QString& extra) {
         const QString command = QStringLiteral("'%1' sheet --count 20 %2 '%3'")
                                     .arg(QStringLiteral(PELORIN_CLI), extra, dir.filePath(QStringLiteral("b.pdf")));
-        return RunProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+        // The typescript goes into the test's folder, never through the system's devices.
+        return RunProgram(QStringLiteral("script"), {"-qec", command, dir.filePath(QStringLiteral("typescript"))});
     };
     const CliResult shown = onTerminal(QString());
     EXPECT_EQ(shown.exitCode, 0);
