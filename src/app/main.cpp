@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <string_view>
 
 #include "AppTitle.h"
 #include "DesktopIdentity.h"
@@ -44,6 +45,8 @@ bool ReadCommandLine() {
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    // Parsed already without an error: process() only prints the help with Qt's options.
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(QApplication::arguments());
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "pelorin: unexpected argument '%s'\n", qUtf8Printable(parser.positionalArguments()[0]));
@@ -52,15 +55,38 @@ bool ReadCommandLine() {
     return true;
 }
 
+// Whether an argument before any "--" asks for the help or the version. Those are answered
+// without a window, so Qt then starts on its offscreen platform: no display is needed for
+// them, and none is looked for.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        const std::size_t dashes = argument.find_first_not_of('-');
+        if (dashes == 0 || dashes > 2 || dashes == std::string_view::npos) continue;
+        for (const std::string_view name : {"h", "?", "help", "help-all", "v", "version"})
+            if (argument.substr(dashes) == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qtMessageHandler = qInstallMessageHandler(QuietStart);
+    const bool helpOrVersion = AsksForHelpOrVersion(argc, argv);
+    if (helpOrVersion) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(PELORIN_VERSION));
     SetDesktopIdentity();
     if (!ReadCommandLine()) return kUsageExitCode;
+    if (helpOrVersion) {
+        // The word was the value of one of Qt's options (-title --version): no window
+        // opens on the offscreen platform, where nobody could see it.
+        std::fprintf(stderr, "pelorin: --help or --version was taken as an option's value; give it on its own\n");
+        return kUsageExitCode;
+    }
     qInstallMessageHandler(qtMessageHandler);
 
     TPelorinForm form;  // created first: the main window, whose closing ends the program

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -19,7 +20,7 @@ struct CliRequest {
     enum class Command { Render, Info, Dump, Sheet, Help, Version };
     Command command = Command::Info;
     QString answer;
-    QString file;  // render and sheet; for render "-" is standard output
+    QString file;  // render and sheet; "-" is standard output
     PictureFormat format = PictureFormat::Png;  // render only
 
     std::optional<MazeNumberEntry> maze;  // a number or Rand, never Invalid
@@ -30,6 +31,9 @@ struct CliRequest {
     // Sheet only: the book's own choices; its settings, display flags and first maze
     // are taken from the state the options above set up.
     Worksheet sheet;
+    // Sheet only: what set the minimum solution length, as messages name it: the option, or
+    // the difficulty and the value it set.
+    std::string minimumFrom = "--min-solution-length";
     bool quiet = false;  // sheet only: no progress bar
 };
 

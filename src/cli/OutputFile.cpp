@@ -31,9 +31,12 @@ bool IsWrittenDirectly(mode_t mode) { return S_ISFIFO(mode) || S_ISCHR(mode); }
 
 }  // namespace
 
-OutputFile::OutputFile(const QString& path) {
+OutputFile::OutputFile(const QString& path, Content content) {
     if (path == kStandardOutputPath) {
         target_ = "to standard output";
+        if (content == Content::Binary && ::isatty(STDOUT_FILENO) == 1)
+            throw UsageError("FILE: standard output (-) is a terminal, which binary output would garble; "
+                             "redirect it to a file or a program");
         direct_ = std::make_unique<QFile>();
         if (!direct_->open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
             throw UsageError("cannot write to standard output: " + direct_->errorString().toStdString());

@@ -19,11 +19,15 @@ inline constexpr QLatin1String kStandardOutputPath("-");
 // name not there yet, is written through a temporary file in the directory it lives in
 // (a symlink's target's), which replaces it only on Commit; until then, and after any
 // failure, the old file stays as it was and no temporary is left. Anything else (a
-// directory, a socket, a block device) is refused.
+// directory, a socket, a block device, a loop of symlinks) is refused. Binary output is
+// refused on a terminal, which it would only garble: as common tools do, it goes to a
+// terminal only when redirected.
 class OutputFile {
 public:
+    enum class Content { Text, Binary };
+
     // Opens the destination; throws UsageError when it is refused or cannot be opened.
-    explicit OutputFile(const QString& path);
+    explicit OutputFile(const QString& path, Content content = Content::Text);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -31,15 +35,18 @@ public:
     // Where to write. Every write is checked: one that fails, also in part, fails this
     // device from then on and is reported by Commit.
     QIODevice& Device() { return *device_; }
+    // Whether a write failed already: the rest need not be made.
+    bool Failed() const { return !device_->Error().isEmpty(); }
 
     // Completes the output: writes out the rest and, for a regular file, replaces it.
     // Throws Failure naming the first write error or the error of completing it.
     void Commit();
+    // Gives the output up for `cause`: a file to be replaced stays as it was. Throws Failure.
+    [[noreturn]] void Fail(const QString& cause);
 
 private:
     void OpenDirectly(const QByteArray& encodedPath);
     void OpenReplacement(const QString& path);
-    [[noreturn]] void Fail(const QString& cause);
 
     std::string target_;                      // "'maze.png'" or "to standard output", after "cannot write "
     std::unique_ptr<QSaveFile> replacement_;  // a regular file

@@ -15,7 +15,7 @@ int RunRender(PelorinState& state, const QString& file, PictureFormat format) {
         throw UsageError("--zoom: a PNG of " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                          " pixels is too large (at most " + std::to_string(kMaxPngSide) + " a side and " +
                          std::to_string(kMaxPngPixels) + " pixels); choose a smaller zoom or write .svg or .pdf");
-    OutputFile out(file);
+    OutputFile out(file, format == PictureFormat::Svg ? OutputFile::Content::Text : OutputFile::Content::Binary);
     WritePicture(state, state.View.Zoom, format, out.Device());
     out.Commit();
     // Written as asked, so still a success, but not one pixel a point: say so.

@@ -1,8 +1,7 @@
 #include "SheetCommand.h"
 
-#include <cstdio>
-
 #include "MazeChain.h"
+#include "OutputFile.h"
 #include "SheetOutput.h"
 #include "SheetSettings.h"
 #include "TerminalProgress.h"
@@ -12,15 +11,16 @@ namespace pelorin::cli {
 
 namespace {
 
-// The option a chain error is about.
-const char* OptionOf(ChainError::Cause cause) {
+// What a chain error is about, as the command line named it.
+std::string OptionOf(ChainError::Cause cause, const CliRequest& request) {
+    const std::string maximum = std::string("--") + MaxSolutionLength.option;
     switch (cause) {
-        case ChainError::Cause::MinimumLength: return MinSolutionLength.option;
-        case ChainError::Cause::MaximumLength: return MaxSolutionLength.option;
-        case ChainError::Cause::LengthRange: return "min-solution-length/--max-solution-length";
-        case ChainError::Cause::MessageTooLong: return sheet_option::Messages;
+        case ChainError::Cause::MinimumLength: return request.minimumFrom;
+        case ChainError::Cause::MaximumLength: return maximum;
+        case ChainError::Cause::LengthRange: return request.minimumFrom + "/" + maximum;
+        case ChainError::Cause::MessageTooLong: break;
     }
-    return sheet_option::Messages;
+    return std::string("--") + sheet_option::Messages;
 }
 
 }  // namespace
@@ -31,24 +31,23 @@ int RunSheet(const PelorinState& state, const CliRequest& request) {
     sheet.Display = state.Display;
     sheet.FirstMaze = state.MazeNumber;
 
+    OutputFile out(request.file, OutputFile::Content::Binary);
     SheetWriteResult result;
     try {
         TerminalProgress bar(stderr, !request.quiet && TerminalProgress::StderrIsTerminal());
-        result = WriteSheetPdf(sheet, request.file, QStringLiteral("pelorin-cli"),
-                               [&bar](std::int32_t done, std::int32_t total) {
+        // A failed write stops the book at once: the rest could not be written either.
+        result = WriteSheetPdf(sheet, out.Device(), QStringLiteral("pelorin-cli"),
+                               [&](std::int32_t done, std::int32_t total) {
                                    bar.Update(done, total);
-                                   return true;
+                                   return !out.Failed();
                                });
     } catch (const ChainError& e) {
         std::string hint;
         if (e.cause() == ChainError::Cause::MessageTooLong && !sheet.Grow) hint = "; --grow enlarges such mazes";
-        throw UsageError(std::string("--") + OptionOf(e.cause()) + ": " + e.what() + hint);
+        throw UsageError(OptionOf(e.cause(), request) + ": " + e.what() + hint);
     }
-    if (result.status != SheetWriteResult::Status::Written) {
-        std::fprintf(stderr, "pelorin-cli: FILE: cannot write '%s': %s\n", request.file.toUtf8().constData(),
-                     result.error.toUtf8().constData());
-        return 1;
-    }
+    if (result.status == SheetWriteResult::Status::Failed) out.Fail(result.error);
+    out.Commit();  // names the first failed write
     return 0;
 }
 

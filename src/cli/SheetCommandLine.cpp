@@ -1,12 +1,19 @@
 #include "SheetCommandLine.h"
 
+#include <algorithm>
+
 #include <QFile>
 
+#include "ArgumentText.h"
 #include "CommandLine.h"
+#include "MessageGrowth.h"
 #include "MessageLines.h"
+#include "PathBounds.h"
+#include "PrintableText.h"
 #include "SheetSettings.h"
+#include "ToolOptions.h"
 #include "UsageError.h"
-#include "letters.h"
+#include "Wording.h"
 
 namespace pelorin::cli {
 
@@ -43,27 +50,36 @@ std::string DifficultyList() {
     return Join(DifficultyTable(), [](const DifficultyChoice& d) { return std::string(d.name); });
 }
 
+// The option name of a maze setting.
+QString SettingOption(std::int32_t MazeSettings::*field) {
+    for (const SettingEntry& entry : SettingTable())
+        if (entry.field == field) return Name(entry.option);
+    return QString();
+}
+
 std::int32_t ReadNumber(const QCommandLineParser& parser, const SheetNumber& number) {
     return std::int32_t(
         ParseWhole(Name(number.option), parser.value(Name(number.option)), number.minimum, number.maximum));
 }
 
+// A title or instructions: one line of UTF-8 text within its length.
 std::string ReadText(const QCommandLineParser& parser, const char* option) {
     const QString text = parser.value(Name(option));
-    if (text.size() > MaxSheetTextLength)
-        throw UsageError(Dashed(option) + ": at most " + std::to_string(MaxSheetTextLength) + " characters");
-    return Utf8(text);
+    if (!IsValidUtf8(text)) throw UsageError(Dashed(option) + ": the text is not valid UTF-8");
+    const std::string utf8 = Utf8(text);
+    if (const std::string problem = SheetTextProblem(utf8); !problem.empty())
+        throw UsageError(Dashed(option) + ": " + problem);
+    return utf8;
 }
 
 std::vector<std::int32_t> ReadMazeList(const QString& text) {
     std::vector<std::int32_t> mazes;
     for (const QString& item : text.split(QLatin1Char(','))) {
-        const QByteArray bytes = item.trimmed().toUtf8();
+        const QByteArray bytes = ArgumentBytes(item.trimmed());
         const MazeNumberEntry entry =
             ParseMazeNumberText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         if (entry.kind != MazeNumberEntry::Kind::Number)
-            throw UsageError("--mazes: '" + bytes.toStdString() +
-                             "' is no maze number (as --maze takes one, not rand)");
+            throw UsageError("--mazes: " + Quoted(item.trimmed()) + " is no maze number (as --maze takes one, not rand)");
         mazes.push_back(entry.value);
     }
     if (mazes.size() > std::size_t(SheetCount.maximum))
@@ -72,149 +88,156 @@ std::vector<std::int32_t> ReadMazeList(const QString& text) {
 }
 
 std::vector<SheetMessage> ReadMessagesFile(const QString& path) {
+    if (!IsValidUtf8(path)) throw UsageError("--messages: the name is not valid UTF-8");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw UsageError("--messages: cannot read '" + Utf8(path) + "': " + Utf8(file.errorString()));
+        throw UsageError("--messages: cannot read " + Quoted(path) + ": " + Utf8(file.errorString()));
     std::vector<SheetMessage> messages;
     try {
-        messages = ParseMessageLines(file.readAll());
+        messages = ReadMessageLines(file);
     } catch (const MessageLineError& e) {
-        throw UsageError("--messages: '" + Utf8(path) + "' " + e.what());
+        throw UsageError("--messages: " + Quoted(path) + " " + e.what());
     }
-    if (messages.empty()) throw UsageError("--messages: '" + Utf8(path) + "' holds no message");
+    if (messages.empty()) throw UsageError("--messages: " + Quoted(path) + " holds no message");
     return messages;
 }
 
 // The count: as given, or the length of the list that sets it; a list must be long
-// enough for the count.
+// enough for the count, and two lists must be as long as each other.
 std::int32_t ReadCount(const QCommandLineParser& parser, const Worksheet& sheet) {
-    std::size_t listed = SIZE_MAX;
-    if (!sheet.Mazes.empty()) listed = sheet.Mazes.size();
-    if (!sheet.Messages.empty()) listed = std::min(listed, sheet.Messages.size());
+    const std::size_t mazes = sheet.Mazes.size(), messages = sheet.Messages.size();
+    if (mazes != 0 && messages != 0 && mazes != messages)
+        throw UsageError("--messages: " + Counted(std::int64_t(messages), "message", "messages") + " for the " +
+                         Counted(std::int64_t(mazes), "maze number", "maze numbers") +
+                         " of --mazes; give as many of each");
     if (!parser.isSet(Name(SheetCount.option))) {
-        if (listed == SIZE_MAX) return SheetCount.initial;
-        if (listed > std::size_t(SheetCount.maximum))
-            throw UsageError("--messages: " + std::to_string(listed) + " messages, more than a book's " +
-                             std::to_string(SheetCount.maximum) + " mazes; give --count");
-        return std::int32_t(listed);
+        if (mazes == 0 && messages == 0) return SheetCount.initial;
+        return std::int32_t(std::max(mazes, messages));  // each list holds at most SheetCount.maximum
     }
     const std::int32_t count = ReadNumber(parser, SheetCount);
-    if (!sheet.Mazes.empty() && std::size_t(count) > sheet.Mazes.size())
+    if (mazes != 0 && std::size_t(count) > mazes)
         throw UsageError("--count: " + std::to_string(count) + " is more than the " +
-                         std::to_string(sheet.Mazes.size()) + " maze numbers of --mazes");
-    if (!sheet.Messages.empty() && std::size_t(count) > sheet.Messages.size())
+                         Counted(std::int64_t(mazes), "maze number", "maze numbers") + " of --mazes");
+    if (messages != 0 && std::size_t(count) > messages)
         throw UsageError("--count: " + std::to_string(count) + " is more than the " +
-                         std::to_string(sheet.Messages.size()) + " messages of --messages");
+                         Counted(std::int64_t(messages), "message", "messages") + " of --messages");
     return count;
 }
 
-// The sheet's own options, by name, for refusing them elsewhere.
-std::vector<const char*> SheetOptionNames() {
-    return {SheetCount.option,
-            so::PerPage,
-            so::Paper,
-            so::Landscape,
-            SheetMarginMm.option,
-            so::Title,
-            so::Instructions,
-            so::NameLine,
-            so::Answers,
-            so::Mazes,
-            so::Messages,
-            so::Grow,
-            MinSolutionLength.option,
-            MaxSolutionLength.option,
-            so::Difficulty,
-            "quiet"};
-}
-
+// A difficulty sets the size the options leave open and, unless given, the minimum for
+// the algorithm; messages about that minimum then name the difficulty.
 void ReadDifficulty(const QCommandLineParser& parser, CliRequest& request) {
     if (!parser.isSet(Name(so::Difficulty))) return;
     const QString name = parser.value(Name(so::Difficulty));
     const DifficultyChoice* difficulty = FindDifficulty(Utf8(name));
-    if (!difficulty) throw UsageError("--difficulty: '" + Utf8(name) + "' is not one of " + DifficultyList());
-    // Explicit settings win over the difficulty's.
-    if (!parser.isSet(QStringLiteral("columns"))) request.settings.W = difficulty->columns;
-    if (!parser.isSet(QStringLiteral("rows"))) request.settings.H = difficulty->rows;
-    if (!parser.isSet(Name(MinSolutionLength.option)))
+    if (!difficulty) throw UsageError("--difficulty: " + Quoted(name) + " is not one of " + DifficultyList());
+    if (!parser.isSet(SettingOption(&MazeSettings::W))) request.settings.W = difficulty->columns;
+    if (!parser.isSet(SettingOption(&MazeSettings::H))) request.settings.H = difficulty->rows;
+    if (!parser.isSet(Name(MinSolutionLength.option))) {
         request.sheet.MinSolutionLength = difficulty->MinimumFor(request.settings.Algorithm);
+        request.minimumFrom = Dashed(so::Difficulty) + " " + difficulty->name + " (minimum solution length " +
+                              std::to_string(request.sheet.MinSolutionLength) + ")";
+    }
+}
+
+// Bounds that no maze of the book's size can meet are refused at once rather than
+// searched for. A maze that grows for its message may become as large as growing goes.
+void RefuseBoundsNoMazeMeets(const CliRequest& request) {
+    const Worksheet& sheet = request.sheet;
+    const MazeSettings& size = request.settings;
+    const MazeSettings largest = sheet.Grow ? LargestGrownSize(size) : size;
+    const std::int32_t longest =
+        std::max(LongestPossiblePath(size.W, size.H), LongestPossiblePath(largest.W, largest.H));
+    const std::int32_t shortest = ShortestPossiblePath(size.W, size.H);
+    const auto mazeOf = [](const MazeSettings& s) {
+        return "a maze of " + std::to_string(s.W) + " x " + std::to_string(s.H) + " cells";
+    };
+    const std::string minimum = std::to_string(sheet.MinSolutionLength);
+    if (sheet.MaxSolutionLength != 0 && sheet.MinSolutionLength > sheet.MaxSolutionLength)
+        throw UsageError(request.minimumFrom + ": " + minimum + " is more than --max-solution-length " +
+                         std::to_string(sheet.MaxSolutionLength));
+    if (sheet.MinSolutionLength > longest)
+        throw UsageError(request.minimumFrom + ": " + minimum + " is more than the longest solution path " +
+                         mazeOf(sheet.Grow ? largest : size) + (sheet.Grow ? " (grown as far as it goes)" : "") +
+                         " can have, " + Counted(longest, "cell", "cells"));
+    if (sheet.MaxSolutionLength != 0 && sheet.MaxSolutionLength < shortest)
+        throw UsageError("--max-solution-length: " + std::to_string(sheet.MaxSolutionLength) +
+                         " is less than the shortest solution path " + mazeOf(size) + " can have, " +
+                         Counted(shortest, "cell", "cells"));
 }
 
 }  // namespace
 
-void AddSheetOptions(QCommandLineParser& parser) {
+std::vector<QCommandLineOption> SheetOptions() {
+    std::vector<QCommandLineOption> options;
     const auto add = [&](const char* name, const QString& about, const char* value = nullptr) {
-        parser.addOption(value ? QCommandLineOption(Name(name), about, QString::fromLatin1(value))
-                               : QCommandLineOption(Name(name), about));
+        options.push_back(value ? QCommandLineOption(Name(name), about, QString::fromLatin1(value))
+                                : QCommandLineOption(Name(name), about));
     };
     const auto range = [](const SheetNumber& n) { return QStringLiteral("%1 to %2").arg(n.minimum).arg(n.maximum); };
     add(SheetCount.option,
-        QStringLiteral("sheet only: how many mazes, %1 (default %2, or as many as --mazes or --messages give).")
+        QStringLiteral("How many mazes, %1 (default %2, or as many as --mazes or --messages give).")
             .arg(range(SheetCount))
             .arg(SheetCount.initial),
         "N");
     add(so::PerPage,
-        QStringLiteral("sheet only: mazes per page, %1 (default %2).")
+        QStringLiteral("Mazes per page, %1 (default %2).")
             .arg(QString::fromStdString(PerPageList()))
             .arg(PerPageTable()[0].count),
         "K");
     add(so::Paper,
-        QStringLiteral("sheet only: paper, %1 (default %2).")
+        QStringLiteral("Paper, %1 (default %2).")
             .arg(QString::fromStdString(PaperList()), QString::fromLatin1(PaperTable()[0].name)),
         "NAME");
-    add(so::Landscape, QStringLiteral("sheet only: landscape pages."));
+    add(so::Landscape, QStringLiteral("Landscape pages."));
     add(SheetMarginMm.option,
-        QStringLiteral("sheet only: page margins in millimetres, %1 (default %2).")
-            .arg(range(SheetMarginMm))
-            .arg(SheetMarginMm.initial),
+        QStringLiteral("Page margins in millimetres, %1 (default %2).").arg(range(SheetMarginMm)).arg(SheetMarginMm.initial),
         "MM");
     add(so::Title,
-        QStringLiteral("sheet only: a title at the top of every puzzle page (at most %1 characters).")
+        QStringLiteral("A title at the top of every puzzle page: one line of at most %1 characters.")
             .arg(MaxSheetTextLength),
         "TEXT");
     add(so::Instructions,
-        QStringLiteral("sheet only: a line under the title (at most %1 characters).").arg(MaxSheetTextLength), "TEXT");
-    add(so::NameLine, QStringLiteral("sheet only: a \"%1\" line under them.").arg(QString::fromLatin1(NameLineText)));
-    add(so::Answers, QStringLiteral("sheet only: answer pages titled \"%1\" after the puzzles: the same mazes in "
-                                    "the same places with their solution lines and message letters highlighted.")
+        QStringLiteral("A line under the title, of at most %1 characters.").arg(MaxSheetTextLength), "TEXT");
+    add(so::NameLine, QStringLiteral("A \"%1\" line under them.").arg(QString::fromLatin1(NameLineText)));
+    add(so::Answers, QStringLiteral("Answer pages titled \"%1\" after the puzzles: the same mazes in the same places "
+                                    "with their solution lines and message letters highlighted.")
                          .arg(QString::fromLatin1(AnswersTitle)));
-    add(so::Mazes, QStringLiteral("sheet only: the maze numbers, comma-separated, instead of the chain from --maze."),
+    add(so::Mazes, QStringLiteral("The maze numbers, comma-separated, instead of the chain from --maze."),
         "N1,N2,...");
     add(so::Messages,
-        QStringLiteral("sheet only: one message per line (UTF-8, blank lines skipped), the i-th along "
-                       "the path of the i-th maze, with letters and messages shown."),
+        QStringLiteral("One message per line (UTF-8, blank lines skipped, a tab taken as a space, at most %1), "
+                       "the i-th along the path of the i-th maze, with letters and messages shown.")
+            .arg(MaxMessageCount),
         "FILE");
-    add(so::Grow, QStringLiteral("sheet only: enlarge a maze whose path is too short for its message (aspect kept, "
-                                 "up to 100 a side) instead of failing."));
+    add(so::Grow, QStringLiteral("Enlarge a maze whose path is too short for its message (aspect kept, up to 100 "
+                                 "a side) instead of failing."));
     add(MinSolutionLength.option,
-        QStringLiteral("sheet only: skip maze numbers whose solution path is shorter, %1.")
-            .arg(range(MinSolutionLength)),
-        "L");
+        QStringLiteral("Skip maze numbers whose solution path is shorter, %1.").arg(range(MinSolutionLength)), "L");
     add(MaxSolutionLength.option,
-        QStringLiteral("sheet only: skip maze numbers whose solution path is longer, %1.")
-            .arg(range(MaxSolutionLength)),
-        "L");
-    add(so::Difficulty, QStringLiteral("sheet only: %1, see above.").arg(QString::fromStdString(DifficultyList())),
+        QStringLiteral("Skip maze numbers whose solution path is longer, %1.").arg(range(MaxSolutionLength)), "L");
+    add(so::Difficulty,
+        QStringLiteral("%1: a size and a minimum solution length, see above.")
+            .arg(QString::fromStdString(DifficultyList())),
         "NAME");
-    add("quiet", QStringLiteral("sheet only: no progress bar on the terminal."));
+    add(tool_option::Quiet, QStringLiteral("No progress bar on the terminal."));
+    return options;
 }
 
 QString SheetCommandHelp() {
-    QString help = QStringLiteral(
-                       "  sheet [options] FILE   writes a book of worksheets to FILE ending in .pdf: --count\n"
-                       "                         mazes, --per-page on a page, each with its position and maze\n"
-                       "                         number under it, and with --answers an answer key after them.\n"
-                       "                         The first maze is --maze; each next one takes the number the\n"
-                       "                         one before left (\"Generate New Maze\"), skipping numbers\n"
-                       "                         outside the solution length bounds (it stops after %1\n"
-                       "                         numbers without a match). --zoom, --offset-x, --offset-y and\n"
-                       "                         --solution do not apply. A progress bar shows on a terminal.\n"
-                       "                         A failed write exits with status 1.\n"
-                       "  --difficulty sets the size (unless --columns or --rows are given) and the\n"
-                       "  minimum solution length (unless given) for the algorithm:\n")
-                       .arg(MaxMazeSearch);
+    QString help =
+        QStringLiteral(
+            "Writes a book of worksheets to FILE ending in .pdf, or to standard output (-): --count mazes, "
+            "--per-page on a page, each with its position and maze number under it, and with --answers an answer "
+            "key after them. The first maze is --maze; each next one takes the number the one before left "
+            "(\"Generate New Maze\"), skipping numbers outside the solution length bounds: bounds no maze of the "
+            "size can meet are refused at once, and the search stops after %1 numbers without a match. FILE is "
+            "written as render writes it. A progress bar shows on a terminal.\n\n"
+            "A difficulty sets the size (unless --columns or --rows are given) and the minimum solution length "
+            "(unless given) for the algorithm:\n")
+            .arg(MaxMazeSearch);
     for (const DifficultyChoice& d : DifficultyTable())
-        help += QStringLiteral("    %1 %2 x %3, at least %4 (hunt), %5 (backtracking), %6 (prim)\n")
+        help += QStringLiteral("  %1 %2 x %3, at least %4 (hunt), %5 (backtracking), %6 (prim)\n")
                     .arg(QString::fromLatin1(d.name).leftJustified(7))
                     .arg(d.columns)
                     .arg(d.rows)
@@ -225,22 +248,14 @@ QString SheetCommandHelp() {
 }
 
 void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
-    if (request.command != CliRequest::Command::Sheet) {
-        for (const char* name : SheetOptionNames())
-            if (parser.isSet(Name(name))) throw UsageError(Dashed(name) + ": only the sheet command takes it");
-        return;
-    }
-    for (const char* name : {"zoom", "offset-x", "offset-y", "solution"})
-        if (parser.isSet(Name(name)))
-            throw UsageError(Dashed(name) + ": the sheet command does not take it (answer pages show solutions)");
-
+    if (request.command != CliRequest::Command::Sheet) return;
     Worksheet& sheet = request.sheet;
     if (parser.isSet(Name(so::Mazes))) {
         if (request.maze) throw UsageError("--mazes: give either --maze or --mazes");
         sheet.Mazes = ReadMazeList(parser.value(Name(so::Mazes)));
     }
     if (parser.isSet(Name(so::Messages))) {
-        if (parser.isSet(QStringLiteral("message")))
+        if (parser.isSet(Name(tool_option::Message)))
             throw UsageError("--message: --messages gives every maze its own message");
         sheet.Messages = ReadMessagesFile(parser.value(Name(so::Messages)));
     }
@@ -253,14 +268,14 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
         bool ok = false;
         const int perPage = text.toInt(&ok);
         if (!ok || !FindPerPage(perPage))
-            throw UsageError("--per-page: '" + Utf8(text) + "' is not one of " + PerPageList());
+            throw UsageError("--per-page: " + Quoted(text) + " is not one of " + PerPageList());
         sheet.PerPage = perPage;
     }
     if (parser.isSet(Name(so::Paper))) {
         const QString name = parser.value(Name(so::Paper));
-        if (!FindPaper(Utf8(name)))
-            throw UsageError(Dashed(so::Paper) + ": '" + Utf8(name) + "' is not one of " + PaperList());
-        sheet.Paper = Utf8(name);
+        const PaperChoice* paper = FindPaper(Utf8(name));
+        if (!paper) throw UsageError(Dashed(so::Paper) + ": " + Quoted(name) + " is not one of " + PaperList());
+        sheet.Paper = paper->name;
     }
     sheet.Landscape = parser.isSet(Name(so::Landscape));
     if (parser.isSet(Name(SheetMarginMm.option))) sheet.MarginMm = ReadNumber(parser, SheetMarginMm);
@@ -272,13 +287,11 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
     if (parser.isSet(Name(MinSolutionLength.option))) sheet.MinSolutionLength = ReadNumber(parser, MinSolutionLength);
     if (parser.isSet(Name(MaxSolutionLength.option))) sheet.MaxSolutionLength = ReadNumber(parser, MaxSolutionLength);
     ReadDifficulty(parser, request);
-    if (sheet.MaxSolutionLength != 0 && sheet.MinSolutionLength > sheet.MaxSolutionLength)
-        throw UsageError("--min-solution-length: " + std::to_string(sheet.MinSolutionLength) +
-                         " is more than --max-solution-length " + std::to_string(sheet.MaxSolutionLength));
     if (!sheet.Mazes.empty() && (sheet.MinSolutionLength != 0 || sheet.MaxSolutionLength != 0))
         throw UsageError(
             "--mazes: the solution length bounds (and --difficulty's) apply to the chain from --maze only");
-    request.quiet = parser.isSet(QStringLiteral("quiet"));
+    RefuseBoundsNoMazeMeets(request);
+    request.quiet = parser.isSet(Name(tool_option::Quiet));
 }
 
 }  // namespace pelorin::cli

@@ -1,20 +1,22 @@
 #pragma once
+#include <vector>
+
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include "CliRequest.h"
 
 namespace pelorin::cli {
 
-// The sheet command's own options, for --help and the parser.
-void AddSheetOptions(QCommandLineParser& parser);
+// The sheet command's own options, for the help and the parser.
+std::vector<QCommandLineOption> SheetOptions();
 
-// What --help says about the sheet command and its difficulties, for the description.
+// What the help says the sheet command does, with its difficulties.
 QString SheetCommandHelp();
 
-// Reads the sheet options into the request, once the maze settings are read (a
-// difficulty sets the size they leave open and the bound their algorithm needs). Other
-// commands refuse them; the sheet command refuses the options that do not apply to it
-// (--zoom, --offset-x, --offset-y, --solution). Reads the messages file. Throws
+// Reads the sheet options of a sheet command into the request, once the maze settings
+// are read (a difficulty sets the size they leave open and the bound their algorithm
+// needs). Reads the messages file. Refuses bounds no maze of the size can meet. Throws
 // UsageError.
 void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request);
 

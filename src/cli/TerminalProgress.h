@@ -1,17 +1,35 @@
 #pragma once
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace pelorin::cli {
 
-// A progress bar on one line of a terminal: pages done, of how many, and the time left
-// as the pages so far predict it. Drawn at most ten times a second (and at the end);
-// silent when disabled, e.g. when stderr is no terminal.
+// The line of a progress bar: "[####----] 12/20 pages, 0:03 left", fitted to a terminal
+// of `columns` (one column is left free, since writing into the last one wraps on some
+// terminals): the bar takes what the text leaves, and goes when less than ten columns
+// are left. The time left, as the pages so far predict it, is held back until at least
+// five pages and two seconds have passed (earlier guesses only jump about), and goes once
+// every page is done.
+std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns);
+
+// The width of the terminal on `fd`; COLUMNS when the terminal does not say, else 80.
+int TerminalColumns(int fd);
+
+// A progress bar on one line of a terminal, drawn at most ten times a second (and at the
+// end), fitted to the terminal's width; when the width changes, the next page draws it
+// again at the new one.
+// Silent when disabled, e.g. when stderr is no terminal. While it is shown, an interrupt,
+// a termination or a hangup clears its line before the signal ends the program as it
+// would have (a signal that was ignored stays ignored).
 class TerminalProgress {
 public:
     TerminalProgress(std::FILE* out, bool enabled);
     ~TerminalProgress();  // clears the bar
+    TerminalProgress(const TerminalProgress&) = delete;
+    TerminalProgress& operator=(const TerminalProgress&) = delete;
 
     void Update(std::int32_t done, std::int32_t total);
 
@@ -24,6 +42,7 @@ private:
     std::FILE* out_;
     bool enabled_;
     bool shown_ = false;
+    int columns_ = 80;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastDrawn_;
 };

@@ -1,4 +1,5 @@
 // pelorin-cli: the paint pass of Pelorin without a window (see --help).
+#include <csignal>
 #include <cstdio>
 #include <new>
 
@@ -61,6 +62,9 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file size limit then fails with EFBIG, which the tool reports as
+    // any failed write, instead of ending it by a signal without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     HoldClosedStandardStreams();
     qInstallMessageHandler(KeepQtQuiet);
     try {

@@ -1,6 +1,7 @@
 #include "MazeChain.h"
 
 #include "MessageGrowth.h"
+#include "Wording.h"
 
 namespace pelorin {
 
@@ -58,24 +59,25 @@ BookMaze MazeChain::Next(GeneratedMaze& maze) {
 void MazeChain::ThrowBoundsNotMet(std::int32_t firstTried, std::int32_t shorter, std::int32_t longer) const {
     const std::string among = " among " + std::to_string(MaxMazeSearch) + " maze numbers from #" +
                               std::to_string(firstTried) + " (maze " + std::to_string(found_ + 1) + " of the book)";
-    const std::string min = std::to_string(sheet_.MinSolutionLength), max = std::to_string(sheet_.MaxSolutionLength);
     if (shorter == MaxMazeSearch)
-        throw ChainError(ChainError::Cause::MinimumLength,
-                         "no maze has a solution path of at least " + min + " cells" + among);
+        throw ChainError(ChainError::Cause::MinimumLength, "no maze has a solution path of at least " +
+                                                               Counted(sheet_.MinSolutionLength, "cell", "cells") + among);
     if (longer == MaxMazeSearch)
-        throw ChainError(ChainError::Cause::MaximumLength,
-                         "no maze has a solution path of at most " + max + " cells" + among);
-    throw ChainError(ChainError::Cause::LengthRange,
-                     "no maze has a solution path of " + min + " to " + max + " cells" + among);
+        throw ChainError(ChainError::Cause::MaximumLength, "no maze has a solution path of at most " +
+                                                               Counted(sheet_.MaxSolutionLength, "cell", "cells") + among);
+    throw ChainError(ChainError::Cause::LengthRange, "no maze has a solution path of " +
+                                                         std::to_string(sheet_.MinSolutionLength) + " to " +
+                                                         std::to_string(sheet_.MaxSolutionLength) + " cells" + among);
 }
 
 void MazeChain::ThrowMessageTooLong(const GeneratedMaze& maze, bool evenGrown) const {
     const SheetMessage& message = sheet_.Messages.at(std::size_t(found_));
     throw ChainError(
         ChainError::Cause::MessageTooLong,
-        "line " + std::to_string(message.line) + ": the message of " + std::to_string(message.text.size()) +
-            " characters is longer than the path of maze " + std::to_string(found_ + 1) + " (#" +
-            std::to_string(maze.MazeNumber) + ", " + std::to_string(maze.SolutionLength) + " cells" +
+        "line " + std::to_string(message.line) + ": the message of " +
+            Counted(std::int64_t(message.text.size()), "character", "characters") + " is longer than the path of maze " +
+            std::to_string(found_ + 1) + " (#" + std::to_string(maze.MazeNumber) + ", " +
+            Counted(maze.SolutionLength, "cell", "cells") +
             (evenGrown ? ", grown to " + std::to_string(maze.W) + " x " + std::to_string(maze.H) : "") + ")");
 }
 

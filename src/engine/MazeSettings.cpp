@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Wording.h"
+
 namespace pelorin {
 
 namespace {
@@ -42,7 +44,7 @@ const AlgorithmEntry* FindAlgorithm(AlgorithmCode code) {
 
 const AlgorithmEntry* FindAlgorithm(std::string_view name) {
     for (const AlgorithmEntry& a : kAlgorithms)
-        if (name == a.name) return &a;
+        if (SameWord(name, a.name)) return &a;
     return nullptr;
 }
 

@@ -54,7 +54,7 @@ struct AlgorithmEntry {
 
 // In the order of the dialog's list; the first is the start-up algorithm.
 std::span<const AlgorithmEntry> AlgorithmTable();
-// The entry of a code or of an option value; null when there is none.
+// The entry of a code or of an option value (in any case); null when there is none.
 const AlgorithmEntry* FindAlgorithm(AlgorithmCode code);
 const AlgorithmEntry* FindAlgorithm(std::string_view name);
 

@@ -29,6 +29,12 @@ bool NextLargerSize(const MazeSettings& base, std::int32_t longerSide, MazeSetti
     return true;
 }
 
+MazeSettings LargestGrownSize(const MazeSettings& base) {
+    MazeSettings size = base;
+    NextLargerSize(base, MaxSide() - 1, size);
+    return size;
+}
+
 bool GrowUntilPathFits(GeneratedMaze& maze, MazeSettings& settings, const DisplayOptions& display,
                        std::int32_t mazeNumber, std::int64_t length, RandomSource& rng) {
     const MazeSettings base = settings;

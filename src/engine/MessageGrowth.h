@@ -9,6 +9,10 @@ namespace pelorin {
 // proportion (rounded, at least 1). False when the longer side is at its maximum.
 bool NextLargerSize(const MazeSettings& base, std::int32_t longerSide, MazeSettings& size);
 
+// The largest size NextLargerSize reaches from `base` (base itself when its longer side is
+// at its maximum): the largest maze growing can make.
+MazeSettings LargestGrownSize(const MazeSettings& base);
+
 // Enlarges `settings` step by step (NextLargerSize from the given size) until the maze of
 // `mazeNumber` has a solution path of at least `length` cells, and grows that maze into
 // `maze`. `maze` must hold the maze of the given size already. Returns false, with the

@@ -1,6 +1,9 @@
 #include "SheetRecipe.h"
 
+#include <cstdio>
 #include <string_view>
+
+#include "Utf8Text.h"
 
 namespace pelorin {
 
@@ -29,6 +32,44 @@ void AddFlag(std::vector<std::string>& args, const char* name, bool set) {
 bool ShellPlain(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            std::string_view("_@%+=:,./-").find(char(c)) != std::string_view::npos;
+}
+
+// Characters a record writes as escapes: the control characters but the line feed, which
+// a quoted word and an XML text keep as they are, and the two non-characters. XML cannot
+// carry the others: its writers drop them, and its readers take a carriage return for a
+// line feed.
+bool WrittenAsEscape(char32_t c) { return (IsControlCharacter(c) && c != '\n') || c == 0xFFFE || c == 0xFFFF; }
+
+// "\ooo" for each byte: the octal escape printf takes in its format and "%b" in its
+// arguments (after "\0").
+std::string OctalBytes(std::string_view bytes, const char* prefix) {
+    std::string escaped;
+    for (const unsigned char byte : bytes) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%s%03o", prefix, unsigned(byte));
+        escaped += octal;
+    }
+    return escaped;
+}
+
+// One argument quoted for a POSIX shell: in single quotes, with each run of characters
+// written as escapes inserted as the output of printf, which gives back their exact bytes.
+std::string Quote(std::string_view arg) {
+    std::string quoted = "'";
+    for (std::size_t i = 0, length = 0; i < arg.size(); i += length) {
+        const char32_t c = DecodeUtf8At(arg, i, length);
+        if (WrittenAsEscape(c)) {
+            std::size_t end = i + length;
+            for (std::size_t next = 0; end < arg.size() && WrittenAsEscape(DecodeUtf8At(arg, end, next));) end += next;
+            quoted += "'\"$(printf '" + OctalBytes(arg.substr(i, end - i), "\\") + "')\"'";
+            length = end - i;
+        } else if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += arg.substr(i, length);
+        }
+    }
+    return quoted + "'";
 }
 
 std::string NumberList(const std::vector<std::int32_t>& numbers) {
@@ -94,20 +135,23 @@ std::string ShellLine(const std::vector<std::string>& arguments) {
         bool plain = !arg.empty();
         for (const unsigned char c : arg)
             if (!ShellPlain(c)) plain = false;
-        if (plain) {
-            line += arg;
-            continue;
-        }
-        line += '\'';
-        for (const char c : arg) line += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        line += '\'';
+        line += plain ? arg : Quote(arg);
     }
     return line;
 }
 
 std::vector<std::string> SheetMessageLines(const Worksheet& sheet) {
     std::vector<std::string> lines;
-    for (const SheetMessage& m : sheet.Messages) lines.push_back(Latin1ToUtf8(m.text));
+    for (const SheetMessage& m : sheet.Messages) {
+        const std::string utf8 = Latin1ToUtf8(m.text);
+        std::string line;
+        for (std::size_t i = 0, length = 0; i < utf8.size(); i += length) {
+            const char32_t c = DecodeUtf8At(utf8, i, length);
+            const std::string_view bytes = std::string_view(utf8).substr(i, length);
+            line += c == '\\' ? std::string("\\\\") : WrittenAsEscape(c) ? OctalBytes(bytes, "\\0") : std::string(bytes);
+        }
+        lines.push_back(line);
+    }
     return lines;
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+
+#include "Utf8Text.h"
+#include "Wording.h"
 
 namespace pelorin {
 
@@ -30,7 +34,25 @@ const Choice* FindIn(const std::array<Choice, N>& table, Matches matches) {
     return it == table.end() ? nullptr : &*it;
 }
 
+bool BreaksTheLine(char32_t c) { return IsControlCharacter(c) || c == 0x2028 || c == 0x2029; }
+
 }  // namespace
+
+std::string SheetTextProblem(std::string_view utf8) {
+    std::int64_t characters = 0;
+    for (std::size_t i = 0, length = 0; i < utf8.size(); i += length) {
+        const char32_t c = DecodeUtf8At(utf8, i, length);
+        ++characters;
+        if (BreaksTheLine(c)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+            return std::string("character ") + std::to_string(characters) + " is " + code +
+                   ", a control character or line break; give one line of text";
+        }
+    }
+    if (characters > MaxSheetTextLength) return "at most " + std::to_string(MaxSheetTextLength) + " characters";
+    return {};
+}
 
 std::span<const PerPageChoice> PerPageTable() { return kPerPage; }
 
@@ -41,7 +63,7 @@ const PerPageChoice* FindPerPage(std::int32_t count) {
 std::span<const PaperChoice> PaperTable() { return kPapers; }
 
 const PaperChoice* FindPaper(std::string_view name) {
-    return FindIn(kPapers, [name](const PaperChoice& p) { return name == p.name; });
+    return FindIn(kPapers, [name](const PaperChoice& p) { return SameWord(name, p.name); });
 }
 
 std::int32_t DifficultyChoice::MinimumFor(AlgorithmCode algorithm) const {
@@ -53,7 +75,7 @@ std::int32_t DifficultyChoice::MinimumFor(AlgorithmCode algorithm) const {
 std::span<const DifficultyChoice> DifficultyTable() { return kDifficulties; }
 
 const DifficultyChoice* FindDifficulty(std::string_view name) {
-    return FindIn(kDifficulties, [name](const DifficultyChoice& d) { return name == d.name; });
+    return FindIn(kDifficulties, [name](const DifficultyChoice& d) { return SameWord(name, d.name); });
 }
 
 }  // namespace pelorin

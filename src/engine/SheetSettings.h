@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "GenMaze.h"
@@ -26,8 +27,12 @@ inline constexpr SheetNumber SheetMarginMm{"margin", 0, 40, 12};
 inline constexpr SheetNumber MinSolutionLength{"min-solution-length", 1, 10000, 0};
 inline constexpr SheetNumber MaxSolutionLength{"max-solution-length", 1, 10000, 0};
 
-// Title and instructions are at most this many characters.
+// Title and instructions are at most this many characters (code points).
 inline constexpr std::int32_t MaxSheetTextLength = 200;
+// What keeps a title or instructions text (valid UTF-8) off the page; empty when nothing
+// does. Each is one line of at most MaxSheetTextLength characters: a control character
+// (C0, DEL, C1) or a line or paragraph separator would break the line or hide in it.
+std::string SheetTextProblem(std::string_view utf8);
 // How many maze numbers the chain tries for one maze before it gives up on the bounds.
 inline constexpr std::int32_t MaxMazeSearch = 100000;
 
@@ -56,6 +61,7 @@ struct PaperChoice {
 };
 // The first is the default.
 std::span<const PaperChoice> PaperTable();
+// The paper of an option value, in any case; null when there is none.
 const PaperChoice* FindPaper(std::string_view name);
 
 // A difficulty: a maze size and the shortest solution path accepted. Each algorithm has
@@ -75,6 +81,7 @@ struct DifficultyChoice {
 };
 // From easy to hard.
 std::span<const DifficultyChoice> DifficultyTable();
+// The difficulty of an option value, in any case; null when there is none.
 const DifficultyChoice* FindDifficulty(std::string_view name);
 
 // The option names of the sheet command that are not numbers above.

@@ -3,6 +3,7 @@
 #include <QXmlStreamWriter>
 
 #include "SheetRecipe.h"
+#include "Wording.h"
 
 namespace pelorin {
 
@@ -53,8 +54,8 @@ QByteArray SheetXmpMetadata(const Worksheet& sheet, const QString& creator) {
     WriteAlternative(xml, dc, QStringLiteral("title"), SheetDocumentTitle(sheet));
     const std::int32_t first = sheet.Mazes.empty() ? sheet.FirstMaze : sheet.Mazes.front();
     WriteAlternative(xml, dc, QStringLiteral("description"),
-                     QStringLiteral("%1 mazes from maze #%2%3")
-                         .arg(sheet.Count)
+                     QStringLiteral("%1 from maze #%2%3")
+                         .arg(QString::fromStdString(Counted(sheet.Count, "maze", "mazes")))
                          .arg(first)
                          .arg(sheet.Answers ? QStringLiteral(", with answers") : QString()));
     xml.writeTextElement(xmp, QStringLiteral("CreatorTool"), creator);

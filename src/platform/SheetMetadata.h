@@ -12,7 +12,8 @@ QString SheetDocumentTitle(const Worksheet& sheet);
 // The book's XMP metadata packet: title, description and creating program, and what
 // makes the book again exactly: pelorin:FirstMaze, pelorin:Options (the options of
 // `pelorin-cli sheet`, one shell line, see SheetRecipe) and, for a book with a message
-// list, pelorin:Messages (the messages in order, one rdf:li each).
+// list, pelorin:Messages (the messages in order, one rdf:li each, escaped as
+// SheetMessageLines escapes them).
 QByteArray SheetXmpMetadata(const Worksheet& sheet, const QString& creator);
 
 }  // namespace pelorin

@@ -32,11 +32,9 @@ bool PaintSheetPages(SheetBook& book, QPagedPaintDevice& device, QPainter& paint
     return true;
 }
 
-SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, const QString& creator,
+SheetWriteResult WriteSheetPdf(const Worksheet& sheet, QIODevice& out, const QString& creator,
                                const SheetProgress& progress) {
     using Status = SheetWriteResult::Status;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return {Status::Failed, out.errorString()};
     SheetBook book(sheet);
     QPdfWriter pdf(&out);
     pdf.setResolution(72);  // one device pixel is one point: the layout's own unit
@@ -46,17 +44,26 @@ SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, cons
     pdf.setDocumentXmpMetadata(SheetXmpMetadata(sheet, creator));
     QPainter painter;
     if (!painter.begin(&pdf)) return {Status::Failed, QStringLiteral("the PDF could not be started")};
+    const bool complete =
+        PaintSheetPages(book, pdf, painter, QTransform(), SheetPaperLayout(sheet).fullRectPoints().size(), progress);
+    painter.end();
+    return {complete ? Status::Written : Status::Cancelled, QString()};
+}
+
+SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, const QString& creator,
+                               const SheetProgress& progress) {
+    using Status = SheetWriteResult::Status;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return {Status::Failed, out.errorString()};
     bool writing = true;
     const SheetProgress watch = [&](std::int32_t done, std::int32_t total) {
         // A write error stops the book at once: the rest could not be written either.
         writing = out.error() == QFileDevice::NoError;
         return writing && (!progress || progress(done, total));
     };
-    const bool complete =
-        PaintSheetPages(book, pdf, painter, QTransform(), SheetPaperLayout(sheet).fullRectPoints().size(), watch);
-    painter.end();
+    const SheetWriteResult result = WriteSheetPdf(sheet, out, creator, watch);
     if (!writing || out.error() != QFileDevice::NoError) return {Status::Failed, out.errorString()};
-    if (!complete) return {Status::Cancelled, QString()};
+    if (result.status != Status::Written) return result;
     if (!out.commit()) return {Status::Failed, out.errorString()};
     return {};
 }

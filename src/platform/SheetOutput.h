@@ -7,6 +7,7 @@
 
 #include "SheetBook.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 
 namespace pelorin {
@@ -38,6 +39,13 @@ struct SheetWriteResult {
 // (QSaveFile): a failed write, a cancel or a ChainError (which passes on) leave whatever
 // was there before and nothing else.
 SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, const QString& creator,
+                               const SheetProgress& progress);
+
+// The same PDF written to a device open for writing, which may be sequential (a pipe, a
+// checked device in front of one): Written or Cancelled by the progress, or Failed when
+// the PDF cannot be started. Write errors are the device's to keep and report. Throws
+// ChainError.
+SheetWriteResult WriteSheetPdf(const Worksheet& sheet, QIODevice& out, const QString& creator,
                                const SheetProgress& progress);
 
 }  // namespace pelorin

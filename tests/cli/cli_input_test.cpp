@@ -2,11 +2,14 @@
 // The line shows control characters and bytes that are not UTF-8 escaped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "CliRun.h"
@@ -103,7 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Qt's platform option", {"-platform", "nosuch", "info", "--maze", "1"}, "Unknown option"},
         BadInput{"standard output without a format", {"render", "--maze", "1", "-"}, "--format"},
         BadInput{"unknown format", {"render", "--format", "bmp", "-"}, "png, svg, pdf"},
-        BadInput{"format outside render", {"info", "--format", "png"}, "--format"}),
+        BadInput{"format outside render", {"info", "--format", "png"}, "--format"},
+        BadInput{"line feed in a book's name", {"sheet", "OUT/new\nline/book.pdf"}, "new\\nline/book.pdf"},
+        BadInput{"escape sequence in a messages file's name",
+                 {"sheet", "--messages", "OUT/\x1b[2Jwords.txt", "OUT/book.pdf"},
+                 "--messages: cannot read '"},
+        BadInput{"escape sequence in a paper's name", {"sheet", "--page", "a4\x1b[2J", "OUT/book.pdf"},
+                 "'a4\\x1b[2J'"},
+        BadInput{"help of no command", {"help", "draw"}, "'draw' is not one of render, info, dump, sheet"},
+        BadInput{"help of two commands", {"help", "render", "info"}, "help: unexpected argument 'info'"},
+        BadInput{"view option on a sheet", {"sheet", "--offset-x", "3", "OUT/book.pdf"},
+                 "--offset-x: only the render, info and dump commands take it"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -140,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "not valid UTF-8"},
         RawBadInput{"message cut inside a character", "info --message " + ShellBytes("caf\xc3"), "not valid UTF-8"},
         RawBadInput{"algorithm not UTF-8", "info --algorithm " + ShellBytes("pr\xffim"), "'pr\\xffim'"},
-        RawBadInput{"file name not UTF-8", "render OUT/" + ShellBytes("m\xff.png"), "UTF-8"}),
+        RawBadInput{"file name not UTF-8", "render OUT/" + ShellBytes("m\xff.png"), "UTF-8"},
+        RawBadInput{"title not UTF-8", "sheet --title " + ShellBytes("a\xff" "b") + " OUT/book.pdf",
+                    "--title: the text is not valid UTF-8"},
+        RawBadInput{"instructions not UTF-8", "sheet --instructions " + ShellBytes("a\xc3") + " OUT/book.pdf",
+                    "--instructions: the text is not valid UTF-8"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -165,30 +182,103 @@ TEST(CliText, CharactersBeyondTheBasicPlaneAreAccepted) {
     EXPECT_EQ(PdfInfo(dir.filePath(book))[QStringLiteral("Title")], title);
 }
 
-TEST(CliHelp, DocumentsEveryOptionAndCommand) {
-    const CliResult r = RunCli({"--help"});
-    EXPECT_EQ(r.exitCode, 0);
-    for (const char* word : {"render", "info", "dump", "--maze", "--columns", "--rows", "--cell-width", "--cell-height",
-                             "--left-border", "--top-border", "--tail", "--pen-width", "--algorithm", "--box",
-                             "--no-auto-correct", "--letters", "--message", "--show-message", "--highlight",
-                             "--solution", "--zoom", "--offset-x", "--offset-y", "--ops", "--format", "status 2",
-                             "status 1"})
-        EXPECT_TRUE(r.out.contains(word)) << word;
+// The option lines of a help text: "  --zoom <N>  Zoom, ..." gives "--zoom".
+QStringList OptionsListed(const QByteArray& help) {
+    static const QRegularExpression line(QStringLiteral("^  (-[a-z], )?(--[a-z-]+)"),
+                                         QRegularExpression::MultilineOption);
+    QStringList options;
+    for (auto it = line.globalMatch(QString::fromUtf8(help)); it.hasNext();) options.append(it.next().captured(2));
+    return options;
 }
 
-TEST(CliHelp, HelpAllIsTheHelpWithOrWithoutACommand) {
+// Each command has its own help, the same however it is asked for, listing exactly the
+// options the command takes: its own, then the shared groups under their headings.
+struct CommandHelp {
+    const char* command;
+    QStringList lists;     // some of the options it takes
+    QStringList omits;     // some it does not
+    QStringList headings;  // in this order
+};
+void PrintTo(const CommandHelp& h, std::ostream* os) { *os << h.command; }
+
+class CliCommandHelp : public ::testing::TestWithParam<CommandHelp> {};
+
+TEST_P(CliCommandHelp, ListsTheCommandsOptionsHoweverAskedFor) {
+    const CommandHelp& h = GetParam();
+    const QString command = QString::fromLatin1(h.command);
+    const CliResult help = RunCli({"help", command});
+    ASSERT_EQ(help.exitCode, 0) << help.err.constData();
+    EXPECT_TRUE(help.err.isEmpty());
+    EXPECT_TRUE(help.out.startsWith("Usage: pelorin-cli " + command.toUtf8() + " [options]")) << help.out.constData();
+    for (const QStringList& other : {QStringList{command, "--help"}, QStringList{"--help", command},
+                                     QStringList{command, "-h", "--maze", "not a number"}})
+        EXPECT_EQ(RunCli(other).out, help.out) << other.join(' ').toStdString();
+    const QStringList listed = OptionsListed(help.out);
+    for (const QString& option : h.lists) EXPECT_EQ(listed.count(option), 1) << option.toStdString();
+    for (const QString& option : h.omits) EXPECT_FALSE(listed.contains(option)) << option.toStdString();
+    qsizetype at = 0;
+    for (const QString& heading : h.headings) {
+        const qsizetype found = help.out.indexOf(("\n" + heading + ":\n").toUtf8(), at);
+        EXPECT_GE(found, at) << heading.toStdString();
+        at = std::max(found, at);
+    }
+    for (const QByteArray& line : help.out.split('\n')) EXPECT_LE(line.size(), 79) << line.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliCommandHelp,
+    ::testing::Values(
+        CommandHelp{"render",
+                    {"--format", "--zoom", "--solution", "--maze", "--columns", "--letters", "--help"},
+                    {"--ops", "--count", "--quiet"},
+                    {"Render options", "View options (render, info, dump)", "Maze options (every command)",
+                     "Help options"}},
+        CommandHelp{"info", {"--zoom", "--maze", "--algorithm"}, {"--format", "--ops", "--title"},
+                    {"View options (render, info, dump)", "Maze options (every command)"}},
+        CommandHelp{"dump", {"--ops", "--offset-x", "--message"}, {"--format", "--count"},
+                    {"Dump options", "View options (render, info, dump)", "Maze options (every command)"}},
+        CommandHelp{"sheet",
+                    {"--count", "--messages", "--difficulty", "--quiet", "--maze", "--box", "--version"},
+                    {"--zoom", "--solution", "--offset-y", "--format", "--ops"},
+                    {"Sheet options", "Maze options (every command)", "Help options"}}),
+    [](const auto& info) { return std::string(info.param.command); });
+
+TEST(CliHelp, TheOverviewNamesTheCommandsAndTheSharedOptions) {
     const CliResult help = RunCli({"--help"});
     ASSERT_EQ(help.exitCode, 0);
+    EXPECT_EQ(RunCli({"help"}).out, help.out);
+    EXPECT_EQ(RunCli({"-h"}).out, help.out);
+    for (const char* word : {"render [options] FILE", "info [options]", "dump [options]", "sheet [options] FILE",
+                             "help [COMMAND]", "Maze options (every command):", "status 2", "status 1"})
+        EXPECT_TRUE(help.out.contains(word)) << word;
+    const QStringList listed = OptionsListed(help.out);
+    EXPECT_TRUE(listed.contains(QStringLiteral("--maze")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("--help-all")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("--count")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("--zoom")));
+}
+
+// --help-all is every command's help: each option once, with or without a command.
+TEST(CliHelp, HelpAllListsEveryOptionOnce) {
+    const CliResult all = RunCli({"--help-all"});
+    ASSERT_EQ(all.exitCode, 0);
+    const QStringList listed = OptionsListed(all.out);
+    EXPECT_EQ(listed.size(), QSet<QString>(listed.begin(), listed.end()).size()) << listed.join(' ').toStdString();
+    for (const char* command : {"render", "info", "dump", "sheet"}) {
+        EXPECT_TRUE(all.out.contains("Usage: pelorin-cli " + QByteArray(command))) << command;
+        for (const QString& option : OptionsListed(RunCli({"help", command}).out))
+            EXPECT_TRUE(listed.contains(option)) << command << " " << option.toStdString();
+    }
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("maze.png"));
-    for (const QStringList& args : {QStringList{"--help-all"}, QStringList{"info", "--help-all"},
-                                    QStringList{"render", "--maze", "1", "--help-all", png}}) {
+    for (const QStringList& args : {QStringList{"info", "--help-all"}, QStringList{"render", "--maze", "1", "--help-all", png}}) {
         const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString();
-        EXPECT_EQ(r.out, help.out) << args.join(' ').toStdString();
+        EXPECT_EQ(r.out, all.out) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << args.join(' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(png));
+    EXPECT_FALSE(all.out.contains("Qt")) << "no claim of Qt's options, which the tool does not take";
 }
 
 TEST(CliPlatform, NeverNeedsADisplayWhateverTheEnvironmentSays) {

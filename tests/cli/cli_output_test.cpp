@@ -104,36 +104,52 @@ TEST(CliRender, APdfWiderThanAPageAllowsIsScaledDownAndSaysSo) {
     }
 }
 
-// The tool under a file size limit small enough that any large picture fails part way.
-CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args) {
-    return RunCliInShell(QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks), args);
+// The tool under a file size limit small enough that any large picture or book fails part
+// way, started as a shell starts it: SIGXFSZ not ignored, so that the tool must ignore it
+// itself to report the failed write instead of dying by the signal. "OUT" in the arguments
+// is the file to write; with `toStandardOutput` the tool writes to "-", which the shell
+// sends to that file.
+CliResult RunCliWithFileSizeLimit(int blocks, const QStringList& args, const QString& out, bool toStandardOutput) {
+    QStringList withFile = args;
+    withFile.replaceInStrings(QStringLiteral("OUT"), toStandardOutput ? QStringLiteral("-") : out);
+    return RunCliInShell(QStringLiteral("ulimit -f %1; o=$1; shift; exec \"$0\" \"$@\" %2")
+                             .arg(blocks)
+                             .arg(toStandardOutput ? QStringLiteral("> \"$o\"") : QString()),
+                         QStringList{out} + withFile);
 }
 
-TEST(CliRender, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporary) {
+TEST(CliOutput, AWriteThatFailsPartWayIsOneLineWithItsCauseAndLeavesTheOldFile) {
     const QStringList large{"--maze", "1", "--columns", "100", "--rows", "100", "--letters"};
     // A small PDF fails only in the last flush, which a save that commits without checking
     // it would miss.
     const struct {
         const char* name;
-        QStringList options;
+        QStringList args;
         int blocks;
-    } cases[] = {
-        {"maze.png", large, 20}, {"maze.svg", large, 20}, {"maze.pdf", large, 20}, {"small.pdf", {"--maze", "1"}, 2}};
-    for (const auto& [name, options, blocks] : cases) {
+        bool toStandardOutput;
+    } cases[] = {{"maze.png", QStringList{"render"} + large + QStringList{"OUT"}, 20, false},
+                 {"maze.svg", QStringList{"render"} + large + QStringList{"OUT"}, 20, false},
+                 {"maze.pdf", QStringList{"render"} + large + QStringList{"OUT"}, 20, false},
+                 {"small.pdf", {"render", "--maze", "1", "OUT"}, 2, false},
+                 {"stdout.png", QStringList{"render", "--format", "png"} + large + QStringList{"OUT"}, 20, true},
+                 {"book.pdf", {"sheet", "--count", "60", "--letters", "OUT"}, 40, false},
+                 {"stdout.pdf", {"sheet", "--count", "60", "--letters", "OUT"}, 40, true}};
+    for (const auto& [name, args, blocks, toStandardOutput] : cases) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile old(file);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("OLD\n");
         old.close();
-        const CliResult r = RunCliWithFileSizeLimit(blocks, QStringList{"render"} + options + QStringList{file});
+        const CliResult r = RunCliWithFileSizeLimit(blocks, args, file, toStandardOutput);
         EXPECT_EQ(r.exitCode, 1) << name;
         EXPECT_EQ(r.err.count('\n'), 1) << name << ": " << r.err.constData();
         EXPECT_TRUE(r.err.contains("File too large")) << name << ": " << r.err.constData();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)});
+        if (toStandardOutput) continue;  // the shell emptied the file for standard output
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), QByteArray("OLD\n")) << name;
         old.close();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)});
     }
 }
 

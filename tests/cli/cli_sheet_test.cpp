@@ -1,6 +1,10 @@
 // pelorin-cli sheet end to end: books of worksheets read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <cctype>
 
 #include <QFile>
@@ -278,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, CliSheetHighlight,
 TEST(CliSheet, EachMessageLiesAlongItsMazesPath) {
     QTemporaryDir dir;
     const QString messages = WriteFile(dir.filePath(QStringLiteral("words.txt")), "CAT\n\nDOG HOUSE\r\n  \nOWL\n");
-    const Book book({"--maze", "100", "--messages", messages, "--per-page", "2"});
+    // --show-message is what users type with --messages: the messages are shown anyway.
+    const Book book({"--maze", "100", "--messages", messages, "--per-page", "2", "--show-message"});
     ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
     const QList<MazeLabel> labels = Labels(PdfText(book.pdf));
     ASSERT_EQ(labels.size(), 3);  // as many mazes as messages
@@ -328,16 +333,90 @@ TEST(CliSheet, SolutionLengthBoundsHoldForEveryMaze) {
                   104);
 }
 
-TEST(CliSheet, AnImpossibleBoundStopsNamingIt) {
-    const Book book({"--maze", "8", "--columns", "2", "--rows", "2", "--min-solution-length", "5"});
-    EXPECT_EQ(book.result.exitCode, 2);
-    EXPECT_EQ(book.result.err.count('\n'), 1);
-    EXPECT_TRUE(
-        book.result.err.startsWith("pelorin-cli: --min-solution-length: no maze has a solution path of at "
-                                   "least 5 cells among 100000 maze numbers"))
-        << book.result.err.constData();
-    EXPECT_TRUE(QDir(book.dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+// Bounds no maze of the size can meet are refused at once, naming the number; a bound on
+// the longest or the shortest path is met. "WORDS" is a file of one message of 30 letters.
+struct Bounds {
+    const char* what;
+    QStringList options;
+    int exitCode;
+    const char* named;  // the one line on stderr, from its start after "pelorin-cli: "
+};
+void PrintTo(const Bounds& b, std::ostream* os) { *os << b.what; }
+
+class CliSheetBounds : public ::testing::TestWithParam<Bounds> {};
+
+TEST_P(CliSheetBounds, NoMazeOfTheSizeIsRefusedAtOnce) {
+    const Bounds& b = GetParam();
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("WORDS")), QByteArray(30, 'w') + "\n");
+    QStringList options = b.options;
+    options.replaceInStrings(QStringLiteral("WORDS"), dir.filePath(QStringLiteral("WORDS")));
+    const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+    const CliResult r = RunCli(QStringList{"sheet", "--maze", "8"} + options + QStringList{pdf});
+    EXPECT_EQ(r.exitCode, b.exitCode) << r.err.constData();
+    if (b.exitCode == 0) {
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+        return;
+    }
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+    EXPECT_TRUE(r.err.startsWith("pelorin-cli: " + QByteArray(b.named))) << r.err.constData();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CliSheetBounds,
+    ::testing::Values(
+        Bounds{"minimum on the longest path", {"--columns", "2", "--rows", "2", "--min-solution-length", "3"}, 0, ""},
+        Bounds{"minimum above the longest path",
+               {"--columns", "2", "--rows", "2", "--min-solution-length", "4"},
+               2,
+               "--min-solution-length: 4 is more than the longest solution path a maze of 2 x 2 cells can have, "
+               "3 cells"},
+        Bounds{"one cell",
+               {"--columns", "1", "--rows", "1", "--min-solution-length", "2"},
+               2,
+               "--min-solution-length: 2 is more than the longest solution path a maze of 1 x 1 cells can have, "
+               "1 cell\n"},
+        Bounds{"largest size",
+               {"--columns", "100", "--rows", "100", "--min-solution-length", "10000"},
+               2,
+               "--min-solution-length: 10000 is more than the longest solution path a maze of 100 x 100 cells can "
+               "have, 9999 cells"},
+        Bounds{"maximum on the shortest path", {"--columns", "2", "--rows", "2", "--max-solution-length", "3"}, 0, ""},
+        Bounds{"maximum below the shortest path",
+               {"--columns", "2", "--rows", "2", "--max-solution-length", "2"},
+               2,
+               "--max-solution-length: 2 is less than the shortest solution path a maze of 2 x 2 cells can have, "
+               "3 cells"},
+        Bounds{"difficulty's minimum above the longest path",
+               {"--difficulty", "hard", "--columns", "5"},
+               2,
+               "--difficulty hard (minimum solution length 127): 127 is more than the longest solution path a maze "
+               "of 5 x 22 cells can have, 110 cells"},
+        Bounds{"difficulty's minimum above the maximum",
+               {"--difficulty", "easy", "--max-solution-length", "20"},
+               2,
+               "--difficulty easy (minimum solution length 30): 30 is more than --max-solution-length 20"},
+        Bounds{"met by growing",
+               {"--columns", "2", "--rows", "2", "--messages", "WORDS", "--grow", "--min-solution-length", "20"},
+               0,
+               ""},
+        Bounds{"not even by growing",
+               {"--columns", "2", "--rows", "2", "--messages", "WORDS", "--grow", "--min-solution-length", "10000"},
+               2,
+               "--min-solution-length: 10000 is more than the longest solution path a maze of 100 x 100 cells "
+               "(grown as far as it goes) can have, 9999 cells"},
+        // Paths across 3 x 3 cells are 5, 7 or 9 cells long: a bound between them is searched for.
+        Bounds{"between the paths",
+               {"--columns", "3", "--rows", "3", "--min-solution-length", "6", "--max-solution-length", "6"},
+               2,
+               "--min-solution-length/--max-solution-length: no maze has a solution path of 6 to 6 cells among "
+               "100000 maze numbers"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 // Maze 1 has a path of 79 cells: a bound of exactly 79 takes it.
 TEST(CliSheet, AMazeExactlyOnABoundIsTaken) {
@@ -376,6 +455,7 @@ TEST_P(CliSheetBadInput, ExitsWithTwoAndOneLineAndWritesNothing) {
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("long.txt")), "ok\n" + QByteArray(256, 'x') + "\n");
     WriteFile(dir.filePath(QStringLiteral("empty.txt")), "\n  \n");
+    WriteFile(dir.filePath(QStringLiteral("two.txt")), "one\ntwo\n");
     QStringList args = bad.args;
     for (QString& a : args) a.replace(QStringLiteral("OUT"), dir.path());
     const CliResult r = RunCli(args);
@@ -383,7 +463,7 @@ TEST_P(CliSheetBadInput, ExitsWithTwoAndOneLineAndWritesNothing) {
     EXPECT_EQ(r.err.count('\n'), 1) << bad.what << ": " << r.err.constData();
     EXPECT_TRUE(r.err.contains(bad.named)) << bad.what << ": " << r.err.constData();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({QStringLiteral("empty.txt"), QStringLiteral("long.txt")}))
+              QStringList({QStringLiteral("empty.txt"), QStringLiteral("long.txt"), QStringLiteral("two.txt")}))
         << bad.what;
 }
 
@@ -415,33 +495,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"grow without messages", {"sheet", "--grow", kBook}, "--grow"},
         BadSheet{"zoom on a sheet", {"sheet", "--zoom", "2", kBook}, "--zoom"},
         BadSheet{"solution on a sheet", {"sheet", "--solution", kBook}, "--solution"},
-        BadSheet{"sheet option elsewhere", {"info", "--count", "3"}, "--count"}),
+        BadSheet{"sheet option elsewhere", {"info", "--count", "3"}, "--count"},
+        BadSheet{"count beyond a list of one", {"sheet", "--mazes", "1", "--count", "2", kBook},
+                 "--count: 2 is more than the 1 maze number of --mazes"},
+        BadSheet{"fewer maze numbers than messages",
+                 {"sheet", "--mazes", "1", "--messages", "OUT/two.txt", kBook},
+                 "--messages: 2 messages for the 1 maze number of --mazes"},
+        BadSheet{"more maze numbers than messages",
+                 {"sheet", "--mazes", "1,2,3", "--messages", "OUT/two.txt", kBook},
+                 "--messages: 2 messages for the 3 maze numbers of --mazes"},
+        BadSheet{"line feed in the title", {"sheet", "--title", "Week\n3", kBook}, "--title: character 5 is U+000A"},
+        BadSheet{"escape in the instructions",
+                 {"sheet", "--instructions", "a\x1b[2Jb", kBook},
+                 "--instructions: character 2 is U+001B"},
+        BadSheet{"line separator in the title",
+                 {"sheet", "--title", QString::fromUtf8("one\u2028two"), kBook},
+                 "--title: character 4 is U+2028"},
+        BadSheet{"title of 201 emoji",
+                 {"sheet", "--title", QString::fromUtf8("\U0001F600").repeated(201), kBook},
+                 "--title: at most 200 characters"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
-
-TEST(CliSheet, AFailedWriteExitsWithOneAndLeavesTheOldFile) {
-    QTemporaryDir dir;
-    const CliResult missing = RunCli({"sheet", dir.filePath(QStringLiteral("none/book.pdf"))});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err.count('\n'), 1);
-    EXPECT_TRUE(missing.err.contains("cannot write")) << missing.err.constData();
-
-    // Under a file size limit the write fails part way.
-    const QString pdf = WriteFile(dir.filePath(QStringLiteral("book.pdf")), "OLD\n");
-    const CliResult r =
-        RunProgram(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 40; exec \"$0\" \"$@\""),
-                    QStringLiteral(PELORIN_CLI), "sheet", "--count", "60", "--letters", pdf});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
-    QFile old(pdf);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("OLD\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.pdf")});
-}
 
 // The value of one XMP element, "<pelorin:Options>...</pelorin:Options>".
 QString XmpValue(const QString& xmp, const QString& element) {
@@ -480,6 +557,151 @@ TEST(CliSheet, TheMetadataMakesTheBookAgain) {
     EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(first.pdf));
 }
 
+// The XML-decoded texts of the plain <rdf:li> elements (the messages) of an XMP packet.
+QStringList XmpMessages(const QString& xmp) {
+    static const QRegularExpression item(QStringLiteral("<rdf:li>(.*?)</rdf:li>"));
+    QStringList messages;
+    for (auto it = item.globalMatch(xmp); it.hasNext();)
+        messages.append(XmpValue(QStringLiteral("<m>%1</m>").arg(it.next().captured(1)), QStringLiteral("m")));
+    return messages;
+}
+
+// Control characters and backslashes in the texts of a book are recorded escaped, losslessly:
+// the options line, read by a POSIX shell, and the messages, through printf's %b, make the
+// same book again. "WORDS" is the book's messages file.
+struct Recipe {
+    const char* what;
+    QByteArray words;
+    QStringList options;
+    const char* description;  // the PDF's dc:description, from its start
+};
+void PrintTo(const Recipe& r, std::ostream* os) { *os << r.what; }
+
+class CliSheetRecord : public ::testing::TestWithParam<Recipe> {};
+
+TEST_P(CliSheetRecord, KeepsEveryCharacterAndMakesTheBookAgain) {
+    const Recipe& recipe = GetParam();
+    QTemporaryDir dir;
+    QStringList options = recipe.options;
+    options.replaceInStrings(QStringLiteral("WORDS"),
+                             WriteFile(dir.filePath(QStringLiteral("words.txt")), recipe.words));
+    const QString first = dir.filePath(QStringLiteral("first.pdf")), again = dir.filePath(QStringLiteral("again.pdf"));
+    const CliResult made = RunCli(QStringList{"sheet"} + options + QStringList{first});
+    ASSERT_EQ(made.exitCode, 0) << made.err.constData();
+    const QByteArray packet = RunProgram(QStringLiteral("pdfinfo"), {"-meta", first}).out;
+    const CliResult wellFormed =
+        RunProgram(QStringLiteral("xmllint"), {"--noout", WriteFile(dir.filePath(QStringLiteral("xmp.xml")), packet)});
+    EXPECT_EQ(wellFormed.exitCode, 0) << wellFormed.err.constData();
+    const QString xmp = QString::fromUtf8(packet);
+    EXPECT_TRUE(xmp.contains(QString::fromLatin1(recipe.description))) << xmp.toStdString();
+    const QString recorded = XmpValue(xmp, QStringLiteral("pelorin:Options"));
+
+    const CliResult remade = RunProgram(
+        QStringLiteral("/bin/sh"),
+        QStringList{"-c", QStringLiteral("d=$1; shift; cd \"$d\" && printf '%b\\n' \"$@\" > MESSAGES && "
+                                         "exec \"$0\" sheet %1 again.pdf")
+                              .arg(recorded),
+                    QStringLiteral(PELORIN_CLI), dir.path()} +
+            XmpMessages(xmp));
+    ASSERT_EQ(remade.exitCode, 0) << remade.err.constData();
+    const QString xmpAgain = QString::fromUtf8(RunProgram(QStringLiteral("pdfinfo"), {"-meta", again}).out);
+    EXPECT_EQ(XmpValue(xmpAgain, QStringLiteral("pelorin:Options")), recorded);
+    EXPECT_EQ(XmpMessages(xmpAgain), XmpMessages(xmp));
+    EXPECT_EQ(PdfText(again), PdfText(first));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CliSheetRecord,
+    ::testing::Values(Recipe{"messages",
+                             "O'HARA & SONS\nT\x01W\\O\x7f\n",
+                             {"--maze", "3", "--messages", "WORDS", "--answers", "--per-page", "2"},
+                             "2 mazes from maze #3, with answers"},
+                      Recipe{"one message",
+                             {},
+                             {"--maze", "5", "--letters", "--message", "a\x01" "b\\c\td\re'f\x1b[1m", "--show-message",
+                              "--title", "T"},
+                             "1 maze from maze #5"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+// A messages file without end (a FIFO fed for ever, a zero device node of the test's own) is
+// read a line at a time: the tool stops at the first line too long, or at the message after
+// the 10000th, naming it. Its memory is held to 1 GB here, so that a tool that read the
+// input whole would fail at once rather than take the machine's.
+struct EndlessMessages {
+    const char* what;
+    const char* feeder;  // a shell command writing the FIFO's input; null: a zero device node
+    const char* named;
+};
+void PrintTo(const EndlessMessages& e, std::ostream* os) { *os << e.what; }
+
+class CliSheetEndlessMessages : public ::testing::TestWithParam<EndlessMessages> {};
+
+TEST_P(CliSheetEndlessMessages, StopAtTheFirstLineThatCannotBe) {
+    const EndlessMessages& e = GetParam();
+    QTemporaryDir dir;
+    const QString words = dir.filePath(QStringLiteral("words"));
+    QString feed;
+    if (e.feeder) {
+        feed = QStringLiteral("mkfifo \"$w\" && { timeout 60 sh -c '%1' > \"$w\" 2> \"$w.err\" & }; ")
+                   .arg(QString::fromLatin1(e.feeder));
+    } else if (::geteuid() != 0 || ::mknod(QFile::encodeName(words).constData(), S_IFCHR | 0444, makedev(1, 5)) != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef PELORIN_SANITIZED
+    // The sanitizers reserve more address space than a limit would leave: their own limit.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":hard_rss_limit_mb=1000"));
+    const QString limit;
+#else
+    const QString limit = QStringLiteral("ulimit -v 1000000; ");
+#endif
+    const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+    const CliResult r = RunProgram(
+        QStringLiteral("/bin/sh"),
+        {"-c", QStringLiteral("w=$1; shift; ") + feed + limit + QStringLiteral("\"$0\" \"$@\"; s=$?; wait; exit $s"),
+         QStringLiteral(PELORIN_CLI), words, "sheet", "--messages", words, pdf},
+        environment);
+    EXPECT_EQ(r.exitCode, 2) << r.err.constData();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+    EXPECT_TRUE(r.err.contains(e.named)) << r.err.constData();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliSheetEndlessMessages,
+    ::testing::Values(EndlessMessages{"no line ends", "yes x | tr -d \"\\n\"", "' line 1: at most 255 characters"},
+                      EndlessMessages{"lines without end", "yes word",
+                                      "' line 10001: more than 10000 messages, and a book has at most 10000 mazes"},
+                      EndlessMessages{"zero device node", nullptr, "' line 1: at most 255 characters"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(CliSheet, WordValuesInAnyCaseAreRecordedAsTheirWords) {
+    const Book book({"--maze", "1", "--page", "A4", "--difficulty", "EASY", "--algorithm", "Prim"});
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    const QString options = XmpValue(QString::fromUtf8(RunProgram(QStringLiteral("pdfinfo"), {"-meta", book.pdf}).out),
+                                     QStringLiteral("pelorin:Options"));
+    for (const char* part : {"--columns 10 ", "--rows 8 ", "--algorithm prim ", "--min-solution-length 18 ",
+                             "--page a4 "})
+        EXPECT_TRUE(options.contains(QString::fromLatin1(part))) << part << " in " << options.toStdString();
+}
+
+TEST(CliSheet, TextsOfTheLongestLengthInCharactersOfAnySize) {
+    // 200 characters each: four bytes and two UTF-16 units an emoji, two bytes an e acute.
+    const QString emoji = QString::fromUtf8("\U0001F600").repeated(200), accents = QString::fromUtf8("\u00e9").repeated(200);
+    const Book book({"--maze", "1", "--title", emoji, "--instructions", accents});
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    EXPECT_EQ(PdfInfo(book.pdf)[QStringLiteral("Title")], emoji);
+}
+
 TEST(CliSheet, VectorWallsRealTextAndEachFontEmbeddedOnce) {
     const Book book({"--maze", "1", "--count", "8", "--per-page", "4", "--letters", "--answers", "--title", "Fonts",
                      "--instructions", "Once each"});
@@ -502,7 +724,8 @@ TEST(CliSheet, AProgressBarOnlyOnATerminalAndNotWhenQuiet) {
     const auto onTerminal = [&](const QString& extra) {
         const QString command = QStringLiteral("'%1' sheet --count 20 %2 '%3'")
                                     .arg(QStringLiteral(PELORIN_CLI), extra, dir.filePath(QStringLiteral("b.pdf")));
-        return RunProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+        // The typescript goes into the test's folder, never through the system's devices.
+        return RunProgram(QStringLiteral("script"), {"-qec", command, dir.filePath(QStringLiteral("typescript"))});
     };
     const CliResult shown = onTerminal(QString());
     EXPECT_EQ(shown.exitCode, 0);

@@ -158,15 +158,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MazeChain, TheBoundErrorNamesTheBoundAndTheSearch) {
-    Worksheet sheet = Book(77, 1);
-    sheet.Settings.W = sheet.Settings.H = 1;
-    sheet.MinSolutionLength = 3;
-    try {
-        FindAll(sheet);
-        FAIL();
-    } catch (const ChainError& e) {
-        EXPECT_NE(std::string(e.what()).find("at least 3 cells"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("100000 maze numbers from #77"), std::string::npos) << e.what();
+    const struct {
+        std::int32_t columns, rows, min, max;
+        const char* named;
+    } cases[] = {
+        {1, 1, 3, 0, "no maze has a solution path of at least 3 cells among 100000 maze numbers from #77"},
+        // Every path across 2 x 1 cells is 2 long: one cell, not "1 cells".
+        {2, 1, 0, 1, "no maze has a solution path of at most 1 cell among 100000 maze numbers from #77"},
+    };
+    for (const auto& c : cases) {
+        Worksheet sheet = Book(77, 1);
+        sheet.Settings.W = c.columns;
+        sheet.Settings.H = c.rows;
+        sheet.MinSolutionLength = c.min;
+        sheet.MaxSolutionLength = c.max;
+        try {
+            FindAll(sheet);
+            ADD_FAILURE() << c.named;
+        } catch (const ChainError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -277,6 +288,21 @@ TEST(MessageGrowth, TheNextSizeKeepsTheAspect) {
         if (!g.grows) continue;
         EXPECT_EQ(next.W, g.nextColumns) << g.columns << "x" << g.rows;
         EXPECT_EQ(next.H, g.nextRows) << g.columns << "x" << g.rows;
+    }
+}
+
+// Growing goes as far as the longer side's maximum, the aspect kept.
+TEST(MessageGrowth, TheLargestSizeIsWhereGrowingEnds) {
+    const struct {
+        std::int32_t columns, rows, largestColumns, largestRows;
+    } cases[] = {{24, 18, 100, 75}, {2, 2, 100, 100}, {1, 3, 33, 100}, {100, 50, 100, 50}, {100, 100, 100, 100}};
+    for (const auto& c : cases) {
+        MazeSettings base = DefaultSettings();
+        base.W = c.columns;
+        base.H = c.rows;
+        const MazeSettings largest = LargestGrownSize(base);
+        EXPECT_EQ(largest.W, c.largestColumns) << c.columns << "x" << c.rows;
+        EXPECT_EQ(largest.H, c.largestRows) << c.columns << "x" << c.rows;
     }
 }
 

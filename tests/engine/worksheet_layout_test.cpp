@@ -137,4 +137,17 @@ TEST(SheetRecipe, RecordsEverythingAndQuotesForTheShell) {
     EXPECT_EQ(listed.find("--message "), std::string::npos) << listed;
 }
 
+// What XML cannot carry is written as escapes: in the options line as printf's output, which
+// a POSIX shell gives back byte for byte; in the messages as printf's %b reads them. A line
+// feed stays in its quotes; a backslash of a message is doubled.
+TEST(SheetRecipe, ControlCharactersAreRecordedAsEscapes) {
+    EXPECT_EQ(ShellLine({"--message", "a\x01\x02" "b", "x\ny", "\x7f", "\xc2\x85", "it's\t"}),
+              "--message 'a'\"$(printf '\\001\\002')\"'b' 'x\ny' ''\"$(printf '\\177')\"'' "
+              "''\"$(printf '\\302\\205')\"'' 'it'\\''s'\"$(printf '\\011')\"''");
+    Worksheet sheet;
+    sheet.Count = 2;
+    sheet.Messages = {{1, "a\\b\x01"}, {2, "\xe9\x1b[1m"}};  // Latin-1
+    EXPECT_EQ(SheetMessageLines(sheet), (std::vector<std::string>{"a\\\\b\\0001", "\xc3\xa9\\0033[1m"}));
+}
+
 }  // namespace

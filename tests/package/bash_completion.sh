@@ -37,10 +37,12 @@ offers() {
     fi
 }
 
-offers "pelorin-cli " "dump info render sheet"
+offers "pelorin-cli " "dump help info render sheet"
 offers "pelorin-cli r" "render"
 offers "pelorin-cli --maze " "rand"
-offers "pelorin-cli --maze 815 --letters " "dump info render sheet"
+offers "pelorin-cli --maze 815 --letters " "dump help info render sheet"
+offers "pelorin-cli help " "dump info render sheet"
+offers "pelorin-cli help sheet " ""
 offers "pelorin-cli render --algorithm " "backtracking hunt prim"
 offers "pelorin-cli info --algorithm=p" "prim"
 offers "pelorin-cli render --zoom " ""
@@ -54,8 +56,18 @@ offers "pelorin-cli info " ""
 offers "pelorin-cli sheet " "maze.pdf pictures"
 offers "pelorin-cli sheet --difficulty " "easy hard medium"
 offers "pelorin-cli render --format " "pdf png svg"
-# Every long option --help lists is offered, with no edit of the script for a new one.
-offers "pelorin-cli render --" "$(pelorin-cli --help | sed -nE 's/^  (-[[:alnum:]], )?(--[[:alnum:]-]+).*/\2/p' | sort -u | xargs)"
+# A command's own options and the shared ones, not another command's.
+offers "pelorin-cli sheet --co" "--columns --count"
+offers "pelorin-cli render --co" "--columns"
+offers "pelorin-cli --zoom 2 render --fo" "--format"
+offers "pelorin-cli sheet --zo" ""
+# Every long option a command's help lists is offered, with no edit of the script for a new
+# one; before the command, every command's.
+long_options() { sed -nE 's/^  (-[[:alnum:]], )?(--[[:alnum:]-]+).*/\2/p' | sort -u | xargs; }
+for command in render info dump sheet; do
+    offers "pelorin-cli $command --" "$(pelorin-cli help $command | long_options)"
+done
+offers "pelorin-cli --" "$(pelorin-cli --help-all | long_options)"
 
 [[ $failures == 0 ]] || exit 1
 echo "PASS"

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pelorin {
+
+// How the program words what it says and reads words back.
+
+// Whether two option words are the same in any case: "PRIM", "Prim" and "prim" name one
+// algorithm. Only ASCII letters are folded, so that no other character (such as the Kelvin
+// sign, which some case rules fold to "k") ever matches a word.
+constexpr bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+// "1 maze", "2 mazes", "0 mazes": a count with its noun, singular only for one.
+inline std::string Counted(std::int64_t count, std::string_view one, std::string_view many) {
+    std::string text = std::to_string(count);
+    text += ' ';
+    text += count == 1 ? one : many;
+    return text;
+}
+
+}  // namespace pelorin
