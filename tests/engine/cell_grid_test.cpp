@@ -141,7 +141,7 @@ TEST(ShortestPath, BreadthFirstFromTheExitKeepsTheFirstParentInNeighbourOrder) {
     EXPECT_TRUE(ShortestPath(g, open).empty());
 }
 
-TEST(GridFor, BuildsOncePerKey) {
+TEST(GridFor, BuildsOncePerKeyAndKeepsTheLastFew) {
     MazeSettings s = Rectangle(7, 5, 30, 30, 20, 20);
     const auto first = GridFor(s);
     s.PicPenWidth += 1;  // not part of the grid
@@ -151,6 +151,9 @@ TEST(GridFor, BuildsOncePerKey) {
     const auto moved = GridFor(s);
     EXPECT_NE(moved, first);
     EXPECT_EQ(moved->centre[0].y, first->centre[0].y + 1);
+    // Four grids are kept: the first stays through two more.
+    for (std::int32_t w = 8; w <= 9; ++w) GridFor(Rectangle(w, 5, 30, 30, 20, 20));
+    EXPECT_EQ(GridFor(Rectangle(7, 5, 30, 30, 20, 20)), first);
     s.Shape.Kind = ShapeKind::Hexagon;  // no builder yet
     EXPECT_THROW(GridFor(s), std::invalid_argument);
     EXPECT_THROW((void)s.PictureWidthUnits(), std::invalid_argument);

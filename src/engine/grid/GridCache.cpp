@@ -1,6 +1,8 @@
 #include "GridCache.h"
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -22,16 +24,30 @@ std::shared_ptr<const CellGrid> BuildGrid(const MazeSettings& settings) {
 }
 
 std::shared_ptr<const CellGrid> GridFor(const MazeSettings& settings) {
+    // The few grids used last, most recent first: the window, a book being made and a
+    // dialog's preview may each have settings of their own, and a large grid takes
+    // milliseconds to build.
+    constexpr std::size_t kKept = 4;
     static std::mutex guard;
-    static std::shared_ptr<const CellGrid> last;
+    static std::vector<std::shared_ptr<const CellGrid>> recent;
     const GridKey key = GridKeyOf(settings);
+    const auto find = [&]() -> std::shared_ptr<const CellGrid> {
+        for (std::size_t i = 0; i < recent.size(); ++i)
+            if (recent[i]->key == key) {
+                std::rotate(recent.begin(), recent.begin() + std::ptrdiff_t(i), recent.begin() + std::ptrdiff_t(i) + 1);
+                return recent.front();
+            }
+        return nullptr;
+    };
     {
         std::lock_guard lock(guard);
-        if (last && last->key == key) return last;
+        if (auto grid = find()) return grid;
     }
     std::shared_ptr<const CellGrid> built = BuildGrid(settings);
     std::lock_guard lock(guard);
-    last = built;
+    if (auto grid = find()) return grid;  // another thread built it meanwhile
+    if (recent.size() == kKept) recent.pop_back();
+    recent.insert(recent.begin(), built);
     return built;
 }
 

@@ -13,8 +13,8 @@ GridKey GridKeyOf(const MazeSettings& settings);
 // std::invalid_argument for a shape without one.
 std::shared_ptr<const CellGrid> BuildGrid(const MazeSettings& settings);
 
-// The same, from the last grid built when its key is equal: every paint of the window
-// and every maze of a book grows its maze afresh, and its grid costs one comparison.
+// The same, from the last few grids built when one has an equal key: every paint of the
+// window and every maze of a book grows its maze afresh, and its grid costs a comparison.
 // Safe from any thread.
 std::shared_ptr<const CellGrid> GridFor(const MazeSettings& settings);
 
