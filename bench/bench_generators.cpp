@@ -13,6 +13,7 @@
 #include "GenMaze.h"
 #include "GeneratedMaze.h"
 #include "SquareCells.h"
+#include "WallGridConversion.h"
 
 using namespace pelorin;
 
@@ -114,6 +115,24 @@ void BM_GenerateOnGrid(benchmark::State& state, AlgorithmCode code) {
     state.counters["x_rectangle"] = gen / RectangleSeconds(code);
 }
 
+// What every rectangle's pass adds to its generator: its open walls and path read from the
+// wall grid and the solution list.
+void BM_RectangleOpenWallsAndPath(benchmark::State& state) {
+    const CellGrid grid = BuildSquareGrid({kSide, kSide, 36, 36, 23, 23});
+    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
+    SolutionList solution;
+    RandomSource rng;
+    rng.SetState(kMaze);
+    GenerateMaze(rng, walls, solution, algBacktracking);
+    std::vector<std::uint8_t> open;
+    std::vector<std::int32_t> path;
+    for (auto _ : state) {
+        OpenFromWalls(grid, walls, open);
+        PathFromSolution(grid, solution, path);
+        benchmark::DoNotOptimize(path.data());
+    }
+}
+
 // The grid of a 100 x 100 rectangle, built once per settings and then shared.
 void BM_BuildRectangleGrid(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BuildSquareGrid({kSide, kSide, 36, 36, 23, 23}).walls.data());
@@ -142,6 +161,7 @@ BENCHMARK_CAPTURE(BM_BareDraws, prim, algPrim)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GenerateOnGrid, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GenerateOnGrid, hunt, algHunt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GenerateOnGrid, prim, algPrim)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RectangleOpenWallsAndPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildRectangleGrid)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

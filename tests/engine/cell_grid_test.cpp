@@ -79,9 +79,7 @@ TEST(RectangleGrid, MatchesTheRectanglesCellsWallsAndOpenings) {
 
 TEST(SquareGrid, LeavesOutPositionsAndOpensTheTopLeftAndBottomRightKeptCells) {
     // A 3 x 3 ring around a hole, its top-left corner left out too.
-    const std::uint8_t kept[] = {0, 1, 1,
-                                 1, 0, 1,
-                                 1, 1, 1};
+    const std::uint8_t kept[] = {0, 1, 1, 1, 0, 1, 1, 1, 1};
     const CellGrid g = BuildSquareGrid({3, 3, 10, 10, 5, 5}, kept);
     EXPECT_EQ(GridProblem(g), "");
     ASSERT_EQ(g.CellCount(), 7);
@@ -107,7 +105,8 @@ TEST(GridProblem, NamesABrokenLinkAndAnUnreachableCell) {
     oneWay.links[4].cell = 1;  // cell 1 "links" to itself across the wall to cell 2
     EXPECT_NE(GridProblem(oneWay), "");
     const std::uint8_t apart[] = {1, 0, 1};
-    EXPECT_EQ(GridProblem(BuildSquareGrid({3, 1, 10, 10, 0, 0}, apart)), "some cells cannot be reached from the entrance");
+    EXPECT_EQ(GridProblem(BuildSquareGrid({3, 1, 10, 10, 0, 0}, apart)),
+              "some cells cannot be reached from the entrance");
 }
 
 TEST(CellAt, FindsTheCellOfAPointUpToEachBorder) {
@@ -115,8 +114,8 @@ TEST(CellAt, FindsTheCellOfAPointUpToEachBorder) {
     const struct {
         GridPoint p;
         std::int32_t cell;
-    } cases[] = {{{5, 7}, 0},      {{4.999, 7}, -1}, {{5, 6.999}, -1},  {{15, 7}, 1},
-                 {{34.999, 46.999}, 5}, {{35, 20}, -1}, {{20, 47}, -1}, {{14.999, 27}, 3}};
+    } cases[] = {{{5, 7}, 0},           {{4.999, 7}, -1}, {{5, 6.999}, -1}, {{15, 7}, 1},
+                 {{34.999, 46.999}, 5}, {{35, 20}, -1},   {{20, 47}, -1},   {{14.999, 27}, 3}};
     for (const auto& c : cases) EXPECT_EQ(g.CellAt(c.p), c.cell) << c.p.x << "," << c.p.y;
     // Other grids by their outlines.
     const CellGrid ring = TinyRingGrid();

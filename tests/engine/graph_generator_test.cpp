@@ -2,7 +2,6 @@
 // and on every grid at hand a spanning tree with its path from the entrance to the exit.
 #include <gtest/gtest.h>
 
-
 #include "GeneratedMaze.h"
 #include "GraphGenerators.h"
 #include "GridPaths.h"

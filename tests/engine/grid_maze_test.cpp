@@ -31,9 +31,7 @@ MazeSettings Sized(std::int32_t w, std::int32_t h, AlgorithmCode code) {
 }  // namespace
 
 TEST(GeneratedMazeGrid, RectangleOpenWallsAndPathAreItsWallGridAndSolution) {
-    const struct {
-        std::int32_t w, h;
-    } sizes[] = {{1, 1}, {1, 4}, {5, 3}, {24, 18}};
+    const struct { std::int32_t w, h; } sizes[] = {{1, 1}, {1, 4}, {5, 3}, {24, 18}};
     for (const auto size : sizes)
         for (const AlgorithmCode code : {algBacktracking, algPrim, algHunt}) {
             SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", algorithm " << int(code));
@@ -43,7 +41,8 @@ TEST(GeneratedMazeGrid, RectangleOpenWallsAndPathAreItsWallGridAndSolution) {
             // Each flag of the wall grid is its wall's; the outer walls are closed but for
             // the entrance and the exit.
             for (std::int32_t c = 0; c < g.CellCount(); ++c) {
-                const WallCell flags = m.Walls[std::size_t(g.cellRow[std::size_t(c)])][std::size_t(g.cellColumn[std::size_t(c)])];
+                const WallCell flags =
+                    m.Walls[std::size_t(g.cellRow[std::size_t(c)])][std::size_t(g.cellColumn[std::size_t(c)])];
                 for (const GridLink& l : g.Links(c)) {
                     if (l.direction == 0) {
                         EXPECT_EQ(m.Open[std::size_t(l.wall)], flags.Right);
@@ -72,7 +71,8 @@ TEST(GeneratedMazeGrid, RectangleOpenWallsAndPathAreItsWallGridAndSolution) {
             for (std::int32_t r = 0; r < size.h; ++r)
                 for (std::int32_t c = 0; c < size.w; ++c) {
                     EXPECT_EQ(walls[std::size_t(r)][std::size_t(c)].Down, m.Walls[std::size_t(r)][std::size_t(c)].Down);
-                    EXPECT_EQ(walls[std::size_t(r)][std::size_t(c)].Right, m.Walls[std::size_t(r)][std::size_t(c)].Right);
+                    EXPECT_EQ(walls[std::size_t(r)][std::size_t(c)].Right,
+                              m.Walls[std::size_t(r)][std::size_t(c)].Right);
                 }
             ASSERT_EQ(solution.size(), m.Solution.size());
             for (std::size_t k = 0; k < solution.size(); ++k) {
@@ -215,7 +215,8 @@ TEST(GridShape, SolutionLineEntersFromOutsideFollowsTheRingAndEndsInTheCentre) {
             // clockwise to cell 2, the other way to cell 3.
             const CanvasOp& arc = rec.ops[4];
             ASSERT_EQ(arc.kind, CanvasOp::Kind::Arc) << lines[4];
-            EXPECT_EQ((std::vector<std::int32_t>{arc.v[0], arc.v[1], arc.v[2]}), (std::vector<std::int32_t>{110, 80, 30}));
+            EXPECT_EQ((std::vector<std::int32_t>{arc.v[0], arc.v[1], arc.v[2]}),
+                      (std::vector<std::int32_t>{110, 80, 30}));
             EXPECT_NEAR(arc.degrees[0], -30, 1e-9);
             EXPECT_NEAR(arc.degrees[1], m.PathCells[1] == 2 ? 120 : -120, 1e-9);
         }

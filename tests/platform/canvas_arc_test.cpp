@@ -90,7 +90,8 @@ TEST(CanvasArc, SvgCanvasWritesArcsThatRasteriseWhereTheImageHasThem) {
     EXPECT_EQ(circleDoc.count(" 0 0 0 "), 2);
     const QImage ring = RasteriseSvg(circleDoc);
     ASSERT_FALSE(ring.isNull());
-    for (const auto& [x, y] : {std::pair{10, 50}, {90, 50}, {50, 10}, {50, 90}}) EXPECT_TRUE(Dark(ring, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{10, 50}, {90, 50}, {50, 10}, {50, 90}})
+        EXPECT_TRUE(Dark(ring, x, y)) << x << "," << y;
     EXPECT_FALSE(Dark(ring, 50, 50));
 }
 
@@ -108,10 +109,9 @@ TEST(CanvasArc, BookCanvasPutsTrueArcsInAPdf) {
         cv.LineTo(0, 0);
         QuarterAndOn(cv);
     }
-    const ToolRun run = RunTool(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), path},
-                                {});
+    const ToolRun run = RunTool(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"), path}, {});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage page = QImage::fromData(run.out, "PNG");
     ASSERT_EQ(page.size(), QSize(200, 200));

@@ -15,8 +15,8 @@ namespace {
 
 // The growing walk of backtracking and hunting. Per cell the number of neighbours not yet
 // reached is kept up to date, so the stuck test is one load.
-void GrowOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
-                std::vector<std::int32_t>& path, bool hunt) {
+void GrowOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path,
+                bool hunt) {
     const std::int32_t n = g.CellCount();
     if (n == 0) return;
     std::vector<std::int32_t> parent(std::size_t(n), -1);

@@ -48,7 +48,8 @@ std::int32_t CellGrid::CellAt(GridPoint p) const {
 std::string GridProblem(const CellGrid& g) {
     const std::size_t n = std::size_t(g.CellCount());
     if (g.inscribed.size() != n) return "inscribed sizes are not one per cell";
-    if (g.outlineStart.size() != n + 1 || g.linkStart.size() != n + 1) return "outline or link starts are not cells + 1";
+    if (g.outlineStart.size() != n + 1 || g.linkStart.size() != n + 1)
+        return "outline or link starts are not cells + 1";
     if (std::size_t(g.outlineStart.back()) != g.outline.size() || std::size_t(g.linkStart.back()) != g.links.size())
         return "the last outline or link start is not the end";
     if (!g.ring.empty() && g.ring.size() != n) return "rings are not one per cell";
@@ -60,7 +61,8 @@ std::string GridProblem(const CellGrid& g) {
         if (g.linkStart[std::size_t(c)] > g.linkStart[std::size_t(c) + 1]) return "link starts fall";
         if (g.Outline(c).size() < 3) return "cell " + std::to_string(c) + " has no outline";
         for (const GridLink& link : g.Links(c)) {
-            if (link.cell < 0 || std::size_t(link.cell) >= n || link.wall < 0 || std::size_t(link.wall) >= g.walls.size())
+            if (link.cell < 0 || std::size_t(link.cell) >= n || link.wall < 0 ||
+                std::size_t(link.wall) >= g.walls.size())
                 return "cell " + std::to_string(c) + " links outside the grid";
             if (link.direction >= g.directionNames.size()) return "a direction without a name";
             const GridWall& w = g.walls[std::size_t(link.wall)];

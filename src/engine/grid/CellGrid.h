@@ -128,9 +128,7 @@ struct CellGrid {
         return {outline.data() + outlineStart[std::size_t(cell)],
                 std::size_t(outlineStart[std::size_t(cell) + 1] - outlineStart[std::size_t(cell)])};
     }
-    const GridArc* ArcOf(const GridWall& wall) const {
-        return wall.arc < 0 ? nullptr : &arcs[std::size_t(wall.arc)];
-    }
+    const GridArc* ArcOf(const GridWall& wall) const { return wall.arc < 0 ? nullptr : &arcs[std::size_t(wall.arc)]; }
     bool SquareCells() const { return square.columns > 0; }
     bool HasRings() const { return !ring.empty(); }
 

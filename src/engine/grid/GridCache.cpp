@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <mutex>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ShapeTable.h"
 
 namespace pelorin {
 
-GridKey GridKeyOf(const MazeSettings& s) {
-    return {s.Shape, s.W, s.H, s.WI, s.HI, s.PicLeft, s.PicTop};
-}
+GridKey GridKeyOf(const MazeSettings& s) { return {s.Shape, s.W, s.H, s.WI, s.HI, s.PicLeft, s.PicTop}; }
 
 std::shared_ptr<const CellGrid> BuildGrid(const MazeSettings& settings) {
     const ShapeKind kind = settings.Shape.Kind;

@@ -27,9 +27,9 @@ enum class ShapeOutline : std::uint8_t { Own, Rectangle };
 // default) nothing else here is read, so every rectangle is the program's own maze.
 struct ShapeSettings {
     ShapeKind Kind = ShapeKind::Rectangle;
-    std::int32_t Rings = 0;  // circle
+    std::int32_t Rings = 0;                    // circle
     ShapeOutline Outline = ShapeOutline::Own;  // hexagon, triangle
-    std::shared_ptr<const ShapeMask> Mask;  // mask; shared, since settings are copied often
+    std::shared_ptr<const ShapeMask> Mask;     // mask; shared, since settings are copied often
 
     bool operator==(const ShapeSettings& o) const {
         const bool sameMask = Mask == o.Mask || (Mask && o.Mask && *Mask == *o.Mask);

@@ -14,7 +14,8 @@ void DrawGridLetters(const LayerInput& in, TCanvas& canvas, std::int32_t scale) 
         const LetterCell& cell = maze.Letters[std::size_t(c)];
         // A third of the cell's inscribed size in whole pixels, two thirds when enlarged,
         // as the rectangle takes them of its cell height; negative: pixels.
-        const auto size = std::int32_t(std::uint32_t(std::int64_t(std::floor(double(scale) * g.inscribed[std::size_t(c)]))));
+        const auto size =
+            std::int32_t(std::uint32_t(std::int64_t(std::floor(double(scale) * g.inscribed[std::size_t(c)]))));
         canvas.SetBrushStyle(BrushStyle::Clear);
         canvas.SetFontName("Courier New");
         canvas.SetFontHeight(Neg32((cell.enlarged ? Mul32(2, size) : size) / 3));

@@ -15,7 +15,9 @@ GridPoint Outside(const CellGrid& g, std::int32_t wall, std::int32_t cell) {
     return {2 * mid.x - c.x, 2 * mid.y - c.y};
 }
 
-double DegreesOf(GridPoint p, GridPoint about) { return std::atan2(p.y - about.y, p.x - about.x) * 180.0 / std::numbers::pi; }
+double DegreesOf(GridPoint p, GridPoint about) {
+    return std::atan2(p.y - about.y, p.x - about.x) * 180.0 / std::numbers::pi;
+}
 
 }  // namespace
 
