@@ -7,7 +7,7 @@ namespace pelorin {
 namespace {
 
 constexpr std::array<ShapeSettingEntry, 1> kShapeSettings{{
-    {&ShapeSettings::Rings, "&Rings", "rings", "Rings of cells around the centre of a circle", 2, 60, 10,
+    {{&ShapeSettings::Rings, "&Rings", "rings", "Rings of cells around the centre of a circle", 2, 60, 10},
      ShapeBit(ShapeKind::Circle)},
 }};
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NumberSetting.h"
 #include "ShapeKind.h"
 
 namespace pelorin {
@@ -37,17 +38,9 @@ struct ShapeSettings {
     }
 };
 
-// One numeric setting of a shape: where it lives, how the dialog and the tool name it,
-// its range, its start-up value and the shapes it belongs to. The one place that knows
-// these.
-struct ShapeSettingEntry {
-    std::int32_t ShapeSettings::*field;
-    const char* label;   // the dialog's label, "&" before its access key
-    const char* option;  // the headless tool's option
-    const char* about;   // what it is, for the tool's help
-    std::int32_t minimum;
-    std::int32_t maximum;
-    std::int32_t initial;
+// One numeric setting of a shape, and the shapes it belongs to; its table is the one place
+// that knows them.
+struct ShapeSettingEntry : NumberSetting<ShapeSettings> {
     ShapeSet shapes;
 };
 

@@ -1,4 +1,5 @@
 #include "CellGeometry.h"
+#include "LetterPainter.h"
 #include "render.h"
 
 namespace pelorin {
@@ -15,24 +16,10 @@ void DrawLetters(const LayerInput& in, TCanvas& canvas, std::int32_t scale) {
         const std::int32_t y0 = g.Y(r);
         for (std::int32_t c = 0; c < maze.W; ++c) {
             const LetterCell& cell = maze.LetterAt(c, r);
-            canvas.SetBrushStyle(BrushStyle::Clear);
-            canvas.SetFontName("Courier New");
-            canvas.SetFontHeight(cell.enlarged ? enlargedHeight : normalHeight);
-            canvas.SetFontBold(true);
-            canvas.SetFontColor(Color::Black);
-
-            const std::string_view text(&cell.ch, 1);
-            const std::int32_t tw = canvas.TextWidth(text);
-            const std::int32_t th = canvas.TextHeight(text);
-            const std::int32_t x = Add32(g.X(c), Sub32(g.CW, tw) / 2);
-            const std::int32_t y = Add32(y0, Sub32(g.CH, th) / 2);
-            if (cell.highlighted) {
-                canvas.SetFontColor(Color::Red);
-                canvas.TextOut(x, y, text);
-                canvas.SetFontColor(Color::Black);
-            } else {
-                canvas.TextOut(x, y, text);
-            }
+            WriteLetter(canvas, cell, cell.enlarged ? enlargedHeight : normalHeight,
+                        [&](std::int32_t tw, std::int32_t th) {
+                            return CanvasPoint{Add32(g.X(c), Sub32(g.CW, tw) / 2), Add32(y0, Sub32(g.CH, th) / 2)};
+                        });
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "GenMaze.h"
 #include "GraphGenerators.h"
+#include "NumberSetting.h"
 #include "ShapeSettings.h"
 
 namespace pelorin {
@@ -35,17 +36,8 @@ struct MazeSettings {
     std::int32_t PictureHeightUnits() const;
 };
 
-// One numeric setting: where it lives, how the dialog and the headless tool name it, its
-// range and its start-up value. The one place that knows these.
-struct SettingEntry {
-    std::int32_t MazeSettings::*field;
-    const char* label;   // the dialog's label, "&" before its access key
-    const char* option;  // the headless tool's option
-    const char* about;   // what it is, for the tool's help
-    std::int32_t minimum;
-    std::int32_t maximum;
-    std::int32_t initial;
-};
+// One numeric setting of the options dialog; its table is the one place that knows them.
+using SettingEntry = NumberSetting<MazeSettings>;
 
 // In the dialog's order: columns, rows, cell width and height, left and top border, tail,
 // pen width.
