@@ -1,5 +1,6 @@
 #include "HelpWindows.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "AccessibleText.h"
 #include "PelorinVersion.h"
 
 namespace {
@@ -17,6 +19,8 @@ QPushButton* AddCloseButton(QDialog& dialog, QVBoxLayout& layout) {
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(QStringLiteral("&Close"));
+    SetAccessibleTexts({{close, QCoreApplication::translate("HelpWindows", "Close"),
+                         QCoreApplication::translate("HelpWindows", "Closes this window")}});
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     layout.addWidget(buttons);
     return close;
@@ -43,6 +47,8 @@ TShortcutsWindow::TShortcutsWindow(const QList<ShortcutRow>& rows, QWidget* pare
         new QTreeWidgetItem(group, {row.keys, row.what});
     }
     List->expandAll();
+    SetAccessibleTexts({{List, tr("Keyboard shortcuts"),
+                         tr("Every key and mouse action of the window, grouped by where it acts: keys, then what they do")}});
     List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     List->header()->setStretchLastSection(true);
 
