@@ -19,6 +19,8 @@ QPushButton* AddCloseButton(QDialog& dialog, QVBoxLayout& layout) {
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(QStringLiteral("&Close"));
+    // Not the default button, which always looks so: only the focus marks it (Escape closes).
+    close->setAutoDefault(false);
     SetAccessibleTexts({{close, QCoreApplication::translate("HelpWindows", "Close"),
                          QCoreApplication::translate("HelpWindows", "Closes this window")}});
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
@@ -67,7 +69,9 @@ TAboutWindow::TAboutWindow(QWidget* parent) : QDialog(parent) {
     Text = new QLabel(this);
     Text->setTextFormat(Qt::RichText);
     Text->setOpenExternalLinks(true);
-    Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // Not a stop of Tab: Qt's label keeps Tab among its links, and the keyboard could not
+    // leave it for the button; the address stands written out.
+    Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     Text->setText(QStringLiteral("<h3>Pelorin %1</h3><p>%2</p><p>Licence: %3</p><p><a href=\"%4\">%4</a></p>")
                       .arg(QStringLiteral(PELORIN_VERSION), QStringLiteral(PELORIN_DESCRIPTION).toHtmlEscaped(),
                            QStringLiteral(PELORIN_LICENSE), QStringLiteral(PELORIN_HOMEPAGE).toHtmlEscaped()));

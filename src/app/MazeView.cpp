@@ -50,7 +50,10 @@ TMazeView::TMazeView(TPelorinForm& form) : QWidget(&form), form_(form) {
 }
 
 void TMazeView::SetDescription(const QString& text) {
-    if (accessibleDescription() != text) setAccessibleDescription(text);
+    if (accessibleDescription() == text) return;
+    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 // Over the maze, the style's focus frame shows where the keys go once the keyboard has moved

@@ -23,6 +23,8 @@ bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QStr
         edit->selectAll();
         SetAccessibleTexts({{edit, field.name, field.description}});
     }
+    // Qt lays out the buttons only when a button's text is set or the dialog is shown.
+    dialog.setOkButtonText(dialog.okButtonText());
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         SetAccessibleTexts({
             {buttons->button(QDialogButtonBox::Ok), QCoreApplication::translate("TDialogPrompts", "OK"),
