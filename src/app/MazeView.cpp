@@ -49,11 +49,9 @@ TMazeView::TMazeView(TPelorinForm& form) : QWidget(&form), form_(form) {
     layout->addWidget(OffscreenHint, 0, Qt::AlignCenter);
 }
 
+// Qt sends the description-changed event itself.
 void TMazeView::SetDescription(const QString& text) {
-    if (accessibleDescription() == text) return;
-    setAccessibleDescription(text);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (accessibleDescription() != text) setAccessibleDescription(text);
 }
 
 // Over the maze, the style's focus frame shows where the keys go once the keyboard has moved
