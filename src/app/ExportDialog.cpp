@@ -1,5 +1,6 @@
 #include "ExportDialog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 
 #include <array>
 
+#include "AccessibleText.h"
 #include "DialogFit.h"
 #include "ExportCommands.h"
 #include "MessageBox.h"
@@ -73,6 +75,9 @@ QSpinBox* AddScaleRow(QFileDialog& dialog, const ExportChoice& choice) {
     showSize();
     QObject::connect(scale, &QSpinBox::valueChanged, size, showSize);
     QObject::connect(&dialog, &QFileDialog::filterSelected, size, showSize);
+    SetAccessibleTexts({{scale, QCoreApplication::translate("ExportDialog", "Scale"),
+                         QCoreApplication::translate(
+                             "ExportDialog", "How many pixels, or points in an SVG or PDF, each drawing unit takes")}});
     auto* label = new QLabel(QStringLiteral("Sc&ale:"));
     label->setBuddy(scale);
     auto* row = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "AccessibleText.h"
 #include "DialogFit.h"
 #include "MessageBox.h"
 #include "SaveFileDialog.h"
@@ -21,7 +22,11 @@ QString TQtFilePrompts::AskSaveFileName(QWidget* parent, const QString& caption,
 
 QString TQtFilePrompts::AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    SetFileDialogTexts(dialog);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
+                                                                                 : QString();
 }
 
 void TQtFilePrompts::ShowMessage(QWidget* parent, const QString& text) { ShowMessageBox(parent, text); }

@@ -1,5 +1,6 @@
 #include "HelpWindows.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "AccessibleText.h"
 #include "PelorinVersion.h"
 
 namespace {
@@ -17,6 +19,10 @@ QPushButton* AddCloseButton(QDialog& dialog, QVBoxLayout& layout) {
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(QStringLiteral("&Close"));
+    // Not the default button, which always looks so: only the focus marks it (Escape closes).
+    close->setAutoDefault(false);
+    SetAccessibleTexts({{close, QCoreApplication::translate("HelpWindows", "Close"),
+                         QCoreApplication::translate("HelpWindows", "Closes this window")}});
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     layout.addWidget(buttons);
     return close;
@@ -43,6 +49,8 @@ TShortcutsWindow::TShortcutsWindow(const QList<ShortcutRow>& rows, QWidget* pare
         new QTreeWidgetItem(group, {row.keys, row.what});
     }
     List->expandAll();
+    SetAccessibleTexts({{List, tr("Keyboard shortcuts"),
+                         tr("Every key and mouse action of the window, grouped by where it acts: keys, then what they do")}});
     List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     List->header()->setStretchLastSection(true);
 
@@ -61,7 +69,9 @@ TAboutWindow::TAboutWindow(QWidget* parent) : QDialog(parent) {
     Text = new QLabel(this);
     Text->setTextFormat(Qt::RichText);
     Text->setOpenExternalLinks(true);
-    Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // Not a stop of Tab: Qt's label keeps Tab among its links, and the keyboard could not
+    // leave it for the button; the address stands written out.
+    Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     Text->setText(QStringLiteral("<h3>Pelorin %1</h3><p>%2</p><p>Licence: %3</p><p><a href=\"%4\">%4</a></p>")
                       .arg(QStringLiteral(PELORIN_VERSION), QStringLiteral(PELORIN_DESCRIPTION).toHtmlEscaped(),
                            QStringLiteral(PELORIN_LICENSE), QStringLiteral(PELORIN_HOMEPAGE).toHtmlEscaped()));

@@ -1,17 +1,35 @@
 #include "MazeView.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "PelorinForm.h"
 
+namespace {
+
+// The view is a canvas to assistive technology; its name and description are the widget's.
+QAccessibleInterface* MazeViewAccessible(const QString& className, QObject* object) {
+    auto* view = qobject_cast<TMazeView*>(object);
+    return view && className == QLatin1String(TMazeView::staticMetaObject.className())
+               ? new QAccessibleWidget(view, QAccessible::Canvas)
+               : nullptr;
+}
+
+}  // namespace
+
 TMazeView::TMazeView(TPelorinForm& form) : QWidget(&form), form_(form) {
+    static const bool factoryInstalled = (QAccessible::installFactory(MazeViewAccessible), true);
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(tr("Maze"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -31,9 +49,32 @@ TMazeView::TMazeView(TPelorinForm& form) : QWidget(&form), form_(form) {
     layout->addWidget(OffscreenHint, 0, Qt::AlignCenter);
 }
 
+// Qt sends the description-changed event itself.
+void TMazeView::SetDescription(const QString& text) {
+    if (accessibleDescription() != text) setAccessibleDescription(text);
+}
+
+// Over the maze, the style's focus frame shows where the keys go once the keyboard has moved
+// the focus, as every other control of the program shows it.
 void TMazeView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     form_.FormPaint(painter);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void TMazeView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TMazeView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TMazeView::mousePressEvent(QMouseEvent* event) {

@@ -6,7 +6,8 @@ class QLabel;
 class TPelorinForm;
 
 // The main window's white client area: paints the maze and passes the mouse, the wheel
-// and the keys on to the form. The right button opens the form's popup menu.
+// and the keys on to the form. The right button opens the form's popup menu. To assistive
+// technology it is a canvas named "Maze" whose description the form keeps (SetDescription).
 class TMazeView : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,10 @@ public:
     // A short note in the middle of the area, shown while the picture is out of view.
     QLabel* OffscreenHint = nullptr;
 
+    // Sets what a screen reader reads of the maze; a new text is announced at once (a
+    // description-changed event), the same text again is not.
+    void SetDescription(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -37,6 +42,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TPelorinForm& form_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "AccessibleText.h"
 #include "MazeView.h"
 #include "PelorinForm.h"
 
@@ -64,6 +65,8 @@ const QList<TPelorinForm::Command>& TPelorinForm::Commands() {
         {&F::FitToWindow, "&Fit to Window", {K(Qt::CTRL | Qt::Key_0)}, &F::FitToWindowExecute, false},
         {&F::HelpShortcuts, "&Keyboard Shortcuts", {}, &F::HelpShortcutsExecute, false},
         {&F::HelpAbout, "&About Pelorin", {}, &F::HelpAboutExecute, false},
+        {&F::OptHighContrast, "High &Contrast", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_H)}, &F::OptHighContrastExecute, true,
+         "High Contrast: the desktop's colours, thicker walls and solution line"},
     };
     return table;
 }
@@ -103,6 +106,8 @@ void TPelorinForm::CreateMenus() {
     OptionsMainMenu->addAction(OptSetMessage);
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(Options);
+    OptionsMainMenu->addSeparator();
+    OptionsMainMenu->addAction(OptHighContrast);
 
     HelpMainMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMainMenu->addActions({HelpShortcuts, HelpAbout});
@@ -119,6 +124,19 @@ void TPelorinForm::CreateMenus() {
     PopupMenu->addActions({FilePrint, FilePrintSetup, FileWorksheets, FileExport, CopyPicture});
     PopupMenu->addSeparator();
     PopupMenu->addAction(FileExit);
+    NameMenus();
+}
+
+// The menus' names and descriptions for assistive technology; their items are named by
+// their captions.
+void TPelorinForm::NameMenus() {
+    SetAccessibleTexts({
+        {menuBar(), tr("Menu bar"), tr("The window's menus: Alt with a menu's underlined letter opens it")},
+        {FileMenuMain, tr("File"), tr("New mazes, the view, printing, worksheets, pictures and Exit")},
+        {OptionsMainMenu, tr("Options"), tr("What the maze shows, solving it, its settings and high contrast")},
+        {HelpMainMenu, tr("Help"), tr("The keyboard shortcuts and the program's version")},
+        {PopupMenu, tr("Maze commands"), tr("The window's commands, opened at the pointer or with the Menu key")},
+    });
 }
 
 // Check marks show the flags; the message commands are enabled by the letter and
@@ -130,6 +148,7 @@ void TPelorinForm::UpdateMessageCommands() {
     OptShowSolution->setChecked(state_.Display.ShowSolution);
     OptSetHilight->setChecked(state_.Display.Hilight);
     OptSolveMaze->setChecked(solve_.IsOn());
+    OptHighContrast->setChecked(highContrast_);
     OptShowMessage->setEnabled(state_.Display.ShowLetters);
     OptSetMessage->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);
     OptSetHilight->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);

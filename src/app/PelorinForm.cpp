@@ -1,11 +1,14 @@
 #include "PelorinForm.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTimer>
 #include <exception>
 
 #include "FilePrompts.h"
+#include "HighContrast.h"
+#include "MazeSpeech.h"
 #include "MazeView.h"
 #include "PrintPrompts.h"
 #include "QtCanvas.h"
@@ -41,11 +44,18 @@ void TPelorinForm::FormCreate() {
     state_.FormCreate(windowTitle().toLatin1().toStdString());
     UpdateMessageCommands();
     ShowCaption();
+    view_->SetDescription(MazeDescription());
 }
 
 void TPelorinForm::FormPaint(QPainter& painter) {
     try {
-        pelorin::QtCanvas canvas(painter);
+        const pelorin::MazeSettings& st = state_.Settings;
+        const std::int32_t zoom = state_.View.Zoom;
+        const pelorin::CanvasLook look =
+            highContrast_ ? pelorin::HighContrastLook(QGuiApplication::palette(), zoom * st.WI, zoom * st.HI)
+                          : pelorin::StandardLook();
+        if (highContrast_) painter.fillRect(view_->rect(), look[pelorin::Color::White]);
+        pelorin::QtCanvas canvas(painter, look);
         // The walk goes under the letters, on screen only: printing and the tool never draw it.
         pelorin::UnderLetters walk;
         if (solve_.IsOn())
@@ -55,6 +65,7 @@ void TPelorinForm::FormPaint(QPainter& painter) {
             };
         DrawOn(canvas, walk);
         ShowCaption();
+        view_->SetDescription(MazeDescription());  // so each move announces the marker's new cell
     } catch (const std::exception& e) {
         ShowCaption();
         ReportPaintFailure(QString::fromLocal8Bit(e.what()));
@@ -83,6 +94,13 @@ void TPelorinForm::RepaintMaze() {
     UpdateOffscreenHint();
     view_->repaint();
     UpdateSolveStrip();  // the trail's letters are the ones this pass drew
+}
+
+QString TPelorinForm::MazeDescription() const {
+    if (!solve_.IsOn()) return MazeSpeech::Report(state_);
+    const pelorin::MazeWalk& walk = solve_.Walk();
+    if (walk.Solved()) return solve_.SolvedText();
+    return MazeSpeech::Announcement(walk.Marker(), walk.OpenSidesOf(state_.Pass.Walls, walk.Marker()));
 }
 
 void TPelorinForm::UpdateCaption() {

@@ -67,6 +67,7 @@ public:
     QAction* FitToWindow = nullptr;
     QAction* HelpShortcuts = nullptr;
     QAction* HelpAbout = nullptr;
+    QAction* OptHighContrast = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -132,6 +133,15 @@ public:
     void FitToWindowExecute();
     void HelpShortcutsExecute();
     void HelpAboutExecute();
+    void OptHighContrastExecute();
+
+    // "High Contrast": the window draws the maze in the desktop palette's colours with
+    // thicker walls and solution line (HighContrastLook); off at start. A look of the
+    // window alone: printing, pictures, the clipboard and the tool never use it.
+    bool HighContrast() const { return highContrast_; }
+    // What a screen reader is told of the client area now: the maze it shows or, while it is
+    // solved, the marker's cell and the ways on from it.
+    QString MazeDescription() const;
 
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
@@ -179,6 +189,7 @@ private:
     void ToggleDisplay(bool& flag);
     void ReportPaintFailure(const QString& what);
     void ShowView(const pelorin::ViewState& view);
+    void NameMenus();
     bool PanBy(std::int32_t dx, std::int32_t dy);
     bool KeyModeHolds(KeyMode mode) const;
 
@@ -223,6 +234,7 @@ private:
     QTimer solveClockTick_;
     std::optional<pelorin::WalkCell> hint_;
     QTimer hintTimer_;
+    bool highContrast_ = false;
     ExportMemory exportMemory_;
     QString worksheetFolder_;  // the last folder the worksheet dialog used
 };

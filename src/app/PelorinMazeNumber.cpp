@@ -11,7 +11,9 @@ void TPelorinForm::FileNewExecute() {
 
 void TPelorinForm::FileSeedExecute() {
     QString text;
-    if (!prompts_->AskText(this, QStringLiteral("Select Maze"), QStringLiteral("Enter New Maze Number"),
+    const TUserPrompts::FieldText field{
+        tr("Maze number"), tr("A whole number, in decimal or with a hexadecimal prefix, or rand for a new maze")};
+    if (!prompts_->AskText(this, QStringLiteral("Select Maze"), QStringLiteral("Enter New Maze Number"), field,
                            QString::number(state_.MazeNumber), text))
         return;
     const QByteArray bytes = text.toLatin1();

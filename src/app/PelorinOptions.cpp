@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "AccessibleText.h"
 #include "DialogFit.h"
 #include "MazeSettings.h"
 
@@ -154,6 +155,23 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     setTabOrder(CancelBtn, MazeAlgorithm);
     setTabOrder(MazeAlgorithm, AutoCorrectSet);
     WSet->setFocus();
+
+    SetAccessibleTexts({
+        {WSet, tr("Columns across"), tr("How many cells the maze has from left to right")},
+        {HSet, tr("Rows down"), tr("How many cells the maze has from top to bottom")},
+        {WISet, tr("Width of cells"), tr("The width of one cell, in drawing units")},
+        {HISet, tr("Height of cells"), tr("The height of one cell, in drawing units")},
+        {PicLeftSet, tr("Left border"), tr("The space left of the maze, in drawing units")},
+        {PicTopSet, tr("Top border"), tr("The space above the maze, in drawing units")},
+        {PicTailSet, tr("Tail of openings"),
+         tr("In the box style, how far the short lines at each opening reach across the border, in drawing units")},
+        {PicPenWidthSet, tr("Pen width"), tr("How thick the walls are drawn, in drawing units")},
+        {OKBtn, tr("OK"), tr("Takes these settings and draws the maze with them")},
+        {CancelBtn, tr("Cancel"), tr("Closes the dialog and changes nothing")},
+        {MazeAlgorithm, tr("Maze generation algorithm"), tr("How the maze is grown; each algorithm gives other mazes")},
+        {AutoCorrectSet, tr("Auto-correct settings"),
+         tr("On OK, lowers the pen width and the tail where they are too wide for the cells")},
+    });
 
     move(192, 107);
     FitDialogToScreen(*this, QSize(ClientWidth, ClientHeight).expandedTo(sizeHint()));

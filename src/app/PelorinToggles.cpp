@@ -42,10 +42,17 @@ void TPelorinForm::OptSetHilightExecute() {
     ToggleDisplay(state_.Display.Hilight);
 }
 
+// A look of the window only: no display option changes, so the paint pass takes the
+// same draws and the next maze number stays.
+void TPelorinForm::OptHighContrastExecute() {
+    ToggleDisplay(highContrast_);
+}
+
 // The message is kept as single-byte text: characters beyond Latin-1 become "?".
 void TPelorinForm::OptSetMessageExecute() {
     QString text;
-    if (!prompts_->AskText(this, QStringLiteral("Message"), QStringLiteral("Enter Solution Message"),
+    const TUserPrompts::FieldText field{tr("Message"), tr("The text laid along the solution path among the letters")};
+    if (!prompts_->AskText(this, QStringLiteral("Message"), QStringLiteral("Enter Solution Message"), field,
                            QString::fromLatin1(state_.Display.Message), text))
         return;
     state_.Display.Message = text.left(qsizetype(pelorin::MaxMessageLength)).toLatin1().toStdString();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "AccessibleText.h"
 #include "MessageBox.h"
 
 TSaveFileDialog::TSaveFileDialog(QWidget* parent, const QString& caption, FinalName finalName, Check check)
@@ -12,6 +13,7 @@ TSaveFileDialog::TSaveFileDialog(QWidget* parent, const QString& caption, FinalN
     setOption(QFileDialog::DontConfirmOverwrite);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
+    SetFileDialogTexts(*this);
 }
 
 QString TSaveFileDialog::FinalFile() const {

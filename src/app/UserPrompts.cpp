@@ -1,12 +1,16 @@
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "AccessibleText.h"
 #include "ExportDialog.h"
 #include "MessageBox.h"
 
-bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QString& prompt,
+bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QString& prompt, const FieldText& field,
                              const QString& initial, QString& text) {
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
@@ -17,7 +21,17 @@ bool TDialogPrompts::AskText(QWidget* parent, const QString& caption, const QStr
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(MaxInputLength);
         edit->selectAll();
+        SetAccessibleTexts({{edit, field.name, field.description}});
     }
+    // Qt lays out the buttons only when a button's text is set or the dialog is shown.
+    dialog.setOkButtonText(dialog.okButtonText());
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        SetAccessibleTexts({
+            {buttons->button(QDialogButtonBox::Ok), QCoreApplication::translate("TDialogPrompts", "OK"),
+             QCoreApplication::translate("TDialogPrompts", "Takes the text entered")},
+            {buttons->button(QDialogButtonBox::Cancel), QCoreApplication::translate("TDialogPrompts", "Cancel"),
+             QCoreApplication::translate("TDialogPrompts", "Closes the dialog and changes nothing")},
+        });
     if (dialog.exec() != QDialog::Accepted) return false;
     text = dialog.textValue().left(MaxInputLength);
     return true;

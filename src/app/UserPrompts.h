@@ -22,9 +22,14 @@ class TUserPrompts {
 public:
     virtual ~TUserPrompts() = default;
 
+    // What a screen reader reads for the entry field of AskText.
+    struct FieldText {
+        QString name;
+        QString description;
+    };
     // Returns false when the dialog was cancelled; otherwise `text` holds the entry,
     // at most MaxInputLength characters.
-    virtual bool AskText(QWidget* parent, const QString& caption, const QString& prompt,
+    virtual bool AskText(QWidget* parent, const QString& caption, const QString& prompt, const FieldText& field,
                          const QString& initial, QString& text) = 0;
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     // Offers `choice` (file, format, scale) in a save dialog; returns false when it was
@@ -37,7 +42,7 @@ public:
 // The real, modal Qt dialogs.
 class TDialogPrompts : public TUserPrompts {
 public:
-    bool AskText(QWidget* parent, const QString& caption, const QString& prompt,
+    bool AskText(QWidget* parent, const QString& caption, const QString& prompt, const FieldText& field,
                  const QString& initial, QString& text) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskExportFile(QWidget* parent, ExportChoice& choice) override;

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "AccessibleText.h"
 #include "DialogFit.h"
 #include "FilePrompts.h"
 #include "MessageLines.h"
@@ -202,6 +203,30 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     connect(SaveButton, &QPushButton::clicked, this, &TWorksheetDialog::SavePdf);
     connect(PrintButton, &QPushButton::clicked, this, &TWorksheetDialog::PrintBook);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    SetAccessibleTexts({
+        {Count, tr("Number of mazes"), tr("How many mazes the book holds")},
+        {PerPage, tr("Mazes per page"), tr("How many mazes each puzzle page holds")},
+        {Paper, tr("Paper size"), tr("The size of the book's pages")},
+        {Landscape, tr("Landscape"), tr("Turns the pages on their side")},
+        {Margin, tr("Margins"), tr("The blank border around each page, in millimetres")},
+        {Title, tr("Title"), tr("Printed at the top of each puzzle page")},
+        {Instructions, tr("Instructions"), tr("Printed under the title")},
+        {NameLine, tr("Name and date line"), tr("Adds a line for a name and the date to each puzzle page")},
+        {Answers, tr("Answer pages"), tr("Adds pages with every maze solved after the puzzle pages")},
+        {Difficulty, tr("Difficulty"), tr("The size of the mazes: the window's own, or the size of a difficulty")},
+        {MinLength, tr("Shortest solution length"),
+         tr("Only mazes whose solution path has at least this many cells; none for no bound")},
+        {MaxLength, tr("Longest solution length"),
+         tr("Only mazes whose solution path has at most this many cells; none for no bound")},
+        {Messages, tr("Messages"), tr("One message per line, each laid along the solution path of its own maze")},
+        {LoadMessages, tr("Load messages"), tr("Reads the messages from a text file, one per line")},
+        {Grow, tr("Grow mazes to fit their messages"),
+         tr("Makes a maze larger when its message is longer than its solution path")},
+        {StopSearch, tr("Stop looking"), tr("Stops the search for mazes within the bounds")},
+        {SaveButton, tr("Save PDF"), tr("Saves the book as a PDF file")},
+        {PrintButton, tr("Print"), tr("Prints the book")},
+        {CloseButton, tr("Close"), tr("Closes the dialog")},
+    });
     Grow->setEnabled(false);
     FitDialogToScreen(*this);
     UpdatePreview();

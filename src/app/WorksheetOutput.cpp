@@ -1,11 +1,14 @@
 #include "WorksheetOutput.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
 #include <functional>
 
+#include "AccessibleText.h"
 #include "FilePrompts.h"
 #include "PrintPrompts.h"
 #include "PrintQueue.h"
@@ -23,6 +26,9 @@ public:
     PageProgress(QWidget* parent, const QString& label, int pages)
         : dialog_(label, QStringLiteral("Cancel"), 0, pages, parent) {
         dialog_.setWindowModality(Qt::WindowModal);
+        // Its Cancel button is Qt's own, found as the dialog's one button.
+        SetAccessibleTexts({{dialog_.findChild<QPushButton*>(), QCoreApplication::translate("WorksheetOutput", "Cancel"),
+                             QCoreApplication::translate("WorksheetOutput", "Stops: nothing is written or sent")}});
         dialog_.setMinimumDuration(0);
         dialog_.setValue(0);
     }

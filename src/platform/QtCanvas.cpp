@@ -24,8 +24,19 @@ constexpr std::int64_t kMaxTrueArcSides = 8;
 
 }  // namespace
 
+const CanvasLook& StandardLook() {
+    static const CanvasLook standard;
+    return standard;
+}
+
+std::int32_t CanvasLook::Pen(std::int32_t width) const {
+    if (!thickPens) return width;
+    const std::int64_t doubled = 2 * std::int64_t(std::max<std::int32_t>(width, 1));
+    return std::max(width, std::int32_t(std::min<std::int64_t>(doubled, thickPenLimit)));
+}
+
 struct QtCanvas::Impl : CanvasState {
-    explicit Impl(QPainter& p) : painter(p), view(VisibleArea(p)) {
+    Impl(QPainter& p, const CanvasLook& l) : painter(p), look(l), view(VisibleArea(p)) {
         const QPaintEngine* engine = p.paintEngine();
         raster = engine && engine->type() == QPaintEngine::Raster;
         const QTransform& t = p.worldTransform();
@@ -35,6 +46,7 @@ struct QtCanvas::Impl : CanvasState {
     }
 
     QPainter& painter;
+    const CanvasLook look;
     Box64 view;
     bool raster = false;
     bool glyphImages = false;
@@ -66,11 +78,11 @@ struct QtCanvas::Impl : CanvasState {
     void Flush() {
         if (pending == Pending::Boxes) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(ToQColor(pendingColor));
+            painter.setBrush(look[pendingColor]);
             painter.drawRects(boxes.data(), int(boxes.size()));
             boxes.clear();
         } else if (pending == Pending::CosmeticLines) {
-            QPen pen(ToQColor(pendingColor), 0);
+            QPen pen(look[pendingColor], 0);
             pen.setCapStyle(Qt::SquareCap);
             painter.setPen(pen);
             painter.drawLines(cosmeticLines.data(), int(cosmeticLines.size()));
@@ -111,7 +123,7 @@ struct QtCanvas::Impl : CanvasState {
         if (raster) {  // nothing is cheaper on a raster device, however the colours alternate
             const QRect rect = visible.ToQRect();
             if (RecentlyFilled(rect, color)) return;
-            painter.fillRect(rect, ToQColor(color));
+            painter.fillRect(rect, look[color]);
             return;
         }
         Hold(Pending::Boxes, color);
@@ -139,7 +151,7 @@ struct QtCanvas::Impl : CanvasState {
         if (!clipped) return;
         Flush();
         ForgetRecent();
-        QPen pen(ToQColor(penColor), qreal(drawn));
+        QPen pen(look[penColor], qreal(drawn));
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
@@ -176,7 +188,9 @@ struct QtCanvas::Impl : CanvasState {
     }
 };
 
-QtCanvas::QtCanvas(QPainter& painter) : d(std::make_unique<Impl>(painter)) {}
+QtCanvas::QtCanvas(QPainter& painter, const CanvasLook& look) : d(std::make_unique<Impl>(painter, look)) {}
+
+void QtCanvas::SetPenWidth(std::int32_t width) { StatefulCanvas::SetPenWidth(d->look.Pen(width)); }
 
 QtCanvas::~QtCanvas() { Flush(); }
 
@@ -247,13 +261,13 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     d->Flush();
     d->ForgetRecent();
     if (text.size() == 1 && d->glyphImages && font.pixelSize <= GlyphCache::kMaxCachedPixels) {
-        if (!d->glyphs) d->glyphs = GlyphCache::TableFor(d->fontName, font, d->fontBold, ToQColor(d->fontColor));
+        if (!d->glyphs) d->glyphs = GlyphCache::TableFor(d->fontName, font, d->fontBold, d->look[d->fontColor]);
         const Glyph& glyph = d->glyphs->Get(static_cast<unsigned char>(text[0]));
         if (!glyph.image.isNull()) d->painter.drawImage(QPoint(x, y) + glyph.offset, glyph.image);
         return;
     }
     d->painter.setFont(font.font);
-    d->painter.setPen(ToQColor(d->fontColor));
+    d->painter.setPen(d->look[d->fontColor]);
     d->painter.drawText(QPoint(x, y + font.ascent), QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 

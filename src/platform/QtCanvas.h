@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "CanvasColor.h"
 #include "StatefulCanvas.h"
 
 namespace pelorin {
@@ -32,9 +33,11 @@ namespace pelorin {
 //   real text and cosmetic lines.
 class QtCanvas : public StatefulCanvas {
 public:
-    explicit QtCanvas(QPainter& painter);
+    // `look`: how the colours and pens appear (the window's high contrast; else standard).
+    explicit QtCanvas(QPainter& painter, const CanvasLook& look = StandardLook());
     ~QtCanvas() override;
 
+    void SetPenWidth(std::int32_t width) override;
     void Polyline(std::span<const CanvasPoint> points) override;
     void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;

@@ -23,7 +23,7 @@ struct ScriptedPrompts : TUserPrompts {
     QList<Question> asked;
     QStringList messages;
 
-    bool AskText(QWidget*, const QString& caption, const QString& prompt, const QString& initial,
+    bool AskText(QWidget*, const QString& caption, const QString& prompt, const FieldText&, const QString& initial,
                  QString& text) override {
         asked.append({caption, prompt, initial});
         if (answers.isEmpty()) return false;

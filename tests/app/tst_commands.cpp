@@ -102,6 +102,7 @@ void CommandsTest::commandList_data() {
     row(19, "&Fit to Window", {K("Ctrl+0")}, false, true, false);
     row(20, "&Keyboard Shortcuts", {}, false, true, false);
     row(21, "&About Pelorin", {}, false, true, false);
+    row(22, "High &Contrast", {K("Shift+Ctrl+H")}, true, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -112,7 +113,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 22);
+    QCOMPARE(fx.form.ActionList.size(), 23);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -139,7 +140,7 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
                                   f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
                                      f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage, nullptr,
-                                     f.Options};
+                                     f.Options, nullptr, f.OptHighContrast};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSolveMaze,
                                    f.OptSetMessage, f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
@@ -150,14 +151,15 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
     QCOMPARE(Shape(f.PopupMenu), popup);
     QCOMPARE(Shape(f.HelpMainMenu), QList<QAction*>({f.HelpShortcuts, f.HelpAbout}));
 
-    // Every command stands once in the main menu and, but for the Help menu's, once in the popup.
+    // Every command stands once in the main menu and, but for the Help menu's and the window's
+    // look, once in the popup.
     QList<QAction*> mainTree = Shape(f.FileMenuMain) + Shape(f.OptionsMainMenu) + Shape(f.HelpMainMenu);
     mainTree.removeAll(nullptr);
     QList<QAction*> popupTree = Shape(f.PopupMenu);
     popupTree.removeAll(nullptr);
     for (QAction* a : f.ActionList) {
         QCOMPARE(mainTree.count(a), 1);
-        QCOMPARE(popupTree.count(a), a == f.HelpShortcuts || a == f.HelpAbout ? 0 : 1);
+        QCOMPARE(popupTree.count(a), a == f.HelpShortcuts || a == f.HelpAbout || a == f.OptHighContrast ? 0 : 1);
     }
 }
 

@@ -115,6 +115,35 @@ TEST(MazeWalk, StartsInTheTopLeftCell) {
     EXPECT_EQ(walk.OpenSides(kMaze, {4, 2}), 0);
 }
 
+// The sides one by one, clockwise from north, with the entrance and the exit told apart
+// from the passages; the count agrees with them for every cell.
+TEST(MazeWalk, NamesEachOpenSide) {
+    const MazeWalk walk(4, 3);
+    const auto sides = [&](WalkCell cell) {
+        std::string text;
+        for (const OpenSide& side : walk.OpenSidesOf(kMaze, cell)) {
+            text += "EWSN"[side.direction];
+            if (side.kind != OpenSide::Passage) text += side.kind == OpenSide::Entrance ? "(in)" : "(out)";
+            text += ' ';
+        }
+        return text;
+    };
+    EXPECT_EQ(sides({0, 0}), "E W(in) ");
+    EXPECT_EQ(sides({1, 1}), "N S W ");
+    EXPECT_EQ(sides({3, 1}), "N ");
+    EXPECT_EQ(sides({3, 2}), "E(out) W ");
+    EXPECT_EQ(sides({4, 2}), "");
+    EXPECT_EQ(sides({0, -1}), "");
+    for (std::int32_t y = 0; y < 3; ++y)
+        for (std::int32_t x = 0; x < 4; ++x)
+            EXPECT_EQ(std::int32_t(walk.OpenSidesOf(kMaze, {x, y}).size()), walk.OpenSides(kMaze, {x, y}));
+    const AAWallExists other(3, std::vector<WallCell>(3, WallCell{1, 1}));
+    EXPECT_TRUE(walk.OpenSidesOf(other, {0, 0}).empty());
+    // One cell: the entrance and the exit are its two sides.
+    EXPECT_EQ(MazeWalk().OpenSidesOf(AAWallExists(1, std::vector<WallCell>(1)), {0, 0}),
+              (std::vector<OpenSide>{{East, OpenSide::Exit}, {West, OpenSide::Entrance}}));
+}
+
 class MazeWalkScripts : public ::testing::TestWithParam<Script> {};
 
 TEST_P(MazeWalkScripts, FollowTheDrawnMaze) {

@@ -18,20 +18,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/xvfb_common.sh"
 
-# A display number nobody uses; Xvfb refuses one taken in between, so try on.
-for n in $(seq 91 190); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 50); do
-        xdpyinfo -display :$n >/dev/null 2>&1 && break
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if xdpyinfo -display :$n >/dev/null 2>&1; then export DISPLAY=:$n; break; fi
-    kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; XVFB_PID=
-done
+start_xvfb
 [ -n "$XVFB_PID" ] || fail "no X server could be started"
 echo "X server on $DISPLAY"
 
@@ -58,13 +47,6 @@ wait_caption() {  # the exact caption, or fail
     fail "caption is '$(caption)', expected '$1'"
 }
 cli_value() { local key=$1; shift; "$CLI" info "$@" | sed -n "s/^$key: //p"; }
-# The arrow keys that walk from the start cell out through the exit, from the path that
-# pelorin-cli dumps: [X, Y, FromX, FromY, Dist] per cell, end cell first.
-way_out_keys() {
-    "$CLI" dump "$@" | grep -o '"path":\[[][0-9,-]*\]' | grep -o '\[[-0-9,]*\]' | tr -d '[]' |
-        awk -F, '$3 >= 0 { key[NR] = $1 > $3 ? "Right" : $1 < $3 ? "Left" : $2 > $4 ? "Down" : "Up"; n = NR }
-                 END { for (i = n; i >= 1; i--) printf "%s ", key[i]; print "Right" }'
-}
 shoot_and_compare() {  # name, offset x, offset y, cli options...; the comparison's report in $WORK/name.txt
     local name=$1 ox=$2 oy=$3; shift 3
     sleep 0.5

@@ -71,11 +71,20 @@ std::int32_t MazeWalk::OpenSides(const AAWallExists& walls, WalkCell cell) const
     return Fits(walls) && InGrid(cell) ? CountOpen(walls, cell) : 0;
 }
 
-std::int32_t MazeWalk::CountOpen(const AAWallExists& walls, WalkCell cell) const {
-    std::int32_t open = 0;
-    for (Direction d : kDirections) open += Passage(walls, cell, d) ? 1 : 0;
-    if (cell == WalkCell{0, 0}) ++open;            // the entrance
-    if (cell == WalkCell{w_ - 1, h_ - 1}) ++open;  // the exit
+std::vector<OpenSide> MazeWalk::OpenSidesOf(const AAWallExists& walls, WalkCell cell) const {
+    return Fits(walls) && InGrid(cell) ? ListOpen(walls, cell) : std::vector<OpenSide>{};
+}
+
+std::vector<OpenSide> MazeWalk::ListOpen(const AAWallExists& walls, WalkCell cell) const {
+    std::vector<OpenSide> open;
+    for (Direction d : {North, East, South, West}) {
+        if (Passage(walls, cell, d))
+            open.push_back({d, OpenSide::Passage});
+        else if (d == West && cell == WalkCell{0, 0})
+            open.push_back({d, OpenSide::Entrance});
+        else if (IsExit(cell, d))
+            open.push_back({d, OpenSide::Exit});
+    }
     return open;
 }
 

@@ -14,6 +14,15 @@ struct WalkCell {
     friend bool operator==(const WalkCell&, const WalkCell&) = default;
 };
 
+// A side of a cell that the marker can leave by: a passage to the cell beside it, the
+// entrance (west of the top-left cell) or the exit (east of the bottom-right cell).
+struct OpenSide {
+    enum Kind : std::uint8_t { Passage, Entrance, Exit };
+    Direction direction = NoDirection;
+    Kind kind = Passage;
+    friend bool operator==(const OpenSide&, const OpenSide&) = default;
+};
+
 // A hand walk through one maze: a marker moved with the keyboard and the mouse, and the
 // trail it leaves. The walk never stores the maze; every move reads the wall grid passed
 // to it, which must be the walls of the maze the walk was reset for. A grid of any other
@@ -87,6 +96,9 @@ public:
     // The open sides of a cell, the entrance and exit included; 0 for cells outside the
     // grid and for a grid of the wrong size.
     std::int32_t OpenSides(const AAWallExists& walls, WalkCell cell) const;
+    // The same sides one by one, clockwise from north (north, east, south, west); none for
+    // cells outside the grid and for a grid of the wrong size.
+    std::vector<OpenSide> OpenSidesOf(const AAWallExists& walls, WalkCell cell) const;
 
 private:
     bool Fits(const AAWallExists& walls) const;
@@ -95,8 +107,11 @@ private:
     bool IsExit(WalkCell cell, Direction direction) const;
     // A passage between two cells of the grid; the grid must fit.
     bool Passage(const AAWallExists& walls, WalkCell cell, Direction direction) const;
-    // Open sides of a cell of the grid; the grid must fit.
-    std::int32_t CountOpen(const AAWallExists& walls, WalkCell cell) const;
+    // Open sides of a cell of the grid, clockwise from north; the grid must fit.
+    std::vector<OpenSide> ListOpen(const AAWallExists& walls, WalkCell cell) const;
+    std::int32_t CountOpen(const AAWallExists& walls, WalkCell cell) const {
+        return std::int32_t(ListOpen(walls, cell).size());
+    }
     // Moves the marker one step through a passage that is known to be open.
     void Advance(Direction direction);
 
