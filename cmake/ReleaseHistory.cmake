@@ -2,7 +2,7 @@
 # metainfo's release history (data/pelorin.metainfo.xml.in, newest first), whose notes also
 # make the package's changelog (scripts/debian-files). Included before project(), which takes
 # its version from here: PELORIN_VERSION and PELORIN_RELEASE_DATE.
-set(history ${CMAKE_CURRENT_LIST_DIR}/../data/pelorin.metainfo.xml.in)
+set(history ${CMAKE_SOURCE_DIR}/data/pelorin.metainfo.xml.in)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${history})
 file(READ ${history} metainfo)
 string(REGEX MATCH "<release version=\"([0-9.]+)\" date=\"([0-9]+-[0-9]+-[0-9]+)\"" found "${metainfo}")

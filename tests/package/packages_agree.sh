@@ -18,8 +18,9 @@ same() {
 
 for way in cpack debian; do
     eval deb=\$$way
-    # Type and mode, owner, path (and a link's target): sizes and times differ by build.
-    dpkg-deb --contents "$deb" | awk '{ $3 = $4 = $5 = ""; print }' | sort >"$work/files.$way"
+    # Type and mode, owner, path (and a link's target): sizes and times differ by build, and
+    # so does whether the archives list their top folder "./".
+    dpkg-deb --contents "$deb" | awk '$6 != "./" { $3 = $4 = $5 = ""; print }' | sort >"$work/files.$way"
     # Every field by name, as the two builds order them differently; Depends item by item.
     for field in $(dpkg-deb --field "$deb" | sed -n 's/^\([[:alnum:]-]*\):.*/\1/p' | grep -vx Installed-Size | sort); do
         if [ "$field" = Depends ]; then
@@ -28,7 +29,7 @@ for way in cpack debian; do
             echo "$field: $(dpkg-deb --field "$deb" "$field")"
         fi
     done >"$work/control.$way"
-    dpkg-deb --ctrl-tarfile "$deb" | tar -t | sort >"$work/members.$way"
+    dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -vx '\./' | sort >"$work/members.$way"
     dpkg-deb --control "$deb" "$work/$way"
     grep -v ' usr/bin/' "$work/$way/md5sums" | sort -k 2 >"$work/data.$way"
 done
