@@ -23,7 +23,8 @@ else
 fi
 
 cd "$tree"
-if ! dpkg-buildpackage -us -uc -j"$(nproc)" >"$dir/build.log" 2>&1; then
+# Without the package of debugging symbols beside it (noddebs), which only costs time here.
+if ! DEB_BUILD_OPTIONS="noddebs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -j"$(nproc)" >"$dir/build.log" 2>&1; then
     tail -n 60 "$dir/build.log"
     fail "dpkg-buildpackage could not make the package (log: $dir/build.log)"
 fi
