@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "SheetOutput.h"
+#include "SheetPlan.h"
 
 using namespace pelorin;
 
@@ -27,9 +28,10 @@ void BM_SheetBook(benchmark::State& state) {
         const SheetWriteResult result = WriteSheetPdf(sheet, file, QStringLiteral("bench_sheet"), nullptr);
         if (result.status != SheetWriteResult::Status::Written) state.SkipWithError("the book was not written");
     }
-    state.counters["pages"] = sheet.PageCount();
-    state.counters["per_page"] = benchmark::Counter(
-        sheet.PageCount(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const std::int32_t pages = PlanSheet(sheet).pageCount;
+    state.counters["pages"] = pages;
+    state.counters["per_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["file_MB"] = double(QFileInfo(file).size()) / 1e6;
 }
 BENCHMARK(BM_SheetBook)->Unit(benchmark::kMillisecond)->Iterations(3);

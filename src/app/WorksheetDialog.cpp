@@ -22,6 +22,7 @@
 #include "MessageLines.h"
 #include "PathBounds.h"
 #include "SaveFileDialog.h"
+#include "SheetPlan.h"
 #include "SheetSettings.h"
 #include "WorksheetOutput.h"
 
@@ -364,7 +365,7 @@ bool TWorksheetDialog::SavePdf() {
     const QString name = WithSuffix(asked, suffix);
     folder_ = QFileInfo(name).absolutePath();
     if (!SaveWorksheets(this, *sheet, name, filePrompts_)) return false;
-    const std::int32_t pages = sheet->PageCount();
+    const std::int32_t pages = pelorin::PlanSheet(*sheet).pageCount;
     Saved->setText(
         QStringLiteral("Saved %1 %2 as \"%3\".")
             .arg(pages)
