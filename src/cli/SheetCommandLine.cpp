@@ -285,7 +285,7 @@ std::vector<QCommandLineOption> SheetOptions() {
         QStringLiteral("%1: a size and a minimum solution length, see above.")
             .arg(QString::fromStdString(DifficultyList())),
         "NAME");
-    add(tool_option::Quiet, QStringLiteral("No progress bar on the terminal."));
+    add(tool_option::Quiet, QStringLiteral("No progress bar on the terminal, and no line when the preflight passes."));
     return options;
 }
 
@@ -297,7 +297,11 @@ QString SheetCommandHelp() {
             "key after them. The first maze is --maze; each next one takes the number the one before left "
             "(\"Generate New Maze\"), skipping numbers outside the solution length bounds: bounds no maze of the "
             "size can meet are refused at once, and the search stops after %1 numbers without a match. FILE is "
-            "written as render writes it. A progress bar shows on a terminal.\n\n"
+            "written as render writes it. A progress bar shows on a terminal.\n"
+            "Before it finishes, the tool checks the PDF as a print-on-demand service would (every font embedded; "
+            "all ink black, gray or the red of highlighted letters, with no transparency; every page the same "
+            "size; nothing but white in the bleed or the safe margin) and says so in one line on stderr, or fails "
+            "naming what is wrong, leaving a file it was to replace as it was.\n\n"
             "A difficulty sets the size (unless --columns or --rows are given) and the minimum solution length "
             "(unless given) for the algorithm:\n")
             .arg(MaxMazeSearch);

@@ -11,10 +11,10 @@ namespace sp = sheet_points;
 
 namespace {
 
-// "0.375 in (9.5 mm)".
-std::string InchesAndMillimetres(double points) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%g in (%.1f mm)", points / 72, points / sp::PerMillimetre);
+// "0.375 in".
+std::string Inches(double points) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g in", points / 72);
     return text;
 }
 
@@ -75,8 +75,9 @@ std::optional<SheetProblem> PrintProblem(const Worksheet& sheet) {
         if (margin < safe)
             return SheetProblem{SheetMarginMm.option,
                                 "margins of " + std::to_string(sheet.MarginMm) + " mm are less than the safe margin of " +
-                                    InchesAndMillimetres(safe) + " that a book with " +
-                                    (sheet.Bleed ? "a bleed" : "a gutter") + " keeps"};
+                                    Inches(safe) + " that a book with " + (sheet.Bleed ? "a bleed" : "a gutter") +
+                                    " keeps: give at least " +
+                                    std::to_string(int(std::ceil(safe / sp::PerMillimetre - 1e-9))) + " mm"};
     }
     if (sheet.GutterAuto && sheet.GutterMm == 0 && plan.pageCount > MaxGutterTablePages)
         return SheetProblem{SheetGutterMm.option,

@@ -5,9 +5,39 @@
 
 #include <QPainter>
 
+#include "PainterSaved.h"
 #include "SheetBook.h"
 
 namespace pelorin {
+
+namespace {
+
+// The guides of a page on a painter in points, drawn a pixel wide whatever the scale.
+void PaintGuides(QPainter& painter, const SheetBook& book, std::int32_t page) {
+    const PageFrame frame = FrameOf(book.Sheet(), book.Plan().gutter, page);
+    const QRectF trim(frame.trim.x, frame.trim.y, frame.trim.width, frame.trim.height);
+    const PainterSaved saved(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (trim != QRectF(QPointF(0, 0), book.PageSize())) {
+        QRegion bleed(QRect(QPoint(0, 0), book.PageSize().toSize()));
+        bleed -= QRegion(trim.toAlignedRect());
+        // Under the page's ink, so that anything reaching into the bleed shows on it.
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        for (const QRect& part : bleed) painter.fillRect(part, QColor::fromRgb(kBleedShade));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setPen(QPen(QColor::fromRgb(kTrimGuide), 0, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(trim);
+    }
+    const double margin = book.Sheet().MarginMm * sheet_points::PerMillimetre;
+    if (book.Plan().gutter > margin) {
+        const double x = frame.rightHand ? frame.content.x : frame.content.Right();
+        painter.setPen(QPen(QColor::fromRgb(kGutterGuide), 0, Qt::DashLine));
+        painter.drawLine(QPointF(x, frame.trim.y), QPointF(x, frame.trim.Bottom()));
+    }
+}
+
+}  // namespace
 
 QImage PaintSheetPreview(SheetBook& book, std::int32_t page, QSize bounds) {
     const QSizeF pageSize = book.PageSize();
@@ -20,6 +50,7 @@ QImage PaintSheetPreview(SheetBook& book, std::int32_t page, QSize bounds) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     book.PaintPage(painter, page);
+    PaintGuides(painter, book, page);
     return image;
 }
 
