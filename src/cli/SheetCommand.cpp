@@ -87,7 +87,7 @@ int RunSheet(const PelorinState& state, const CliRequest& request) {
     }
     const std::string passed = Preflight(sheet, copyPath, out, showProgress);
     out.Commit();
-    if (!request.quiet) std::fprintf(stderr, "%s\n", passed.c_str());
+    if (!request.quiet) std::fprintf(stderr, "pelorin-cli: %s\n", passed.c_str());
     return 0;
 }
 

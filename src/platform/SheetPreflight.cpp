@@ -171,7 +171,7 @@ QString PageInk(const QImage& image, const PageFrame& frame, bool& colour) {
     return {};
 }
 
-QString Inches(double points) { return QString::number(points / 72, 'g', 6); }
+QString Inches(double points) { return QString::number(points / 72, 'g', 4); }
 
 }  // namespace
 
