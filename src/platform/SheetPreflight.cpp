@@ -24,8 +24,6 @@ namespace {
 // resources of every page and of the forms they draw, each object looked at once.
 class StructureCheck {
 public:
-    explicit StructureCheck(QPDF& pdf) : pdf_(pdf) {}
-
     // What is wrong with the page (from 0), or nothing.
     QString Page(QPDFPageObjectHelper& page, std::int32_t index, const PageSizePoints& expected) {
         QPDFObjectHandle box = page.getAttribute("/MediaBox", false);
@@ -54,7 +52,10 @@ private:
     static QString At(std::int32_t index, const QString& problem) {
         return QStringLiteral("page %1: %2").arg(index + 1).arg(problem);
     }
-    static QString Named(const std::string& name) { return QString::fromStdString(name); }
+    // A PDF name without its slash.
+    static QString Named(const std::string& name) {
+        return QString::fromStdString(name.starts_with('/') ? name.substr(1) : name);
+    }
 
     bool Seen(QPDFObjectHandle object) {
         // Direct objects have no number: look at them each time.
@@ -68,18 +69,19 @@ private:
 
     QString Resources(QPDFObjectHandle resources) {
         if (!resources.isDictionary() || Seen(resources)) return {};
-        for (auto& [name, font] : resources.getKey("/Font").getDictAsMap())
-            if (const QString problem = Font(font); !problem.isEmpty())
-                return problem.arg(Named(font.getKey("/BaseFont").isName() ? font.getKey("/BaseFont").getName() : name));
+        for (auto& [name, font] : resources.getKey("/Font").getDictAsMap()) {
+            QPDFObjectHandle base = font.getKey("/BaseFont");
+            if (const QString problem = Font(Named(base.isName() ? base.getName() : name), font); !problem.isEmpty())
+                return problem;
+        }
         for (auto& [name, state] : resources.getKey("/ExtGState").getDictAsMap())
-            if (const QString problem = GraphicsState(state); !problem.isEmpty()) return problem.arg(Named(name));
+            if (const QString problem = GraphicsState(Named(name), state); !problem.isEmpty()) return problem;
         for (auto& [name, object] : resources.getKey("/XObject").getDictAsMap())
-            if (const QString problem = XObject(object); !problem.isEmpty()) return problem.arg(Named(name));
+            if (const QString problem = XObject(Named(name), object); !problem.isEmpty()) return problem;
         return {};
     }
 
-    // "%1" stands for the font's name.
-    QString Font(QPDFObjectHandle font) {
+    QString Font(const QString& name, QPDFObjectHandle font) {
         if (!font.isDictionary() || Seen(font)) return {};
         QPDFObjectHandle subtype = font.getKey("/Subtype");
         if (subtype.isNameAndEquals("/Type3")) return Resources(font.getKey("/Resources"));  // glyphs drawn in the file
@@ -87,48 +89,47 @@ private:
         if (subtype.isNameAndEquals("/Type0")) {
             QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
             if (!descendants.isArray() || descendants.getArrayNItems() < 1)
-                return QStringLiteral("the font %1 has no glyphs");
+                return QStringLiteral("the font %1 has no glyphs").arg(name);
             described = descendants.getArrayItem(0);
         }
         QPDFObjectHandle descriptor = described.getKey("/FontDescriptor");
         for (const char* file : {"/FontFile", "/FontFile2", "/FontFile3"})
             if (descriptor.isDictionary() && descriptor.getKey(file).isStream()) return {};
-        return QStringLiteral("the font %1 is not embedded");
+        return QStringLiteral("the font %1 is not embedded").arg(name);
     }
 
-    // "%1" stands for the state's name.
-    static QString GraphicsState(QPDFObjectHandle state) {
+    static QString GraphicsState(const QString& name, QPDFObjectHandle state) {
         if (!state.isDictionary()) return {};
         for (const char* opacity : {"/CA", "/ca"}) {
             QPDFObjectHandle value = state.getKey(opacity);
             if (value.isNumber() && value.getNumericValue() < 1)
                 return QStringLiteral("the graphics state %1 makes ink transparent (opacity %2)")
+                    .arg(name)
                     .arg(value.getNumericValue());
         }
         QPDFObjectHandle mask = state.getKey("/SMask");
         if (!mask.isNull() && !mask.isNameAndEquals("/None"))
-            return QStringLiteral("the graphics state %1 has a soft mask, which is transparency");
+            return QStringLiteral("the graphics state %1 has a soft mask, which is transparency").arg(name);
         QPDFObjectHandle blend = state.getKey("/BM");
         if (blend.isName() && !blend.isNameAndEquals("/Normal") && !blend.isNameAndEquals("/Compatible"))
-            return QStringLiteral("the graphics state %1 blends its ink, which is transparency");
+            return QStringLiteral("the graphics state %1 blends its ink, which is transparency").arg(name);
         return {};
     }
 
-    // "%1" stands for the object's name.
-    QString XObject(QPDFObjectHandle object) {
+    QString XObject(const QString& name, QPDFObjectHandle object) {
         if (!object.isStream() || Seen(object)) return {};
         QPDFObjectHandle dict = object.getDict();
         if (dict.getKey("/Subtype").isNameAndEquals("/Image")) {
             QPDFObjectHandle inData = dict.getKey("/SMaskInData");
             if (dict.getKey("/SMask").isStream() || (inData.isNumber() && inData.getNumericValue() != 0))
-                return QStringLiteral("the picture %1 has a soft mask, which is transparency");
+                return QStringLiteral("the picture %1 has a soft mask, which is transparency").arg(name);
             return {};
         }
-        if (IsTransparencyGroup(dict.getKey("/Group"))) return QStringLiteral("the form %1 is a transparency group");
+        if (IsTransparencyGroup(dict.getKey("/Group")))
+            return QStringLiteral("the form %1 is a transparency group").arg(name);
         return Resources(dict.getKey("/Resources"));
     }
 
-    QPDF& pdf_;
     std::set<std::pair<int, int>> seen_;
 };
 
@@ -196,7 +197,7 @@ PreflightResult PreflightPdf(const QString& file, const PreflightRules& rules, c
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
         if (pages.empty()) return fail(QStringLiteral("the PDF has no pages"));
         result.pages = std::int32_t(pages.size());
-        StructureCheck structure(pdf);
+        StructureCheck structure;
         for (std::size_t i = 0; i < pages.size(); ++i)
             if (const QString problem = structure.Page(pages[i], std::int32_t(i), rules.page); !problem.isEmpty())
                 return fail(problem);
