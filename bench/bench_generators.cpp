@@ -1,7 +1,9 @@
 // Growing 100x100 mazes from maze number 123456789, each beside a bare loop of the same
 // number of NextInt draws: the floor no generator can beat. Besides the benchmark's own
 // timing, each generator row carries best-of-20 figures measured side by side in the same
-// process: gen_ms, floor_ms and their ratio x_floor.
+// process: gen_ms, floor_ms and their ratio x_floor. The generators every other shape
+// takes run on the grid of cells of the same size (rows OnGrid), with their best-of-20
+// figure beside the rectangle's own generator's: x_rectangle.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,9 @@
 #include <vector>
 
 #include "GenMaze.h"
+#include "GeneratedMaze.h"
+#include "SquareCells.h"
+#include "WallGridConversion.h"
 
 using namespace pelorin;
 
@@ -81,6 +86,58 @@ void BM_Generate(benchmark::State& state, AlgorithmCode code) {
     state.counters["x_floor"] = gen / floor;
 }
 
+double RectangleSeconds(AlgorithmCode code) {
+    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
+    SolutionList path;
+    RandomSource rng;
+    return BestSeconds([&] {
+        rng.SetState(kMaze);
+        for (auto& row : walls) row.assign(kSide, WallCell{});
+        path.clear();
+        GenerateMaze(rng, walls, path, code);
+        benchmark::DoNotOptimize(path.data());
+    });
+}
+
+void BM_GenerateOnGrid(benchmark::State& state, AlgorithmCode code) {
+    const CellGrid grid = BuildSquareGrid({kSide, kSide, 1, 1, 0, 0});
+    std::vector<std::uint8_t> open;
+    std::vector<std::int32_t> path;
+    RandomSource rng;
+    const auto grow = [&] {
+        rng.SetState(kMaze);
+        GenerateOnGrid(grid, code, rng, open, path);
+        benchmark::DoNotOptimize(path.data());
+    };
+    for (auto _ : state) grow();
+    const double gen = BestSeconds(grow);
+    state.counters["gen_ms"] = gen * 1e3;
+    state.counters["x_rectangle"] = gen / RectangleSeconds(code);
+}
+
+// What every rectangle's pass adds to its generator: its open walls and path read from the
+// wall grid and the solution list.
+void BM_RectangleOpenWallsAndPath(benchmark::State& state) {
+    const CellGrid grid = BuildSquareGrid({kSide, kSide, 36, 36, 23, 23});
+    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
+    SolutionList solution;
+    RandomSource rng;
+    rng.SetState(kMaze);
+    GenerateMaze(rng, walls, solution, algBacktracking);
+    std::vector<std::uint8_t> open;
+    std::vector<std::int32_t> path;
+    for (auto _ : state) {
+        OpenFromWalls(grid, walls, open);
+        PathFromSolution(grid, solution, path);
+        benchmark::DoNotOptimize(path.data());
+    }
+}
+
+// The grid of a 100 x 100 rectangle, built once per settings and then shared.
+void BM_BuildRectangleGrid(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(BuildSquareGrid({kSide, kSide, 36, 36, 23, 23}).walls.data());
+}
+
 void BM_BareDraws(benchmark::State& state, AlgorithmCode code) {
     const std::int64_t draws = DrawsOf(code);
     RandomSource rng;
@@ -101,5 +158,10 @@ BENCHMARK_CAPTURE(BM_Generate, hunt, algHunt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareDraws, hunt, algHunt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Generate, prim, algPrim)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareDraws, prim, algPrim)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGrid, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGrid, hunt, algHunt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGrid, prim, algPrim)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RectangleOpenWallsAndPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildRectangleGrid)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

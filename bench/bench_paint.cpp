@@ -15,6 +15,7 @@
 
 #include "PelorinState.h"
 #include "QtCanvas.h"
+#include "SquareCells.h"
 
 using namespace pelorin;
 
@@ -86,6 +87,30 @@ BENCHMARK(BM_PaintPass)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The layers every other shape takes, on a grid of as many square cells as the 100 x 100
+// rectangle (not the rectangle itself, so DrawLayers takes the grid's layers): the same
+// display, zoom 1, to set beside BM_PaintPass/side:100/box:0/zoom:1.
+void BM_GridPaintPass(benchmark::State& state) {
+    RandomSource rng;
+    PelorinState st(rng);
+    Configure(st, 100, false);
+    auto grid = std::make_shared<CellGrid>(
+        BuildSquareGrid({100, 100, st.Settings.WI, st.Settings.HI, st.Settings.PicLeft, st.Settings.PicTop}));
+    grid->shape = ShapeKind::Mask;
+    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::white);
+    GeneratedMaze maze;
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        QtCanvas canvas(painter);
+        GenerateIntoGrid(maze, grid, st.Settings.Algorithm, st.Display, st.MazeNumber, rng);
+        DrawLayers({st.Settings, maze, 0, 0}, st.Display, canvas, 1);
+        canvas.Flush();
+    }
+    state.counters["path"] = maze.SolutionLength;
+}
+BENCHMARK(BM_GridPaintPass)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same frame with only the walls, to show what the letters cost.
 void BM_WallsOnly(benchmark::State& state) {

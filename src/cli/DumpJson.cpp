@@ -64,6 +64,11 @@ QJsonArray OpToJson(const CanvasOp& op) {
             for (int i = 0; i < 4; ++i) a.append(op.v[i]);
             break;
         case K::TextOut: a.append(op.v[0]); a.append(op.v[1]); a.append(Latin1(op.text)); break;
+        case K::Arc:
+            for (int i = 0; i < 3; ++i) a.append(op.v[i]);
+            a.append(op.degrees[0]);
+            a.append(op.degrees[1]);
+            break;
     }
     return a;
 }

@@ -162,6 +162,16 @@ void BookCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t rig
     inner_.Rectangle(left, top, right, bottom);
 }
 
+void BookCanvas::Arc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+                     double sweepDegrees) {
+    FlushSegments();
+    FlushGlyphs();
+    inner_.Arc(cx, cy, radius, startDegrees, sweepDegrees);
+    const CanvasPoint end = ArcPoint(cx, cy, radius, startDegrees + sweepDegrees);
+    curX_ = end.x;
+    curY_ = end.y;
+}
+
 BookCanvas::GlyphFont& BookCanvas::CurrentGlyphFont() {
     ResolvedFont& resolved = fonts_.Get(fontName_, fontHeight_, fontBold_);
     auto [it, added] = glyphFonts_.try_emplace(&resolved);

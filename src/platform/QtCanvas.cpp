@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include <QPaintEngine>
@@ -15,8 +16,11 @@ namespace pelorin {
 
 namespace {
 
-// Pens wider than this are drawn this wide on slanted lines; no layer draws one.
+// Pens wider than this are drawn this wide on slanted lines and arcs; no layer draws one.
 constexpr std::int64_t kMaxSlantedPen = std::int64_t(1) << 16;
+// Arcs whose radius is more than this many times the device's larger side are drawn as
+// straight pieces.
+constexpr std::int64_t kMaxTrueArcSides = 8;
 
 }  // namespace
 
@@ -142,6 +146,34 @@ struct QtCanvas::Impl : CanvasState {
         painter.drawLine(*clipped);
     }
 
+    void Arc(std::int64_t cx, std::int64_t cy, std::int64_t radius, double startDegrees, double sweepDegrees) {
+        const std::int64_t width = std::max<std::int32_t>(penWidth, 0);
+        const std::int64_t r = std::abs(radius);
+        if (r == 0 || sweepDegrees == 0) return;
+        const Box64 circle{cx - r, cy - r, cx + r + 1, cy + r + 1};
+        if (!circle.Expanded(std::min(width, kMaxSlantedPen) + 2).Intersects(view)) return;
+        const std::int64_t viewSide = std::max(view.right - view.left, view.bottom - view.top);
+        if (r > kMaxTrueArcSides * viewSide) {
+            const auto pieces = ArcPieces(std::int32_t(radius), sweepDegrees);
+            CanvasPoint from = ArcPoint(std::int32_t(cx), std::int32_t(cy), std::int32_t(radius), startDegrees);
+            for (std::int32_t i = 1; i <= pieces; ++i) {
+                const CanvasPoint to = ArcPoint(std::int32_t(cx), std::int32_t(cy), std::int32_t(radius),
+                                                startDegrees + sweepDegrees * i / pieces);
+                Segment(from.x, from.y, to.x, to.y);
+                from = to;
+            }
+            return;
+        }
+        Flush();
+        ForgetRecent();
+        QPen pen(ToQColor(penColor), qreal(std::min(width, kMaxSlantedPen)));
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        // Qt counts sixteenths of a degree, counter-clockwise on the screen.
+        painter.drawArc(QRectF(qreal(cx - r), qreal(cy - r), qreal(2 * r), qreal(2 * r)),
+                        int(std::lround(-startDegrees * 16)), int(std::lround(-sweepDegrees * 16)));
+    }
 };
 
 QtCanvas::QtCanvas(QPainter& painter) : d(std::make_unique<Impl>(painter)) {}
@@ -164,6 +196,11 @@ const CanvasState& QtCanvas::State() const { return *d; }
 
 void QtCanvas::DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     d->Segment(x1, y1, x2, y2);
+}
+
+void QtCanvas::DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+                       double sweepDegrees) {
+    d->Arc(cx, cy, radius, startDegrees, sweepDegrees);
 }
 
 void QtCanvas::FontChanged() { d->FontChanged(); }

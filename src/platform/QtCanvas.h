@@ -23,6 +23,9 @@ namespace pelorin {
 //   see FontCatalog.h; a height of 0 is an empty font that draws and measures nothing.
 // - Operations wholly outside the device (plus the pen's reach) are skipped, and what is
 //   drawn is cut to the device first, in 64 bits, so any int32 coordinate is safe.
+// - Arcs are true arcs with flat caps (a PDF or a printer gets curves). One far larger
+//   than the device is drawn as the straight pieces of TCanvas::Arc instead, each cut to
+//   the device, since stroking it whole costs in proportion to its size.
 // - Axis-parallel segments are drawn as the filled rectangles they cover (exact and far
 //   cheaper than stroking). On raster devices letters are copied from pre-rendered glyph
 //   images and the thinnest pen is one pixel; vector devices (SVG, PDF, a printer) get
@@ -49,6 +52,8 @@ protected:
     CanvasState& State() override;
     const CanvasState& State() const override;
     void DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+                 double sweepDegrees) override;
     void FontChanged() override;
     void FontColorChanged() override;
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -244,8 +245,8 @@ struct SvgCanvas::Impl : CanvasState {
     FontCatalog fonts;
     ResolvedFont* font = nullptr;  // null after a font change
 
-    // The document's drawing in order: runs of boxes of one colour, of slanted lines of
-    // one colour and width, and of text.
+    // The document's drawing in order: runs of boxes of one colour, of slanted lines or
+    // of arcs of one colour and width, and of text.
     struct TextPiece {
         std::size_t style;
         std::int64_t x, y;        // start of the baseline
@@ -253,12 +254,13 @@ struct SvgCanvas::Impl : CanvasState {
         std::size_t outline = 0;  // which outline, for an outline
     };
     struct Item {
-        enum class Kind : std::uint8_t { Boxes, Lines, Text } kind;
+        enum class Kind : std::uint8_t { Boxes, Lines, Text, Arcs } kind;
         Color color = Color::Black;
         std::size_t lineStyle = 0;
         std::vector<Box64> boxes;
         std::vector<QLineF> lines;
         std::vector<TextPiece> texts;
+        std::string arcs;  // path data
     };
     std::vector<Item> items;
 
@@ -268,7 +270,7 @@ struct SvgCanvas::Impl : CanvasState {
     std::array<std::size_t, 4> lastBoxes{};  // item + 1 per colour, 0 for none
 
     std::vector<std::string> lineStyles;  // CSS declarations
-    std::map<std::pair<Color, std::int64_t>, std::size_t> lineStyleIds;
+    std::map<std::tuple<Color, std::int64_t, bool>, std::size_t> lineStyleIds;
     std::vector<std::string> textStyles;
     std::map<std::tuple<std::string, std::int32_t, bool, Color>, std::size_t> textStyleIds;
     std::vector<std::string> outlines;  // path data
@@ -299,7 +301,7 @@ struct SvgCanvas::Impl : CanvasState {
                 return e.item >= last && items[e.item].boxes[e.box].Intersects(visible);
             });
             if (blocked) {
-                items.push_back(Item{Item::Kind::Boxes, color, 0, {}, {}, {}});
+                items.push_back(Item{Item::Kind::Boxes, color, 0, {}, {}, {}, {}});
                 lastBoxes[static_cast<std::size_t>(color)] = items.size();
             }
             target = blocked ? items.size() - 1 : last - 1;
@@ -309,14 +311,14 @@ struct SvgCanvas::Impl : CanvasState {
         item.boxes.push_back(visible);
     }
 
-    std::size_t LineStyle(Color color, std::int64_t drawn) {
-        auto [it, added] = lineStyleIds.try_emplace({color, drawn}, lineStyles.size());
+    std::size_t LineStyle(Color color, std::int64_t drawn, bool squareCaps = true) {
+        auto [it, added] = lineStyleIds.try_emplace({color, drawn, squareCaps}, lineStyles.size());
         if (added) {
             std::string css = "fill:none;stroke:";
             css += ColorValue(color);
             css += ";stroke-width:";
             AppendInt(css, std::max<std::int64_t>(drawn, 1));
-            css += ";stroke-linecap:square";
+            css += squareCaps ? ";stroke-linecap:square" : ";stroke-linecap:butt";
             lineStyles.push_back(std::move(css));
         }
         return it->second;
@@ -337,10 +339,49 @@ struct SvgCanvas::Impl : CanvasState {
         const double shift = std::max<std::int64_t>(drawn, 1) % 2 ? 0.5 : 0.0;
         const std::size_t style = LineStyle(penColor, drawn);
         if (items.empty() || items.back().kind != Item::Kind::Lines || items.back().lineStyle != style) {
-            items.push_back(Item{Item::Kind::Lines, penColor, style, {}, {}, {}});
+            items.push_back(Item{Item::Kind::Lines, penColor, style, {}, {}, {}, {}});
             Barrier();
         }
         items.back().lines.push_back(clipped->translated(shift, shift));
+    }
+
+    void Arc(std::int64_t cx, std::int64_t cy, std::int64_t radius, double startDegrees, double sweepDegrees) {
+        const std::int64_t r = std::abs(radius);
+        if (r == 0 || sweepDegrees == 0) return;
+        const std::int64_t drawn = std::min<std::int64_t>(std::max<std::int32_t>(penWidth, 0), kMaxSlantedPen);
+        const Box64 circle{cx - r, cy - r, cx + r + 1, cy + r + 1};
+        if (!circle.Expanded(drawn + 2).Intersects(picture)) return;
+        const std::size_t style = LineStyle(penColor, drawn, false);
+        if (items.empty() || items.back().kind != Item::Kind::Arcs || items.back().lineStyle != style) {
+            items.push_back(Item{Item::Kind::Arcs, penColor, style, {}, {}, {}, {}});
+            Barrier();
+        }
+        // Centred as the image's lines of the same width are; a sweep of a whole turn or
+        // more is drawn in two halves, since one SVG arc cannot close on itself.
+        const double shift = std::max<std::int64_t>(drawn, 1) % 2 ? 0.5 : 0.0;
+        const auto point = [&](double degrees) {
+            const double a = degrees * std::numbers::pi / 180.0;
+            return QPointF(double(cx) + double(r) * std::cos(a) + shift, double(cy) + double(r) * std::sin(a) + shift);
+        };
+        const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
+        const int halves = std::abs(sweep) > 180 ? 2 : 1;
+        std::string& d = items.back().arcs;
+        const QPointF from = point(startDegrees);
+        d += 'M';
+        AppendReal(d, from.x());
+        d += ' ';
+        AppendReal(d, from.y());
+        for (int i = 1; i <= halves; ++i) {
+            const QPointF to = point(startDegrees + sweep * i / halves);
+            d += 'A';
+            AppendInt(d, r);
+            d += ' ';
+            AppendInt(d, r);
+            d += sweep > 0 ? " 0 0 1 " : " 0 0 0 ";
+            AppendReal(d, to.x());
+            d += ' ';
+            AppendReal(d, to.y());
+        }
     }
 
     std::size_t TextStyle() {
@@ -389,7 +430,7 @@ struct SvgCanvas::Impl : CanvasState {
 
     void AddText(TextPiece piece) {
         if (items.empty() || items.back().kind != Item::Kind::Text) {
-            items.push_back(Item{Item::Kind::Text, Color::Black, 0, {}, {}, {}});
+            items.push_back(Item{Item::Kind::Text, Color::Black, 0, {}, {}, {}, {}});
             Barrier();
         }
         items.back().texts.push_back(std::move(piece));
@@ -510,6 +551,11 @@ std::string SvgCanvas::Impl::Document() const {
                 out += "\"/>\n";
                 break;
             }
+            case Item::Kind::Arcs:
+                out += "<path class=\"l";
+                AppendInt(out, std::int64_t(item.lineStyle));
+                out += "\" d=\"" + item.arcs + "\"/>\n";
+                break;
             case Item::Kind::Text: {
                 // Runs of one style share a group; a lone piece carries its style itself.
                 std::size_t open = SIZE_MAX;
@@ -584,6 +630,11 @@ const CanvasState& SvgCanvas::State() const { return *d; }
 
 void SvgCanvas::DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     d->Segment(x1, y1, x2, y2);
+}
+
+void SvgCanvas::DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+                        double sweepDegrees) {
+    d->Arc(cx, cy, radius, startDegrees, sweepDegrees);
 }
 
 void SvgCanvas::FontChanged() { d->font = nullptr; }

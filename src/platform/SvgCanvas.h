@@ -18,7 +18,8 @@ namespace pelorin {
 //   nothing drawn in between; touching and repeated boxes are merged, and each box is
 //   written as a butt-ended stroke along its middle, as wide as the box is thick, so its
 //   edges stay on whole pixels (one <path> per colour run and thickness);
-// - slanted segments are stroked lines with square caps, as QtCanvas strokes them;
+// - slanted segments are stroked lines with square caps, as QtCanvas strokes them, and
+//   arcs SVG arcs with flat caps;
 // - letters are <text> elements placed exactly where the image has them (baseline at
 //   y + ascent, advances from the same font), in a style per font and colour declared
 //   once. Characters the font has no glyph for (control characters) show in the image
@@ -50,6 +51,8 @@ protected:
     CanvasState& State() override;
     const CanvasState& State() const override;
     void DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+                 double sweepDegrees) override;
     void FontChanged() override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "CliRun.h"
+#include "DumpJson.h"
 #include "PelorinState.h"
 #include "PictureDecode.h"
 #include "RecordingCanvas.h"
@@ -353,6 +354,16 @@ TEST(CliDump, LettersWithAHighlightedMessageSpellItAlongThePath) {
         for (const auto& op : ops) textOuts += op.toArray()[0].toString() == QLatin1String("text_out");
         EXPECT_EQ(textOuts, 8 * 6);
     }
+}
+
+// The grids of other shapes draw arcs: dump --ops gives centre, radius, start and sweep,
+// as the recording surface's text does.
+TEST(CliDump, ArcOpsCarryCentreRadiusAndAngles) {
+    RecordingCanvas rec;
+    rec.Arc(100, -7, 36, -90, 22.5);
+    ASSERT_EQ(rec.ops.size(), 1u);
+    EXPECT_EQ(ToString(rec.ops[0]), "arc 100 -7 36 -90 22.5");
+    EXPECT_EQ(cli::OpToJson(rec.ops[0]), (QJsonArray{"arc", 100, -7, 36, -90, 22.5}));
 }
 
 TEST(CliDump, HiddenLayersAreNullAndOpsOnlyOnRequest) {

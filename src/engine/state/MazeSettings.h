@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "GenMaze.h"
+#include "GraphGenerators.h"
+#include "NumberSetting.h"
+#include "ShapeSettings.h"
 
 namespace pelorin {
 
 // The settings of the options dialog: the maze's size, its cells, borders, pen and tail in
-// drawing units, the algorithm and whether pen and tail are fitted to the cells.
+// drawing units, the algorithm and whether pen and tail are fitted to the cells; and the
+// maze's shape, the rectangle unless another is chosen.
 struct MazeSettings {
     std::int32_t W = 0;  // columns
     std::int32_t H = 0;  // rows
@@ -21,35 +25,35 @@ struct MazeSettings {
     std::int32_t PicPenWidth = 0;
     bool AutoCorrect = false;
     AlgorithmCode Algorithm = algBacktracking;
+    ShapeSettings Shape;
 
     bool operator==(const MazeSettings&) const = default;
 
-    // The picture in drawing units: the cells and a border on each side.
-    std::int32_t PictureWidthUnits() const { return 2 * PicLeft + W * WI; }
-    std::int32_t PictureHeightUnits() const { return 2 * PicTop + H * HI; }
+    // The picture in drawing units, borders included, as the shape's grid has it (found
+    // without building the grid). Throws std::invalid_argument for a shape that cannot be
+    // used yet.
+    std::int32_t PictureWidthUnits() const;
+    std::int32_t PictureHeightUnits() const;
 };
 
-// One numeric setting: where it lives, how the dialog and the headless tool name it, its
-// range and its start-up value. The one place that knows these.
-struct SettingEntry {
-    std::int32_t MazeSettings::*field;
-    const char* label;   // the dialog's label, "&" before its access key
-    const char* option;  // the headless tool's option
-    const char* about;   // what it is, for the tool's help
-    std::int32_t minimum;
-    std::int32_t maximum;
-    std::int32_t initial;
-};
+// One numeric setting of the options dialog; its table is the one place that knows them.
+using SettingEntry = NumberSetting<MazeSettings>;
 
 // In the dialog's order: columns, rows, cell width and height, left and top border, tail,
 // pen width.
 std::span<const SettingEntry> SettingTable();
 
-// One generation algorithm: its code, its name in the dialog's list and its option value.
+// One generation algorithm: its code, its name in the dialog's list and its option value,
+// the shapes it works on and its generator for them. Where `rectangleOwn` is set the
+// rectangle keeps the program's own generator of that code (GenerateMaze, with its draws)
+// and `onGrid` serves the other shapes.
 struct AlgorithmEntry {
     AlgorithmCode code;
     const char* label;
     const char* name;
+    ShapeSet shapes;
+    GridGenerator onGrid;
+    bool rectangleOwn;
 };
 
 // In the order of the dialog's list; the first is the start-up algorithm.

@@ -1,6 +1,9 @@
 #include "MazeSettings.h"
 
 #include <array>
+#include <stdexcept>
+
+#include "ShapeTable.h"
 
 #include "Wording.h"
 
@@ -25,9 +28,9 @@ constexpr std::array<SettingEntry, 8> kSettings{{
 }};
 
 constexpr std::array<AlgorithmEntry, 3> kAlgorithms{{
-    {algHunt, "Hunt Algorithm", "hunt"},
-    {algBacktracking, "Recursive Backtracking (DFS)", "backtracking"},
-    {algPrim, "Prim's Algorithm (BFS)", "prim"},
+    {algHunt, "Hunt Algorithm", "hunt", AllShapes, HuntOnGrid, true},
+    {algBacktracking, "Recursive Backtracking (DFS)", "backtracking", AllShapes, BacktrackOnGrid, true},
+    {algPrim, "Prim's Algorithm (BFS)", "prim", AllShapes, PrimOnGrid, true},
 }};
 
 }  // namespace
@@ -53,8 +56,22 @@ MazeSettings DefaultSettings() {
     for (const SettingEntry& entry : kSettings) s.*entry.field = entry.initial;
     s.AutoCorrect = true;
     s.Algorithm = kAlgorithms[0].code;
+    s.Shape = DefaultShapeSettings();
     return s;
 }
+
+namespace {
+
+GridSize PictureSize(const MazeSettings& s) {
+    const ShapeEntry& shape = ShapeOf(s.Shape.Kind);
+    if (!shape.pictureSize) throw std::invalid_argument("no maze can take this shape yet");
+    return shape.pictureSize(s);
+}
+
+}  // namespace
+
+std::int32_t MazeSettings::PictureWidthUnits() const { return PictureSize(*this).width; }
+std::int32_t MazeSettings::PictureHeightUnits() const { return PictureSize(*this).height; }
 
 void CorrectSettings(MazeSettings& s, bool isTraditional) {
     const std::int32_t penDivisor = isTraditional ? 2 : 6;

@@ -12,10 +12,11 @@ namespace pelorin {
 struct CanvasOp {
     enum class Kind : std::uint8_t {
         PenWidth, PenColor, BrushColor, BrushStyle, FontName, FontHeight, FontBold, FontColor,
-        MoveTo, LineTo, Polyline, Rectangle, TextOut
+        MoveTo, LineTo, Polyline, Rectangle, TextOut, Arc
     };
     Kind kind = Kind::MoveTo;
-    std::int32_t v[4] = {0, 0, 0, 0};  // width, height, bold, x, y or l, t, r, b
+    std::int32_t v[4] = {0, 0, 0, 0};  // width, height, bold, x, y, l, t, r, b or cx, cy, radius
+    double degrees[2] = {0, 0};        // an arc's start and sweep
     Color color = Color::Black;
     BrushStyle brush = BrushStyle::Solid;
     std::string text;                  // font name or text
@@ -24,7 +25,8 @@ struct CanvasOp {
 
 const char* ColorName(Color color);
 const char* OpName(CanvasOp::Kind kind);
-// "move_to 10 20", "pen_color black", "polyline 0,0 0,36", "text_out 5 6 a" ...
+// "move_to 10 20", "pen_color black", "polyline 0,0 0,36", "text_out 5 6 a",
+// "arc 100 100 36 -90 22.5" (centre, radius, start and sweep in degrees) ...
 std::string ToString(const CanvasOp& op);
 
 // Records every operation and passes it on to an inner surface when there is one (which
@@ -51,6 +53,7 @@ public:
     void LineTo(std::int32_t x, std::int32_t y) override;
     void Polyline(std::span<const CanvasPoint> points) override;
     void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+    void Arc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees, double sweepDegrees) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;

@@ -63,12 +63,22 @@ public:
         s.curX = x;
         s.curY = y;
     }
+    void Arc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+             double sweepDegrees) override {
+        DrawArc(cx, cy, radius, startDegrees, sweepDegrees);
+        const CanvasPoint end = ArcPoint(cx, cy, radius, startDegrees + sweepDegrees);
+        State().curX = end.x;
+        State().curY = end.y;
+    }
 
 protected:
     virtual CanvasState& State() = 0;
     virtual const CanvasState& State() const = 0;
     // A segment with the current pen, from one end to the other.
     virtual void DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // An arc with the current pen (see TCanvas::Arc); the current point is set after it.
+    virtual void DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+                         double sweepDegrees) = 0;
     // The font's name, height or weight changed; its colour changed.
     virtual void FontChanged() {}
     virtual void FontColorChanged() {}

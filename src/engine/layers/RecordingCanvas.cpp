@@ -1,5 +1,6 @@
 #include "RecordingCanvas.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
@@ -31,9 +32,21 @@ const char* OpName(CanvasOp::Kind kind) {
         case K::Polyline: return "polyline";
         case K::Rectangle: return "rectangle";
         case K::TextOut: return "text_out";
+        case K::Arc: return "arc";
     }
     return "";
 }
+
+namespace {
+
+// The shortest text that reads back as the same number; no "-0".
+std::string DegreesText(double degrees) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, degrees == 0.0 ? 0.0 : degrees);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
 
 std::string ToString(const CanvasOp& op) {
     using K = CanvasOp::Kind;
@@ -55,6 +68,10 @@ std::string ToString(const CanvasOp& op) {
             break;
         case K::Rectangle: out << ' ' << op.v[0] << ' ' << op.v[1] << ' ' << op.v[2] << ' ' << op.v[3]; break;
         case K::TextOut: out << ' ' << op.v[0] << ' ' << op.v[1] << ' ' << op.text; break;
+        case K::Arc:
+            out << ' ' << op.v[0] << ' ' << op.v[1] << ' ' << op.v[2] << ' ' << DegreesText(op.degrees[0]) << ' '
+                << DegreesText(op.degrees[1]);
+            break;
     }
     return out.str();
 }
@@ -141,6 +158,17 @@ void RecordingCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_
     op.v[2] = right;
     op.v[3] = bottom;
     if (inner_) inner_->Rectangle(left, top, right, bottom);
+}
+
+void RecordingCanvas::Arc(std::int32_t cx, std::int32_t cy, std::int32_t radius, double startDegrees,
+                          double sweepDegrees) {
+    auto& op = Add(CanvasOp::Kind::Arc);
+    op.v[0] = cx;
+    op.v[1] = cy;
+    op.v[2] = radius;
+    op.degrees[0] = startDegrees;
+    op.degrees[1] = sweepDegrees;
+    if (inner_) inner_->Arc(cx, cy, radius, startDegrees, sweepDegrees);
 }
 
 void RecordingCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {

@@ -4,6 +4,13 @@ namespace pelorin {
 
 void DrawLayers(const LayerInput& in, const DisplayOptions& display, TCanvas& canvas, std::int32_t scale,
                 const UnderLetters& under) {
+    if (!in.maze.IsRectangle()) {
+        DrawGridWalls(in, canvas, scale);
+        if (display.ShowSolution) DrawGridSolution(in, canvas, scale);
+        if (under) under(in, canvas, scale);
+        if (display.ShowLetters) DrawGridLetters(in, canvas, scale);
+        return;
+    }
     if (display.IsTraditional)
         DrawTraditional(in, canvas, scale);
     else
