@@ -7,6 +7,8 @@
 
 #include <cups/cups.h>
 
+#include <cmath>
+
 namespace {
 
 // Where Qt's print dialog leaves the CUPS options it has no property of its own for (page
@@ -60,7 +62,15 @@ QString SubmitPdf(const QPrinter& printer, const QString& file, const QString& t
     if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty())
         job.Add("page-ranges", printer.pageRanges().toString().toLatin1());
     if (printer.colorMode() == QPrinter::GrayScale) job.Add("print-color-mode", "monochrome");
-    job.Add("media", paper.media);
+    // Sizes in hundredths of millimetres; one that is no standard size gets a name that
+    // says its size ("custom_6.125x9.25in_6.125x9.25in").
+    const auto hundredths = [](double points) { return int(std::lround(points * 2540 / 72)); };
+    const pwg_media_t* media = pwgMediaForSize(hundredths(paper.widthPoints), hundredths(paper.heightPoints));
+    if (!media) {
+        cupsFreeDests(1, dest);
+        return QStringLiteral("the print system has no paper of this size");
+    }
+    job.Add("media", media->pwg);
     const QStringList dialogOptions = printer.printEngine()->property(kDialogCupsOptions).toStringList();
     for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2)
         job.Add(dialogOptions[i].toLocal8Bit(), dialogOptions[i + 1].toLocal8Bit());

@@ -3,10 +3,12 @@
 
 class QPrinter;
 
-// The paper a document's pages are laid out for: its PWG media name, and whether the
-// pages lie across it.
+// The paper a document's pages are laid out for: its portrait size in points (the print
+// system names it, a standard size by its standard name), and whether the pages lie
+// across it.
 struct PrintedPaper {
-    const char* media;
+    double widthPoints;
+    double heightPoints;
     bool landscape;
 };
 

@@ -9,7 +9,7 @@ SheetPreviews PaintPreviews(const pelorin::Worksheet& sheet, QSize bounds, pelor
     try {
         pelorin::SheetBook book(sheet, std::move(stop));
         previews.puzzle = pelorin::PaintSheetPreview(book, 0, bounds);
-        if (sheet.Answers) previews.answer = pelorin::PaintSheetPreview(book, sheet.PuzzlePages(), bounds);
+        if (sheet.Answers) previews.answer = pelorin::PaintSheetPreview(book, book.Plan().puzzlePages, bounds);
     } catch (const pelorin::ChainStopped&) {
         previews = {};
         previews.stopped = true;

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@
 #include "MessageLines.h"
 #include "PathBounds.h"
 #include "SaveFileDialog.h"
+#include "SheetPlan.h"
 #include "SheetSettings.h"
 #include "WorksheetOutput.h"
 
@@ -96,6 +98,10 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     Paper = new QComboBox(this);
     for (const pelorin::PaperChoice& p : pelorin::PaperTable())
         Paper->addItem(QString::fromLatin1(p.label), QString::fromLatin1(p.name));
+    Paper->setEditable(true);
+    Paper->setInsertPolicy(QComboBox::NoInsert);
+    Paper->lineEdit()->setPlaceholderText(QStringLiteral("or a size: 6x9in"));
+    Paper->setToolTip(QStringLiteral("A paper of the list, or any size with a unit: 150x200mm, 6x9in or 432x648pt"));
     Landscape = new QCheckBox(QStringLiteral("&Landscape"), this);
     Margin = NumberBox(pelorin::SheetMarginMm, this);
     Margin->setSuffix(QStringLiteral(" mm"));
@@ -104,7 +110,28 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     Instructions = new QLineEdit(this);
     Instructions->setMaxLength(pelorin::MaxSheetTextLength);
     NameLine = new QCheckBox(QStringLiteral("N&ame and date line"), this);
-    Answers = new QCheckBox(QStringLiteral("Ans&wer pages"), this);
+    PageNumbers = new QSpinBox(this);
+    PageNumbers->setRange(0, pelorin::SheetFirstPage.maximum);
+    PageNumbers->setSpecialValueText(QStringLiteral("none"));
+    PageNumbers->setToolTip(QStringLiteral("The first page's number; odd numbers are right-hand pages"));
+    EvenPages = new QCheckBox(QStringLiteral("E&xtra blank page for an even count"), this);
+    Answers = new QComboBox(this);
+    Answers->addItem(QStringLiteral("None"), -1);
+    Answers->addItem(QStringLiteral("As many a page as stay clear (cells of %1 mm)").arg(pelorin::MinAnswerCellMm), 0);
+    for (const pelorin::PerPageChoice& p : pelorin::AnswersPerPageTable())
+        Answers->addItem(QStringLiteral("%1 a page").arg(p.count), p.count);
+    AnswersTitle = new QLineEdit(QString::fromLatin1(pelorin::DefaultAnswersTitle), this);
+    AnswersTitle->setMaxLength(pelorin::MaxSheetTextLength);
+    Bleed = new QCheckBox(QStringLiteral("Bleed of &1/8 in at the top, the bottom and the outer edge"), this);
+    Gutter = new QComboBox(this);
+    Gutter->addItem(QStringLiteral("None"), 0);
+    Gutter->addItem(QStringLiteral("From the page count"), -1);
+    for (std::int32_t mm = pelorin::SheetGutterMm.minimum; mm <= pelorin::SheetGutterMm.maximum; ++mm)
+        Gutter->addItem(QStringLiteral("%1 mm").arg(mm), mm);
+    PrintSize = new QComboBox(this);
+    PrintSize->addItem(QStringLiteral("Ordinary"));
+    PrintSize->addItem(QStringLiteral("Ordinary, with start and finish marks"));
+    PrintSize->addItem(QStringLiteral("Large print, with start and finish marks"));
     Difficulty = new QComboBox(this);
     Difficulty->addItem(QStringLiteral("The window's maze (%1)").arg(SizeText(state.Settings.W, state.Settings.H)));
     for (const pelorin::DifficultyChoice& d : pelorin::DifficultyTable())
@@ -115,31 +142,52 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     Messages->setPlaceholderText(QStringLiteral("One message per line, laid along each maze's path"));
     Messages->setTabChangesFocus(true);  // Tab goes on to the controls after it
     LoadMessages = new QPushButton(QStringLiteral("L&oad..."), this);
-    Grow = new QCheckBox(QStringLiteral("&Grow mazes to fit their messages"), this);
+    Grow = new QCheckBox(QStringLiteral("Grow mazes to &fit their messages"), this);
 
-    auto* choices = new QFormLayout;
-    choices->addRow(QStringLiteral("&Mazes:"), Count);
-    choices->addRow(QStringLiteral("Per &page:"), PerPage);
-    auto* paperRow = new QHBoxLayout;
-    paperRow->addWidget(Paper);
-    paperRow->addWidget(Landscape);
-    choices->addRow(BuddyLabel(QStringLiteral("Pap&er:"), Paper), paperRow);
-    choices->addRow(QStringLiteral("Ma&rgins:"), Margin);
-    choices->addRow(QStringLiteral("&Title:"), Title);
-    choices->addRow(QStringLiteral("&Instructions:"), Instructions);
-    choices->addRow(QString(), NameLine);
-    choices->addRow(QString(), Answers);
-    choices->addRow(QStringLiteral("&Difficulty:"), Difficulty);
+    auto* mazes = new QFormLayout;
+    mazes->addRow(QStringLiteral("&Mazes:"), Count);
+    mazes->addRow(QStringLiteral("&Difficulty:"), Difficulty);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(MinLength);
     lengthRow->addWidget(BuddyLabel(QStringLiteral("&up to"), MaxLength));
     lengthRow->addWidget(MaxLength);
-    choices->addRow(BuddyLabel(QStringLiteral("Solution lengt&h:"), MinLength), lengthRow);
+    mazes->addRow(BuddyLabel(QStringLiteral("Solution lengt&h:"), MinLength), lengthRow);
     auto* messageButtons = new QHBoxLayout;
     messageButtons->addWidget(LoadMessages);
     messageButtons->addWidget(Grow);
-    choices->addRow(QStringLiteral("Me&ssages:"), Messages);
-    choices->addRow(QString(), messageButtons);
+    mazes->addRow(QStringLiteral("Me&ssages:"), Messages);
+    mazes->addRow(QString(), messageButtons);
+
+    auto* pages = new QFormLayout;
+    pages->addRow(QStringLiteral("Per &page:"), PerPage);
+    auto* paperRow = new QHBoxLayout;
+    paperRow->addWidget(Paper, 1);
+    paperRow->addWidget(Landscape);
+    pages->addRow(BuddyLabel(QStringLiteral("Pap&er:"), Paper), paperRow);
+    pages->addRow(QStringLiteral("Ma&rgins:"), Margin);
+    pages->addRow(QStringLiteral("&Title:"), Title);
+    pages->addRow(QStringLiteral("&Instructions:"), Instructions);
+    pages->addRow(QString(), NameLine);
+    pages->addRow(QStringLiteral("Page num&bers from:"), PageNumbers);
+    pages->addRow(QString(), EvenPages);
+    auto* answers = new QFormLayout;
+    answers->addRow(QStringLiteral("Ans&wer pages:"), Answers);
+    answers->addRow(QStringLiteral("Answer ke&y title:"), AnswersTitle);
+    auto* print = new QFormLayout;
+    print->addRow(QString(), Bleed);
+    print->addRow(QStringLiteral("&Gutter:"), Gutter);
+    print->addRow(QStringLiteral("Print si&ze:"), PrintSize);
+
+    auto* choices = new QVBoxLayout;
+    choices->addLayout(mazes);
+    for (const auto& [caption, form] : {std::pair{QStringLiteral("Pages"), pages},
+                                        std::pair{QStringLiteral("Answers"), answers},
+                                        std::pair{QStringLiteral("Print"), print}}) {
+        auto* box = new QGroupBox(caption, this);
+        box->setLayout(form);
+        choices->addWidget(box);
+    }
+    choices->addStretch();
 
     PuzzlePreview = PreviewLabel(this);
     AnswerPreview = PreviewLabel(this);
@@ -189,14 +237,18 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     connect(&searchingTimer_, &QTimer::timeout, this, &TWorksheetDialog::ShowSearching);
     connect(&search_, &TSheetPreviewSearch::Finished, this, &TWorksheetDialog::ShowPreviews);
     connect(StopSearch, &QPushButton::clicked, &search_, &TSheetPreviewSearch::Stop);
-    for (QSpinBox* box : {Count, Margin, MinLength, MaxLength})
+    for (QSpinBox* box : {Count, Margin, MinLength, MaxLength, PageNumbers})
         connect(box, &QSpinBox::valueChanged, this, &TWorksheetDialog::SchedulePreview);
-    for (QComboBox* box : {PerPage, Paper})
+    for (QComboBox* box : {PerPage, Paper, Answers, Gutter, PrintSize})
         connect(box, &QComboBox::currentIndexChanged, this, &TWorksheetDialog::SchedulePreview);
-    for (QCheckBox* box : {Landscape, NameLine, Answers, Grow})
+    connect(Paper, &QComboBox::editTextChanged, this, &TWorksheetDialog::SchedulePreview);
+    for (QCheckBox* box : {Landscape, NameLine, EvenPages, Bleed, Grow})
         connect(box, &QCheckBox::toggled, this, &TWorksheetDialog::SchedulePreview);
-    for (QLineEdit* edit : {Title, Instructions})
+    for (QLineEdit* edit : {Title, Instructions, AnswersTitle})
         connect(edit, &QLineEdit::textChanged, this, &TWorksheetDialog::SchedulePreview);
+    // A number set by hand is the user's: the dialog leaves it alone from then on (it sets
+    // its own without a signal).
+    connect(PageNumbers, &QSpinBox::valueChanged, this, [this] { pageNumbersChosen_ = true; });
     connect(Difficulty, &QComboBox::currentIndexChanged, this, &TWorksheetDialog::DifficultyChosen);
     connect(Messages, &QPlainTextEdit::textChanged, this, &TWorksheetDialog::MessagesChanged);
     connect(LoadMessages, &QPushButton::clicked, this, &TWorksheetDialog::LoadMessagesFile);
@@ -212,7 +264,17 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
         {Title, tr("Title"), tr("Printed at the top of each puzzle page")},
         {Instructions, tr("Instructions"), tr("Printed under the title")},
         {NameLine, tr("Name and date line"), tr("Adds a line for a name and the date to each puzzle page")},
-        {Answers, tr("Answer pages"), tr("Adds pages with every maze solved after the puzzle pages")},
+        {PageNumbers, tr("Page numbers from"),
+         tr("The number of the book's first page, at the outer bottom corner; none for no page numbers")},
+        {EvenPages, tr("Extra blank page for an even count"),
+         tr("Adds a blank page at the end when the book would have an odd number of pages")},
+        {Answers, tr("Answer pages"),
+         tr("Whether the book ends with pages of every maze solved, and how many answers each page holds")},
+        {AnswersTitle, tr("Answer key title"), tr("Printed at the top of each answer page")},
+        {Bleed, tr("Bleed"), tr("Adds an eighth of an inch at the top, the bottom and the outer edge of each page")},
+        {Gutter, tr("Gutter"), tr("The inner margin for binding: none, from the page count, or in millimetres")},
+        {PrintSize, tr("Print size"),
+         tr("Ordinary mazes, mazes with start and finish marks, or large print for young and older solvers")},
         {Difficulty, tr("Difficulty"), tr("The size of the mazes: the window's own, or the size of a difficulty")},
         {MinLength, tr("Shortest solution length"),
          tr("Only mazes whose solution path has at least this many cells; none for no bound")},
@@ -277,13 +339,31 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     }
     sheet.Count = Count->value();
     sheet.PerPage = PerPage->currentData().toInt();
-    sheet.Paper = Paper->currentData().toString().toStdString();
+    if (Paper->currentText() == Paper->itemText(Paper->currentIndex())) {
+        sheet.Paper = Paper->currentData().toString().toStdString();
+    } else {
+        sheet.PageSize = Paper->currentText().trimmed().toStdString();
+        if (const pelorin::PageSizeValue size = pelorin::ReadPageSize(sheet.PageSize); !size.problem.empty()) {
+            problem = QStringLiteral("Paper: %1.").arg(QString::fromStdString(size.problem));
+            return false;
+        }
+    }
     sheet.Landscape = Landscape->isChecked();
     sheet.MarginMm = Margin->value();
     sheet.Title = Title->text().toStdString();
     sheet.Instructions = Instructions->text().toStdString();
     sheet.NameLine = NameLine->isChecked();
-    sheet.Answers = Answers->isChecked();
+    sheet.PageNumbers = PageNumbers->value() != 0;
+    if (sheet.PageNumbers) sheet.FirstPage = PageNumbers->value();
+    sheet.EvenPages = EvenPages->isChecked();
+    sheet.Answers = Answers->currentData().toInt() >= 0;
+    if (sheet.Answers) sheet.AnswersPerPage = Answers->currentData().toInt();
+    sheet.AnswersTitle = AnswersTitle->text().toStdString();
+    sheet.Bleed = Bleed->isChecked();
+    sheet.GutterAuto = Gutter->currentData().toInt() < 0;
+    sheet.GutterMm = std::max(0, Gutter->currentData().toInt());
+    sheet.Marks = PrintSize->currentIndex() == 1;
+    sheet.LargePrint = PrintSize->currentIndex() == 2;
     sheet.MinSolutionLength = MinLength->value();
     sheet.MaxSolutionLength = MaxLength->value();
     if (sheet.MaxSolutionLength != 0 && sheet.MinSolutionLength > sheet.MaxSolutionLength) {
@@ -306,15 +386,33 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
         problem = never;
         return false;
     }
+    if (const std::optional<pelorin::SheetProblem> refused = pelorin::PrintProblem(sheet)) {
+        QString text = QString::fromStdString(refused->text);
+        text[0] = text[0].toUpper();
+        problem = text + QLatin1Char('.');
+        return false;
+    }
     made = std::move(sheet);
     return true;
+}
+
+void TWorksheetDialog::NumberPagesOf(const pelorin::Worksheet& sheet) {
+    if (pageNumbersChosen_) return;
+    const int wanted = pelorin::PlanSheet(sheet).pageCount > 2 ? pelorin::SheetFirstPage.initial : 0;
+    if ((PageNumbers->value() != 0) == (wanted != 0)) return;
+    const QSignalBlocker quiet(PageNumbers);  // the book is made again below
+    PageNumbers->setValue(wanted);
 }
 
 void TWorksheetDialog::UpdatePreview() {
     previewTimer_.stop();
     pelorin::Worksheet sheet;
     QString problem;
-    if (!MakeSheet(sheet, problem)) {
+    if (MakeSheet(sheet, problem)) {
+        NumberPagesOf(sheet);
+        MakeSheet(sheet, problem);
+    }
+    if (!problem.isEmpty()) {
         search_.Drop();
         SheetPreviews refused;
         refused.problem = problem;
@@ -389,7 +487,7 @@ bool TWorksheetDialog::SavePdf() {
     const QString name = WithSuffix(asked, suffix);
     folder_ = QFileInfo(name).absolutePath();
     if (!SaveWorksheets(this, *sheet, name, filePrompts_)) return false;
-    const std::int32_t pages = sheet->PageCount();
+    const std::int32_t pages = pelorin::PlanSheet(*sheet).pageCount;
     Saved->setText(
         QStringLiteral("Saved %1 %2 as \"%3\".")
             .arg(pages)

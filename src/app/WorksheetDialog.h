@@ -21,10 +21,12 @@ class TFilePrompts;
 class TPrintPrompts;
 
 // "Worksheets...": a book of mazes from the window's maze on, with its settings and
-// display flags. The choices are those of `pelorin-cli sheet`; the first puzzle page and
-// the first answer page are previewed as they are chosen (painted off the interface
-// thread, since finding mazes within the bounds may take long), and the book is saved as
-// a PDF or printed, both with a progress dialog that can be cancelled.
+// display flags. The choices are those of `pelorin-cli sheet`, grouped (the mazes, then
+// Pages, Answers and Print), with the same ranges, tables and rules; the first puzzle page
+// and the first answer page are previewed as they are chosen (painted off the interface
+// thread, since finding mazes within the bounds may take long), with the trim, the bleed
+// and the gutter drawn on them, and the book is saved as a PDF or printed, both with a
+// progress dialog that can be cancelled.
 class TWorksheetDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,13 +38,21 @@ public:
 
     QSpinBox* Count;
     QComboBox* PerPage;
-    QComboBox* Paper;
+    QComboBox* Paper;  // a paper of the table, or any size typed in ("6x9in")
     QCheckBox* Landscape;
     QSpinBox* Margin;
     QLineEdit* Title;
     QLineEdit* Instructions;
     QCheckBox* NameLine;
-    QCheckBox* Answers;
+    // The first page's number, 0 for none; ticked (1) by itself for books of more than two
+    // pages until it is changed by hand.
+    QSpinBox* PageNumbers;
+    QCheckBox* EvenPages;
+    QComboBox* Answers;  // none, as many a page as stay legible, or a number a page
+    QLineEdit* AnswersTitle;
+    QCheckBox* Bleed;
+    QComboBox* Gutter;     // none, from the page count, or millimetres
+    QComboBox* PrintSize;  // ordinary, with start and finish marks, or large print
     QComboBox* Difficulty;  // the window's size first, then the difficulties
     QSpinBox* MinLength;    // 0: no bound
     QSpinBox* MaxLength;
@@ -77,6 +87,8 @@ private:
     void SchedulePreview();
     void DifficultyChosen();
     void MessagesChanged();
+    // Page numbers for a book of more than two pages, unless chosen by hand.
+    void NumberPagesOf(const pelorin::Worksheet& sheet);
     void ShowSearching();
     void ShowPreviews(const SheetPreviews& previews);
     void EnableOutput(bool enabled);
@@ -89,4 +101,5 @@ private:
     QTimer previewTimer_;
     QTimer searchingTimer_;
     TSheetPreviewSearch search_;
+    bool pageNumbersChosen_ = false;
 };

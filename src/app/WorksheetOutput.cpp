@@ -14,6 +14,7 @@
 #include "PrintQueue.h"
 #include "SheetMetadata.h"
 #include "SheetOutput.h"
+#include "SheetPlan.h"
 
 const char* const WorksheetsNoPrinterMessage = "No printer is installed. Install a printer to print the worksheets.";
 
@@ -50,7 +51,7 @@ QString CouldNotBeMade(const pelorin::ChainError& e) {
 // Writes the book as a PDF with a progress dialog; a failure is told in a message box.
 bool WriteBook(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, const QString& doing,
                const std::function<void(const QString&)>& tell) {
-    PageProgress progress(parent, doing, sheet.PageCount());
+    PageProgress progress(parent, doing, pelorin::PlanSheet(sheet).pageCount);
     pelorin::SheetWriteResult result;
     try {
         result = pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback());
@@ -89,9 +90,10 @@ bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter&
         return false;
     }
     if (!WriteBook(parent, sheet, pdf, QStringLiteral("Printing worksheets..."), tell)) return false;
-    const pelorin::PaperChoice* paper = pelorin::FindPaper(sheet.Paper);
+    const pelorin::PageSizePoints page = pelorin::PrintedPageSize(sheet);
+    const bool across = page.width > page.height;
     const QString refused = SubmitPdf(printer, pdf, pelorin::SheetDocumentTitle(sheet),
-                                      {(paper ? paper : &pelorin::PaperTable()[0])->media, sheet.Landscape});
+                                      {across ? page.height : page.width, across ? page.width : page.height, across});
     if (!refused.isEmpty()) {
         tell(QStringLiteral("The worksheets could not be sent to the printer: %1").arg(refused));
         return false;

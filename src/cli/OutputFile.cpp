@@ -94,6 +94,12 @@ void OutputFile::Fail(const QString& cause) {
     throw Failure("cannot write " + target_ + ": " + cause.toStdString());
 }
 
+void OutputFile::Reject(const std::string& message) {
+    if (!replacement_) throw Failure(message);
+    replacement_->cancelWriting();
+    throw Failure(message + "; " + target_ + " is left as it was");
+}
+
 void WriteToStandardOutput(const QByteArray& bytes) {
     OutputFile out(kStandardOutputPath);
     out.Device().write(bytes);

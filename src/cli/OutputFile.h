@@ -43,6 +43,10 @@ public:
     void Commit();
     // Gives the output up for `cause`: a file to be replaced stays as it was. Throws Failure.
     [[noreturn]] void Fail(const QString& cause);
+    // Gives the output up, once written, for what was found wrong with it: a file to be
+    // replaced stays as it was. Throws Failure with `message` and, where the output is a
+    // file left as it was, says so.
+    [[noreturn]] void Reject(const std::string& message);
 
 private:
     void OpenDirectly(const QByteArray& encodedPath);

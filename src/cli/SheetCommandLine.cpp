@@ -10,6 +10,7 @@
 #include "MessageLines.h"
 #include "PathBounds.h"
 #include "PrintableText.h"
+#include "SheetPlan.h"
 #include "SheetSettings.h"
 #include "ToolOptions.h"
 #include "UsageError.h"
@@ -40,8 +41,21 @@ std::string Join(const Range& items, Text text) {
     return list;
 }
 
-std::string PerPageList() {
-    return Join(PerPageTable(), [](const PerPageChoice& p) { return std::to_string(p.count); });
+template <typename Table>
+std::string CountList(const Table& table) {
+    return Join(table, [](const PerPageChoice& p) { return std::to_string(p.count); });
+}
+std::string PerPageList() { return CountList(PerPageTable()); }
+std::string AnswersPerPageList() { return CountList(AnswersPerPageTable()); }
+// "0.375 in up to 150 pages, 0.5 in up to 300, ...".
+QString GutterTableText() {
+    QStringList steps;
+    for (const GutterStep& step : GutterTable())
+        steps.append(QStringLiteral("%1 in up to %2%3")
+                         .arg(step.inches)
+                         .arg(step.pages)
+                         .arg(steps.isEmpty() ? QStringLiteral(" pages") : QString()));
+    return steps.join(QStringLiteral(", "));
 }
 std::string PaperList() {
     return Join(PaperTable(), [](const PaperChoice& p) { return std::string(p.name); });
@@ -60,6 +74,16 @@ QString SettingOption(std::int32_t MazeSettings::*field) {
 std::int32_t ReadNumber(const QCommandLineParser& parser, const SheetNumber& number) {
     return std::int32_t(
         ParseWhole(Name(number.option), parser.value(Name(number.option)), number.minimum, number.maximum));
+}
+
+// One of a table's counts, as --per-page takes it.
+template <typename Find>
+std::int32_t ReadChoice(const QCommandLineParser& parser, const char* option, Find find, const std::string& list) {
+    const QString text = parser.value(Name(option));
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    if (!ok || !find(count)) throw UsageError(Dashed(option) + ": " + Quoted(text) + " is not one of " + list);
+    return count;
 }
 
 // A title or instructions: one line of UTF-8 text within its length.
@@ -186,9 +210,14 @@ std::vector<QCommandLineOption> SheetOptions() {
             .arg(PerPageTable()[0].count),
         "K");
     add(so::Paper,
-        QStringLiteral("Paper, %1 (default %2).")
+        QStringLiteral("Paper, %1 (default %2); the sizes with a point or a digit first are print-on-demand trims "
+                       "in inches.")
             .arg(QString::fromStdString(PaperList()), QString::fromLatin1(PaperTable()[0].name)),
         "NAME");
+    add(so::PageSize,
+        QStringLiteral("Any page size instead of --page, with a unit: 150x200mm, 6x9in or 432x648pt, each side "
+                       "1 to 200 in."),
+        "WxH");
     add(so::Landscape, QStringLiteral("Landscape pages."));
     add(SheetMarginMm.option,
         QStringLiteral("Page margins in millimetres, %1 (default %2).").arg(range(SheetMarginMm)).arg(SheetMarginMm.initial),
@@ -200,9 +229,45 @@ std::vector<QCommandLineOption> SheetOptions() {
     add(so::Instructions,
         QStringLiteral("A line under the title, of at most %1 characters.").arg(MaxSheetTextLength), "TEXT");
     add(so::NameLine, QStringLiteral("A \"%1\" line under them.").arg(QString::fromLatin1(NameLineText)));
-    add(so::Answers, QStringLiteral("Answer pages titled \"%1\" after the puzzles: the same mazes in the same places "
-                                    "with their solution lines and message letters highlighted.")
-                         .arg(QString::fromLatin1(AnswersTitle)));
+    add(so::Answers, QStringLiteral("Answer pages after the puzzles: the same mazes with their solution lines and "
+                                    "message letters highlighted, laid out on their own, each labelled with its "
+                                    "puzzle's position and page."));
+    add(so::AnswersPerPage,
+        QStringLiteral("Answers per page, %1 (default: the most at which each answer maze's cells are at least "
+                       "%2 mm).")
+            .arg(QString::fromStdString(AnswersPerPageList()))
+            .arg(MinAnswerCellMm),
+        "K");
+    add(so::AnswersTitle,
+        QStringLiteral("The answer pages' title (default \"%1\"), of at most %2 characters.")
+            .arg(QString::fromLatin1(DefaultAnswersTitle))
+            .arg(MaxSheetTextLength),
+        "TEXT");
+    add(so::PageNumbers, QStringLiteral("Page numbers at the outer bottom corner: odd numbers on right-hand pages "
+                                        "(at the bottom right, bound on the left)."));
+    add(SheetFirstPage.option,
+        QStringLiteral("The first page's number, %1 (default %2), which sets which pages are right-hand ones.")
+            .arg(range(SheetFirstPage))
+            .arg(SheetFirstPage.initial),
+        "N");
+    add(so::Bleed, QStringLiteral("Add 0.125 in of bleed at the top, the bottom and the outside edge (6x9 becomes "
+                                  "6.125x9.25); margins are then at least 0.375 in (10 mm)."));
+    add(SheetGutterMm.option,
+        QStringLiteral("An inner margin on the binding's side, on alternate sides for facing pages: auto by the page "
+                       "count (%1), or MM millimetres, %2; the inner margin is the larger of it and --margin, which "
+                       "is then at least 0.25 in (7 mm).")
+            .arg(GutterTableText(), range(SheetGutterMm)),
+        "auto|MM");
+    add(so::EvenPages, QStringLiteral("A blank page at the end where the page count is odd."));
+    add(so::LargePrint,
+        QStringLiteral("Large print on the puzzle pages: walls at least %1 mm thick, letters at least %2 mm tall "
+                       "(the maze's as capitals), cells at least %3 mm, and start and finish marks.")
+            .arg(LargePrintWallMm)
+            .arg(LargePrintLetterMm)
+            .arg(LargePrintCellMm));
+    add(so::Marks, QStringLiteral("Start and finish marks: an arrow into the entrance and out of the exit, with the "
+                                  "words \"%1\" and \"%2\" beside them.")
+                       .arg(QString::fromLatin1(StartMarkText), QString::fromLatin1(FinishMarkText)));
     add(so::Mazes, QStringLiteral("The maze numbers, comma-separated, instead of the chain from --maze."),
         "N1,N2,...");
     add(so::Messages,
@@ -220,7 +285,7 @@ std::vector<QCommandLineOption> SheetOptions() {
         QStringLiteral("%1: a size and a minimum solution length, see above.")
             .arg(QString::fromStdString(DifficultyList())),
         "NAME");
-    add(tool_option::Quiet, QStringLiteral("No progress bar on the terminal."));
+    add(tool_option::Quiet, QStringLiteral("No progress bar on the terminal, and no line when the preflight passes."));
     return options;
 }
 
@@ -232,7 +297,11 @@ QString SheetCommandHelp() {
             "key after them. The first maze is --maze; each next one takes the number the one before left "
             "(\"Generate New Maze\"), skipping numbers outside the solution length bounds: bounds no maze of the "
             "size can meet are refused at once, and the search stops after %1 numbers without a match. FILE is "
-            "written as render writes it. A progress bar shows on a terminal.\n\n"
+            "written as render writes it. A progress bar shows on a terminal.\n"
+            "Before it finishes, the tool checks the PDF as a print-on-demand service would (every font embedded; "
+            "all ink black, gray or the red of highlighted letters, with no transparency; every page the same "
+            "size; nothing but white in the bleed or the safe margin) and says so in one line on stderr, or fails "
+            "naming what is wrong, leaving a file it was to replace as it was.\n\n"
             "A difficulty sets the size (unless --columns or --rows are given) and the minimum solution length "
             "(unless given) for the algorithm:\n")
             .arg(MaxMazeSearch);
@@ -263,19 +332,19 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
     if (sheet.Grow && sheet.Messages.empty()) throw UsageError("--grow: only with --messages");
     sheet.Count = ReadCount(parser, sheet);
 
-    if (parser.isSet(Name(so::PerPage))) {
-        const QString text = parser.value(Name(so::PerPage));
-        bool ok = false;
-        const int perPage = text.toInt(&ok);
-        if (!ok || !FindPerPage(perPage))
-            throw UsageError("--per-page: " + Quoted(text) + " is not one of " + PerPageList());
-        sheet.PerPage = perPage;
-    }
+    if (parser.isSet(Name(so::PerPage))) sheet.PerPage = ReadChoice(parser, so::PerPage, FindPerPage, PerPageList());
     if (parser.isSet(Name(so::Paper))) {
         const QString name = parser.value(Name(so::Paper));
         const PaperChoice* paper = FindPaper(Utf8(name));
         if (!paper) throw UsageError(Dashed(so::Paper) + ": " + Quoted(name) + " is not one of " + PaperList());
         sheet.Paper = paper->name;
+    }
+    if (parser.isSet(Name(so::PageSize))) {
+        if (parser.isSet(Name(so::Paper))) throw UsageError("--page-size: give either --page or --page-size");
+        const QString text = parser.value(Name(so::PageSize));
+        const PageSizeValue size = ReadPageSize(Utf8(text));
+        if (!size.problem.empty()) throw UsageError("--page-size: " + Quoted(text) + ": " + size.problem);
+        sheet.PageSize = Utf8(text);
     }
     sheet.Landscape = parser.isSet(Name(so::Landscape));
     if (parser.isSet(Name(SheetMarginMm.option))) sheet.MarginMm = ReadNumber(parser, SheetMarginMm);
@@ -283,6 +352,23 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
     sheet.Instructions = ReadText(parser, so::Instructions);
     sheet.NameLine = parser.isSet(Name(so::NameLine));
     sheet.Answers = parser.isSet(Name(so::Answers));
+    for (const char* option : {so::AnswersPerPage, so::AnswersTitle})
+        if (parser.isSet(Name(option)) && !sheet.Answers) throw UsageError(Dashed(option) + ": only with --answers");
+    if (parser.isSet(Name(so::AnswersPerPage)))
+        sheet.AnswersPerPage = ReadChoice(parser, so::AnswersPerPage, FindAnswersPerPage, AnswersPerPageList());
+    if (parser.isSet(Name(so::AnswersTitle))) sheet.AnswersTitle = ReadText(parser, so::AnswersTitle);
+    sheet.PageNumbers = parser.isSet(Name(so::PageNumbers));
+    if (parser.isSet(Name(SheetFirstPage.option))) sheet.FirstPage = ReadNumber(parser, SheetFirstPage);
+    sheet.Bleed = parser.isSet(Name(so::Bleed));
+    if (parser.isSet(Name(SheetGutterMm.option))) {
+        if (SameWord(Utf8(parser.value(Name(SheetGutterMm.option))), so::GutterAuto))
+            sheet.GutterAuto = true;
+        else
+            sheet.GutterMm = ReadNumber(parser, SheetGutterMm);
+    }
+    sheet.EvenPages = parser.isSet(Name(so::EvenPages));
+    sheet.LargePrint = parser.isSet(Name(so::LargePrint));
+    sheet.Marks = parser.isSet(Name(so::Marks));
 
     if (parser.isSet(Name(MinSolutionLength.option))) sheet.MinSolutionLength = ReadNumber(parser, MinSolutionLength);
     if (parser.isSet(Name(MaxSolutionLength.option))) sheet.MaxSolutionLength = ReadNumber(parser, MaxSolutionLength);
@@ -291,6 +377,11 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
         throw UsageError(
             "--mazes: the solution length bounds (and --difficulty's) apply to the chain from --maze only");
     RefuseBoundsNoMazeMeets(request);
+    // The print's own rules, on the book's size as the options leave it.
+    Worksheet checked = sheet;
+    checked.Settings = request.settings;
+    if (const std::optional<SheetProblem> problem = PrintProblem(checked))
+        throw UsageError(Dashed(problem->option) + ": " + problem->text);
     request.quiet = parser.isSet(Name(tool_option::Quiet));
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "Wording.h"
 
@@ -72,8 +73,11 @@ std::string Clock(std::int64_t seconds) {
 
 }  // namespace
 
-std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns) {
-    std::string text = std::to_string(done) + "/" + Counted(total, "page", "pages");
+std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns,
+                         std::string_view doing) {
+    std::string text(doing);
+    if (!text.empty()) text += ' ';
+    text += std::to_string(done) + "/" + Counted(total, "page", "pages");
     if (done >= kPagesBeforeEstimate && done < total && elapsed >= kTimeBeforeEstimate) {
         const auto left = std::int64_t(elapsed.count() * (total - done) / done + 0.5);
         text += ", " + Clock(left) + " left";
@@ -101,8 +105,8 @@ int TerminalColumns(int fd) {
     return 80;
 }
 
-TerminalProgress::TerminalProgress(std::FILE* out, bool enabled)
-    : out_(out), enabled_(enabled), start_(std::chrono::steady_clock::now()) {
+TerminalProgress::TerminalProgress(std::FILE* out, bool enabled, std::string doing)
+    : out_(out), enabled_(enabled), doing_(std::move(doing)), start_(std::chrono::steady_clock::now()) {
     if (!enabled_) return;
     terminalFd = ::fileno(out_);
     columns_ = TerminalColumns(terminalFd);
@@ -127,7 +131,7 @@ void TerminalProgress::Update(std::int32_t done, std::int32_t total) {
     }
     if (shown_ && !newWidth && done < total && now - lastDrawn_ < kRedrawInterval) return;
     lastDrawn_ = now;
-    const std::string line = ProgressLine(done, total, now - start_, columns_);
+    const std::string line = ProgressLine(done, total, now - start_, columns_, doing_);
     std::fprintf(out_, "\r%s\033[K", line.c_str());
     std::fflush(out_);
     shown_ = true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace pelorin::cli {
 
@@ -13,7 +14,9 @@ namespace pelorin::cli {
 // are left. The time left, as the pages so far predict it, is held back until at least
 // five pages and two seconds have passed (earlier guesses only jump about), and goes once
 // every page is done.
-std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns);
+// `doing`, when given, comes before the count: "[####----] checked 12/20 pages".
+std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns,
+                         std::string_view doing = {});
 
 // The width of the terminal on `fd`; COLUMNS when the terminal does not say, else 80.
 int TerminalColumns(int fd);
@@ -26,7 +29,7 @@ int TerminalColumns(int fd);
 // would have (a signal that was ignored stays ignored).
 class TerminalProgress {
 public:
-    TerminalProgress(std::FILE* out, bool enabled);
+    TerminalProgress(std::FILE* out, bool enabled, std::string doing = {});
     ~TerminalProgress();  // clears the bar
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;
@@ -41,6 +44,7 @@ private:
 
     std::FILE* out_;
     bool enabled_;
+    std::string doing_;
     bool shown_ = false;
     int columns_ = 80;
     std::chrono::steady_clock::time_point start_;

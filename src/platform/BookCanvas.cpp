@@ -1,6 +1,9 @@
 #include "BookCanvas.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
 
 #include "CanvasColor.h"
 
@@ -51,8 +54,40 @@ void BookCanvas::SetFontName(const std::string& name) {
 }
 
 void BookCanvas::SetFontHeight(std::int32_t height) {
-    fontHeight_ = height;
+    askedHeight_ = fontHeight_ = height;
     inner_.SetFontHeight(height);
+}
+
+void BookCanvas::SetLargeLetters(double capHeight) { largeCapHeight_ = capHeight; }
+
+void BookCanvas::RaiseFont() {
+    // Only a character height (negative) is raised; what the layers draw is one.
+    if (largeCapHeight_ <= 0 || askedHeight_ >= 0) return;
+    auto [it, added] = capPerPixel_.try_emplace({fontName_, fontBold_}, 0.0);
+    if (added) {
+        constexpr int kProbe = 1000;
+        ResolvedFont& probe = fonts_.Get(fontName_, -kProbe, fontBold_);
+        it->second = QFontMetricsF(probe.font).capHeight() / kProbe;
+    }
+    if (it->second <= 0) return;
+    const auto needed = std::int32_t(std::ceil(largeCapHeight_ / it->second));
+    const std::int32_t height = -askedHeight_ < needed ? -needed : askedHeight_;
+    if (height != fontHeight_) {
+        fontHeight_ = height;
+        inner_.SetFontHeight(height);
+    }
+}
+
+std::string BookCanvas::Shown(std::string_view text) const {
+    std::string shown(text);
+    if (largeCapHeight_ > 0)
+        for (char& c : shown) {
+            const auto u = static_cast<unsigned char>(c);
+            // Latin-1's small letters are their capitals plus 0x20, but for the division
+            // sign; sharp s and y with diaeresis have no capital in it.
+            if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = char(u - 0x20);
+        }
+    return shown;
 }
 
 void BookCanvas::SetFontBold(bool bold) {
@@ -148,8 +183,11 @@ BookCanvas::GlyphFont& BookCanvas::CurrentGlyphFont() {
     return it->second;
 }
 
-void BookCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+void BookCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view asked) {
     FlushSegments();
+    RaiseFont();
+    const std::string shown = Shown(asked);
+    const std::string_view text = shown;
     if (text.size() != 1 || brushStyle_ == BrushStyle::Solid || fontHeight_ == 0) {
         FlushGlyphs();
         inner_.TextOut(x, y, text);
@@ -188,8 +226,14 @@ void BookCanvas::FlushGlyphs() {
     glyphFont_ = nullptr;
 }
 
-std::int32_t BookCanvas::TextWidth(std::string_view text) { return inner_.TextWidth(text); }
+std::int32_t BookCanvas::TextWidth(std::string_view text) {
+    RaiseFont();
+    return inner_.TextWidth(Shown(text));
+}
 
-std::int32_t BookCanvas::TextHeight(std::string_view text) { return inner_.TextHeight(text); }
+std::int32_t BookCanvas::TextHeight(std::string_view text) {
+    RaiseFont();
+    return inner_.TextHeight(Shown(text));
+}
 
 }  // namespace pelorin

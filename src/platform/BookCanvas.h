@@ -21,6 +21,7 @@ namespace pelorin {
 //   colour, sent as one text item instead of one per letter; the text stays real text.
 // Everything else, and every measurement, is the QtCanvas's. The order in which things
 // of different pens, fonts or colours overlap is kept.
+// For large print it shows letters as capitals at least a given height (SetLargeLetters).
 class BookCanvas : public TCanvas {
 public:
     explicit BookCanvas(QPainter& painter);
@@ -47,6 +48,11 @@ public:
     // Draws everything held back. The destructor flushes.
     void Flush();
 
+    // Large print: letters drawn as capitals (of Latin-1), in a font raised where needed so
+    // that capitals are at least `capHeight` tall in this canvas's units; 0: as asked.
+    // Text is measured as it is drawn, so the layers place the larger letters as theirs.
+    void SetLargeLetters(double capHeight);
+
 private:
     // A held-back segment on the line `at` (y of a horizontal, x of a vertical one),
     // from `from` to `to` along it, from <= to.
@@ -62,6 +68,9 @@ private:
     };
 
     void Segment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Sets the font height large print asks of the font asked for.
+    void RaiseFont();
+    std::string Shown(std::string_view text) const;
     void FlushSegments();
     void FlushGlyphs();
     GlyphFont& CurrentGlyphFont();
@@ -73,7 +82,10 @@ private:
     Color penColor_ = Color::Black;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     std::string fontName_ = "MS Sans Serif";  // QtCanvas's start-up font
-    std::int32_t fontHeight_ = -11;
+    std::int32_t fontHeight_ = -11;  // the height drawn with
+    std::int32_t askedHeight_ = -11;
+    double largeCapHeight_ = 0;
+    std::map<std::pair<std::string, bool>, double> capPerPixel_;  // capital height per pixel of em
     bool fontBold_ = false;
     Color fontColor_ = Color::Black;
 

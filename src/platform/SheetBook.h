@@ -5,15 +5,17 @@
 #include <QSizeF>
 
 #include "MazeChain.h"
+#include "SheetPlan.h"
 
 class QPainter;
 
 namespace pelorin {
 
 // A book of worksheets, painted page by page: the puzzle pages, then (when asked for)
-// the answer pages with the same mazes in the same places. Nothing of a page is kept
-// once it is painted: a maze is grown when its page is painted, and only its entry
-// (BookMaze) is kept so that the answer pages can grow it again.
+// the answer pages with the same mazes laid out on their own, then a blank page where the
+// count is to be even (SheetPlan). Nothing of a page is kept once it is painted: a maze
+// is grown when its page is painted, and only its entry (BookMaze) is kept so that the
+// answer pages can grow it again.
 class SheetBook {
 public:
     // `stop` is asked before each maze number the search tries (see MazeChain).
@@ -22,14 +24,16 @@ public:
     SheetBook& operator=(const SheetBook&) = delete;
 
     const Worksheet& Sheet() const { return sheet_; }
-    std::int32_t PageCount() const { return sheet_.PageCount(); }
-    bool IsAnswerPage(std::int32_t page) const { return page >= sheet_.PuzzlePages(); }
+    const SheetPlan& Plan() const { return plan_; }
+    std::int32_t PageCount() const { return plan_.pageCount; }
+    // The printed page's size in points, bleed included.
+    QSizeF PageSize() const;
 
-    // Paints page `page` (from 0) on a painter whose coordinates are points of a page of
-    // `pageSize` points. Pages may come in any order; the chain is followed as far as
-    // the page needs. Throws ChainError when the book cannot be made, ChainStopped when
-    // the stop asked for it.
-    void PaintPage(QPainter& painter, std::int32_t page, QSizeF pageSize);
+    // Paints page `page` (from 0) on a painter whose coordinates are points of the
+    // printed page. Pages may come in any order; the chain is followed as far as the page
+    // needs. Throws ChainError when the book cannot be made, ChainStopped when the stop
+    // asked for it.
+    void PaintPage(QPainter& painter, std::int32_t page);
 
     // The mazes found so far, in the book's order.
     const std::vector<BookMaze>& Mazes() const { return found_; }
@@ -38,8 +42,11 @@ private:
     // Grows the maze at `index` (as its puzzle or answer shows it) into scratch_ and
     // returns its settings.
     MazeSettings GrowMaze(std::int32_t index, bool answer);
+    void PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int32_t page);
+    void PaintAnswers(QPainter& painter, const PageFrame& frame, std::int32_t page);
 
     Worksheet sheet_;
+    SheetPlan plan_;
     MazeChain chain_;
     std::vector<BookMaze> found_;
     GeneratedMaze scratch_;

@@ -10,26 +10,35 @@
 
 namespace pelorin {
 
-QPageLayout SheetPaperLayout(const Worksheet& sheet) {
-    const PaperChoice* paper = FindPaper(sheet.Paper);
-    if (!paper) paper = &PaperTable()[0];
-    const QPageSize size(QSize(paper->widthPoints, paper->heightPoints), QString::fromLatin1(paper->label));
-    return QPageLayout(size, sheet.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-}
+namespace {
 
-bool PaintSheetPages(SheetBook& book, QPagedPaintDevice& device, QPainter& painter, const QTransform& toDevice,
-                     QSizeF pageSize, const SheetProgress& progress) {
+// Every page of the book on a paged device through a painter begun on it whose units are
+// points. False when the progress stopped it. Throws ChainError.
+bool PaintSheetPages(SheetBook& book, QPagedPaintDevice& device, QPainter& painter, const SheetProgress& progress) {
     const std::int32_t total = book.PageCount();
     for (std::int32_t page = 0; page < total; ++page) {
         if (page > 0 && !device.newPage()) return false;
         {
             const PainterSaved saved(painter);
-            painter.setTransform(toDevice);
-            book.PaintPage(painter, page, pageSize);
+            book.PaintPage(painter, page);
         }
         if (progress && !progress(page + 1, total)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+QPageLayout SheetPaperLayout(const Worksheet& sheet) {
+    const PageSizePoints printed = PrintedPageSize(sheet);
+    // A page wider than tall is a portrait size turned, as Qt and the print system take it.
+    const bool across = printed.width > printed.height;
+    const QSize portrait(int(across ? printed.height : printed.width), int(across ? printed.width : printed.height));
+    const PaperChoice* paper = sheet.PageSize.empty() ? FindPaper(sheet.Paper) : nullptr;
+    // Exactly that size: a near standard one would move the page under the layout.
+    const QPageSize size(portrait, paper && !sheet.Bleed ? QString::fromLatin1(paper->label) : QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, across ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
 SheetWriteResult WriteSheetPdf(const Worksheet& sheet, QIODevice& out, const QString& creator,
@@ -44,8 +53,7 @@ SheetWriteResult WriteSheetPdf(const Worksheet& sheet, QIODevice& out, const QSt
     pdf.setDocumentXmpMetadata(SheetXmpMetadata(sheet, creator));
     QPainter painter;
     if (!painter.begin(&pdf)) return {Status::Failed, QStringLiteral("the PDF could not be started")};
-    const bool complete =
-        PaintSheetPages(book, pdf, painter, QTransform(), SheetPaperLayout(sheet).fullRectPoints().size(), progress);
+    const bool complete = PaintSheetPages(book, pdf, painter, progress);
     painter.end();
     return {complete ? Status::Written : Status::Cancelled, QString()};
 }

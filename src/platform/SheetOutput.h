@@ -16,16 +16,9 @@ namespace pelorin {
 // stops the book there.
 using SheetProgress = std::function<bool(std::int32_t done, std::int32_t total)>;
 
-// The page layout of the book's paper and orientation, without margins (the sheet's
-// margins are its own, see LayOutSheetPage).
+// The page layout of the book's printed page (its paper or trim size, turned, with its
+// bleed), without margins (the sheet's margins are its own, see LayOutSheetPage).
 QPageLayout SheetPaperLayout(const Worksheet& sheet);
-
-// Paints every page of the book on a paged device (a PDF writer, a printer) through a
-// painter already begun on it. `toDevice` maps points of the page to the painter's
-// coordinates and `pageSize` is the page in points. Returns false when the progress
-// stopped it. Throws ChainError.
-bool PaintSheetPages(SheetBook& book, QPagedPaintDevice& device, QPainter& painter, const QTransform& toDevice,
-                     QSizeF pageSize, const SheetProgress& progress);
 
 struct SheetWriteResult {
     enum class Status { Written, Cancelled, Failed };

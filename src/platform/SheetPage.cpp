@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "BookCanvas.h"
 #include "PainterSaved.h"
@@ -16,17 +17,24 @@ namespace {
 
 namespace sp = sheet_points;
 
-void PaintTextLine(QPainter& painter, const SheetBox& box, const QString& text, double size, bool bold,
-                   Qt::Alignment alignment) {
-    if (box.height <= 0 || text.isEmpty()) return;
+QFont PageFont(double size, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, int(std::lround(size))));
     font.setBold(bold);
+    return font;
+}
+
+void PaintTextLine(QPainter& painter, const SheetBox& box, const QString& text, double size, bool bold,
+                   Qt::Alignment alignment) {
+    if (box.height <= 0 || text.isEmpty()) return;
+    const QFont font = PageFont(size, bold);
     const QString fitted = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(box.x, box.y, box.width, box.height), int(alignment | Qt::AlignVCenter), fitted);
 }
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -34,18 +42,27 @@ QString MazeLabel(std::int32_t position, std::int32_t mazeNumber) {
     return QStringLiteral("%1 %2 Maze #%3").arg(position).arg(QChar(0x00B7)).arg(mazeNumber);
 }
 
-void PaintSheetHeader(QPainter& painter, const Worksheet& sheet, const SheetPageLayout& layout, bool answerPage) {
-    const QString title = answerPage ? QString::fromLatin1(AnswersTitle) : QString::fromStdString(sheet.Title);
-    PaintTextLine(painter, layout.title, title, sp::TitleFont, true, Qt::AlignHCenter);
-    if (answerPage) return;  // the answer key keeps the lines' places, empty
-    PaintTextLine(painter, layout.instructions, QString::fromStdString(sheet.Instructions), sp::TextFont, false,
-                  Qt::AlignHCenter);
-    PaintTextLine(painter, layout.nameLine, QString::fromLatin1(NameLineText), sp::TextFont, false, Qt::AlignLeft);
+QString AnswerLabel(std::int32_t position, std::int32_t pageNumber) {
+    return QStringLiteral("%1 %2 page %3").arg(position).arg(QChar(0x00B7)).arg(pageNumber);
 }
 
-void PaintSheetMaze(QPainter& painter, const SheetBox& cell, std::int32_t position, const MazeSettings& settings,
+void PaintSheetHeader(QPainter& painter, const Worksheet& sheet, const SheetPageLayout& layout, const SheetType& type,
+                      bool answerPage) {
+    const QString title = Utf8(answerPage ? sheet.AnswersTitle : sheet.Title);
+    PaintTextLine(painter, layout.title, title, type.titleFont, true, Qt::AlignHCenter);
+    if (answerPage) return;
+    PaintTextLine(painter, layout.instructions, Utf8(sheet.Instructions), type.textFont, false, Qt::AlignHCenter);
+    PaintTextLine(painter, layout.nameLine, QString::fromLatin1(NameLineText), type.textFont, false, Qt::AlignLeft);
+}
+
+void PaintPageNumber(QPainter& painter, const SheetPageLayout& layout, const SheetType& type, std::int32_t number) {
+    PaintTextLine(painter, layout.footer, QString::number(number), type.footerFont, false,
+                  layout.numberAtRight ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void PaintSheetMaze(QPainter& painter, const MazeOnPage& look, const MazeSettings& settings,
                     const DisplayOptions& display, const GeneratedMaze& maze) {
-    const MazePlacement place = PlaceMaze(cell, settings.PictureWidthUnits(), settings.PictureHeightUnits());
+    const MazePlacement& place = look.place;
     if (place.scale > 0) {
         // The layers draw at the whole part of the scale (so that small mazes keep the
         // detail of a larger scale) and the painter does the rest.
@@ -54,9 +71,36 @@ void PaintSheetMaze(QPainter& painter, const SheetBox& cell, std::int32_t positi
         painter.translate(place.x, place.y);
         painter.scale(place.scale / whole, place.scale / whole);
         BookCanvas canvas(painter);
-        DrawLayers(LayerInput{settings, maze, 0, 0}, display, canvas, whole);
+        const MazeSettings drawn = look.largePrint ? LargePrintSettings(settings, place.scale) : settings;
+        if (look.largePrint) canvas.SetLargeLetters(LargePrintLetterMm * sp::PerMillimetre * whole / place.scale);
+        DrawLayers(LayerInput{drawn, maze, 0, 0}, display, canvas, whole);
     }
-    PaintTextLine(painter, place.label, MazeLabel(position, maze.MazeNumber), sp::LabelFont, false, Qt::AlignHCenter);
+    PaintTextLine(painter, place.label, look.label, look.labelFont, false, Qt::AlignHCenter);
+}
+
+void PaintStartAndFinish(QPainter& painter, const MazePlacement& place, const MazeSettings& settings,
+                         const MazeOpening& entrance, const MazeOpening& exit, const SheetType& type, bool largePrint) {
+    if (place.scale <= 0) return;
+    const double em = type.markFont;
+    const double width = largePrint ? LargePrintWallMm * sp::PerMillimetre : em / 10;
+    const PainterSaved saved(painter);
+    for (const bool start : {true, false}) {
+        const MarkPlacement mark = PlaceMark(place, settings, start ? entrance : exit, start, em);
+        // A shaft up to the head, and a filled head: a clear arrow at any width.
+        const double direction = mark.toX > mark.fromX ? 1 : -1;
+        const double headLength = std::max(0.5 * em, 2.5 * width), headHalf = std::max(0.3 * em, 1.5 * width);
+        const double baseX = mark.toX - direction * headLength;
+        painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(mark.fromX, mark.fromY), QPointF(baseX, mark.toY));
+        QPainterPath head;
+        head.moveTo(mark.toX, mark.toY);
+        head.lineTo(baseX, mark.toY - headHalf);
+        head.lineTo(baseX, mark.toY + headHalf);
+        head.closeSubpath();
+        painter.fillPath(head, Qt::black);
+        PaintTextLine(painter, mark.word, QString::fromLatin1(start ? StartMarkText : FinishMarkText), em, false,
+                      mark.wordRightAligned ? Qt::AlignRight : Qt::AlignLeft);
+    }
 }
 
 }  // namespace pelorin

@@ -265,10 +265,16 @@ void AccessKeysTest::dialogAltKeysAct() {
     bool checked = false;
     WhenShown<TWorksheetDialog>([&](TWorksheetDialog& dialog) {
         QVERIFY(Activate(dialog));
-        QVERIFY(!dialog.NameLine->isChecked() && !dialog.Answers->isChecked());
+        QVERIFY(!dialog.NameLine->isChecked() && dialog.Answers->currentIndex() == 0);
         QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(dialog.NameLine->isChecked());  // a button's key clicks it a moment later
-        QVERIFY(!dialog.Answers->isChecked());
+        QVERIFY(!dialog.Bleed->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QTRY_VERIFY(dialog.Bleed->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.AnswersTitle));
+        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QTRY_VERIFY(!dialog.Bleed->isChecked());
         QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MinLength));
         QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);

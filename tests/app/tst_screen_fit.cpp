@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "FormFixture.h"
@@ -19,8 +20,16 @@ namespace {
 
 QRect Available(const QWidget& window) { return window.screen()->availableGeometry(); }
 
+// The scroll area of `window` that `widget` is in, if any.
+QScrollArea* ScrollAreaOf(const QWidget* widget, const QWidget& window) {
+    for (QWidget* w = widget->parentWidget(); w && w != &window; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) return area;
+    return nullptr;
+}
+
 // Why the window or one of its visible buttons is not wholly on its screen; empty when
-// they all are.
+// they all are. A button in a scroll area is first scrolled into its view, which must then
+// show the whole of it.
 QString OffScreen(const QWidget& window) {
     const QRect screen = Available(window);
     if (!screen.contains(window.frameGeometry()))
@@ -32,8 +41,14 @@ QString OffScreen(const QWidget& window) {
             .arg(window.frameGeometry().height())
             .arg(screen.width())
             .arg(screen.height());
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(&window) || button->window() != &window) continue;
+        if (QScrollArea* area = ScrollAreaOf(button, window)) {
+            area->ensureWidgetVisible(button, 0, 0);
+            const QRect inView(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            if (!area->viewport()->rect().contains(inView))
+                return QStringLiteral("\"%1\" cannot be scrolled into view").arg(button->text());
+        }
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
         if (!screen.contains(onScreen)) return QStringLiteral("\"%1\" is off screen").arg(button->text());
     }

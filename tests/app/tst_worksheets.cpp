@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "FormFixture.h"
+#include "SheetPreview.h"
 #include "WorksheetDialog.h"
 
 namespace {
@@ -101,6 +103,11 @@ private slots:
     void printWithoutAPrinterSaysSo();
     void messagesLoadFromATextFile();
     void tabLeavesTheMessagesBox();
+    void thePrintChoicesAreGroupedAndMakeTheBook();
+    void pageNumbersForBooksOfMoreThanTwoPages();
+    void theToolsPrintRulesRefuseTheSameBooks_data();
+    void theToolsPrintRulesRefuseTheSameBooks();
+    void thePreviewsShowTheTrimTheBleedAndTheGutter();
 };
 
 void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
@@ -143,7 +150,7 @@ void WorksheetsTest::thePreviewsFollowTheChoices() {
     d.Title->setText(QStringLiteral("Week 3"));
     QTRY_VERIFY(Preview(d.PuzzlePreview) != fourPerPage);
 
-    d.Answers->setChecked(true);
+    d.Answers->setCurrentIndex(d.Answers->findData(0));  // as many a page as stay clear
     QTRY_VERIFY(!d.AnswerPreview->pixmap().isNull());
     QCOMPARE(Preview(d.AnswerPreview).size(), Preview(d.PuzzlePreview).size());
     QVERIFY(SolutionPixels(Preview(d.PuzzlePreview), Preview(d.AnswerPreview)) > 100);
@@ -297,13 +304,13 @@ void WorksheetsTest::saveWritesTheBook() {
     TWorksheetDialog& d = fx.dialog;
     d.Count->setValue(6);
     d.PerPage->setCurrentIndex(d.PerPage->findData(4));
-    d.Answers->setChecked(true);
+    d.Answers->setCurrentIndex(d.Answers->findData(0));
     d.Title->setText(QStringLiteral("Spelling Week 3"));
     fx.files.saveName = fx.File("book");  // the suffix is added
     QVERIFY(d.SavePdf());
     QCOMPARE(fx.files.messages, QStringList());
     const QString pdf = fx.File("book.pdf");
-    QCOMPARE(PdfPages(pdf), 4);
+    QCOMPARE(PdfPages(pdf), 3);  // two of puzzles, and the six answers on one
     const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("Spelling Week 3")));
     QVERIFY(text.contains(QStringLiteral("1 \u00b7 Maze #-1387813084")));
@@ -430,6 +437,181 @@ void WorksheetsTest::tabLeavesTheMessagesBox() {
     QCOMPARE(d.Messages->toPlainText(), QString());
     QTest::keyClick(d.LoadMessages, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(d.Messages->hasFocus());
+}
+
+// The group box a control is in: its title.
+QString GroupOf(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (const auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+    return QString();
+}
+
+void WorksheetsTest::thePrintChoicesAreGroupedAndMakeTheBook() {
+    DialogFixture fx(5, 8);  // large print on a 6 x 9 in page beside its marks
+    TWorksheetDialog& d = fx.dialog;
+    for (QWidget* page : std::initializer_list<QWidget*>{d.PerPage, d.Paper, d.Margin, d.Title, d.PageNumbers, d.EvenPages})
+        QCOMPARE(GroupOf(page), QStringLiteral("Pages"));
+    for (QWidget* answers : std::initializer_list<QWidget*>{d.Answers, d.AnswersTitle})
+        QCOMPARE(GroupOf(answers), QStringLiteral("Answers"));
+    for (QWidget* print : std::initializer_list<QWidget*>{d.Bleed, d.Gutter, d.PrintSize})
+        QCOMPARE(GroupOf(print), QStringLiteral("Print"));
+
+    d.Paper->setCurrentIndex(d.Paper->findData(QStringLiteral("6x9")));
+    d.Margin->setValue(10);
+    d.PageNumbers->setValue(3);
+    d.EvenPages->setChecked(true);
+    d.Answers->setCurrentIndex(d.Answers->findData(12));
+    d.AnswersTitle->setText(QStringLiteral("Key"));
+    d.Bleed->setChecked(true);
+    d.Gutter->setCurrentIndex(d.Gutter->findData(-1));
+    d.PrintSize->setCurrentIndex(2);
+    pelorin::Worksheet sheet;
+    QString problem;
+    QVERIFY2(d.MakeSheet(sheet, problem), qPrintable(problem));
+    QCOMPARE(sheet.Paper, std::string("6x9"));
+    QVERIFY(sheet.PageSize.empty());
+    QVERIFY(sheet.PageNumbers && sheet.FirstPage == 3 && sheet.EvenPages);
+    QVERIFY(sheet.Answers && sheet.AnswersPerPage == 12 && sheet.AnswersTitle == "Key");
+    QVERIFY(sheet.Bleed && sheet.GutterAuto && sheet.GutterMm == 0);
+    QVERIFY(sheet.LargePrint && !sheet.Marks);
+
+    // Any size typed where the paper is chosen; a gutter in millimetres; marks alone.
+    d.Paper->setEditText(QStringLiteral("150x200mm"));
+    d.Gutter->setCurrentIndex(d.Gutter->findData(12));
+    d.PrintSize->setCurrentIndex(1);
+    d.PageNumbers->setValue(0);
+    d.Answers->setCurrentIndex(0);
+    QVERIFY2(d.MakeSheet(sheet, problem), qPrintable(problem));
+    QCOMPARE(sheet.PageSize, std::string("150x200mm"));
+    QVERIFY(!sheet.GutterAuto && sheet.GutterMm == 12);
+    QVERIFY(sheet.Marks && !sheet.LargePrint);
+    QVERIFY(!sheet.PageNumbers && !sheet.Answers);
+}
+
+// A book of more than two pages gets page numbers, until they are set by hand.
+void WorksheetsTest::pageNumbersForBooksOfMoreThanTwoPages() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    QTRY_VERIFY(!d.Searching());
+    QCOMPARE(d.PageNumbers->value(), 0);
+    d.Count->setValue(2);
+    d.UpdatePreview();
+    QCOMPARE(d.PageNumbers->value(), 0);
+    d.Answers->setCurrentIndex(d.Answers->findData(1));  // 2 + 2 pages
+    d.UpdatePreview();
+    QCOMPARE(d.PageNumbers->value(), 1);
+    d.Answers->setCurrentIndex(0);
+    d.UpdatePreview();
+    QCOMPARE(d.PageNumbers->value(), 0);
+    d.Count->setValue(3);
+    d.UpdatePreview();
+    QCOMPARE(d.PageNumbers->value(), 1);
+    d.PageNumbers->setValue(7);  // by hand
+    d.Count->setValue(1);
+    d.UpdatePreview();
+    QCOMPARE(d.PageNumbers->value(), 7);
+}
+
+void WorksheetsTest::theToolsPrintRulesRefuseTheSameBooks_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("gutter");
+    QTest::addColumn<bool>("bleed");
+    QTest::addColumn<int>("printSize");
+    QTest::addColumn<QString>("refused");  // the start of the problem; empty: made
+    QTest::newRow("gutter, margin 7") << "A4" << 7 << -1 << false << 0 << QString();
+    QTest::newRow("gutter, margin 6") << "A4" << 6 << -1 << false << 0
+                                      << "Margins of 6 mm are less than the safe margin of 0.25 in that a book with a "
+                                         "gutter keeps: give at least 7 mm.";
+    QTest::newRow("bleed, margin 9") << "A4" << 9 << 0 << true << 0
+                                     << "Margins of 9 mm are less than the safe margin of 0.375 in";
+    QTest::newRow("large print of 24 x 18") << "A4" << 12 << 0 << false << 2
+                                            << "Large print needs cells of at least 10 mm, and a maze of 24 x 18";
+    QTest::newRow("a size without a unit") << "6x9" << 12 << 0 << false << 0 << "Paper: give the width and the height";
+    QTest::newRow("a size in inches") << "6x9in" << 12 << 0 << false << 0 << QString();
+}
+
+void WorksheetsTest::theToolsPrintRulesRefuseTheSameBooks() {
+    QFETCH(QString, paper);
+    QFETCH(int, margin);
+    QFETCH(int, gutter);
+    QFETCH(bool, bleed);
+    QFETCH(int, printSize);
+    QFETCH(QString, refused);
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    QTRY_VERIFY(!d.Searching());  // the first preview's
+    d.Paper->setEditText(paper);
+    d.Margin->setValue(margin);
+    d.Gutter->setCurrentIndex(d.Gutter->findData(gutter));
+    d.Bleed->setChecked(bleed);
+    d.PrintSize->setCurrentIndex(printSize);
+    d.UpdatePreview();
+    if (refused.isEmpty()) {
+        QVERIFY2(d.Problem->text().isEmpty(), qPrintable(d.Problem->text()));
+        QTRY_VERIFY(d.SaveButton->isEnabled());
+    } else {
+        QVERIFY2(d.Problem->text().startsWith(refused), qPrintable(d.Problem->text()));
+        QVERIFY(!d.SaveButton->isEnabled());
+        QVERIFY(!d.Searching());
+    }
+}
+
+int PixelsOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    return count;
+}
+
+void WorksheetsTest::thePreviewsShowTheTrimTheBleedAndTheGutter() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    QTRY_VERIFY(!d.PuzzlePreview->pixmap().isNull());
+    const QImage plain = Preview(d.PuzzlePreview);
+    for (const QRgb guide : {pelorin::kTrimGuide, pelorin::kBleedShade, pelorin::kGutterGuide})
+        QCOMPARE(PixelsOf(plain, guide), 0);
+    d.Paper->setCurrentIndex(d.Paper->findData(QStringLiteral("6x9")));
+    d.Margin->setValue(10);
+    d.Bleed->setChecked(true);
+    d.Gutter->setCurrentIndex(d.Gutter->findData(20));
+    d.Answers->setCurrentIndex(d.Answers->findData(1));
+    d.Count->setValue(2);
+    QTRY_VERIFY(!d.AnswerPreview->pixmap().isNull() && Preview(d.PuzzlePreview).size() != plain.size());
+    QTRY_VERIFY(!d.Searching());
+    const QImage puzzle = Preview(d.PuzzlePreview), answer = Preview(d.AnswerPreview);
+    for (const QImage& page : {puzzle, answer}) {
+        QVERIFY(PixelsOf(page, pelorin::kTrimGuide) > 100);
+        QVERIFY(PixelsOf(page, pelorin::kBleedShade) > 100);
+        QVERIFY(PixelsOf(page, pelorin::kGutterGuide) > 50);
+    }
+    // The first page is a right-hand one, bound and bled as such: its gutter on the left
+    // and its bleed on the right (the top and bottom bleeds run the whole width, so the
+    // sides are read halfway down); the first answer page (page 3) too.
+    const auto is = [](const QImage& image, int x, QRgb colour) {
+        return (image.pixel(x, image.height() / 2) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    };
+    for (const QImage& page : {puzzle, answer}) {
+        QVERIFY(is(page, page.width() - 1, pelorin::kBleedShade));
+        QVERIFY(!is(page, 0, pelorin::kBleedShade));
+        int gutterAt = -1;  // a dashed line: any row of it
+        for (int x = 0; x < page.width() && gutterAt < 0; ++x)
+            for (int y = 0; y < page.height() && gutterAt < 0; ++y)
+                if ((page.pixel(x, y) & 0xFFFFFF) == (pelorin::kGutterGuide & 0xFFFFFF)) gutterAt = x;
+        QVERIFY(gutterAt > 0 && gutterAt < page.width() / 4);
+    }
+
+    // The page numbers of a book of more than two pages are on the previews too.
+    d.PageNumbers->setValue(0);
+    QTRY_VERIFY(!d.Searching() && d.SaveButton->isEnabled());
+    const QImage unnumbered = Preview(d.PuzzlePreview);
+    d.PageNumbers->setValue(1);
+    QTRY_VERIFY(!d.Searching() && d.SaveButton->isEnabled());
+    const QImage numbered = Preview(d.PuzzlePreview);
+    QVERIFY(unnumbered != numbered);
+    const QRect bottomRight(numbered.width() * 3 / 4, numbered.height() * 9 / 10, numbered.width() / 4,
+                            numbered.height() / 10);
+    QVERIFY(numbered.copy(bottomRight) != unnumbered.copy(bottomRight));
 }
 
 QTEST_MAIN(WorksheetsTest)

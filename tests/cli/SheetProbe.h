@@ -10,6 +10,16 @@
 
 namespace pelorin::test {
 
+// A book written into a fresh directory.
+struct Book {
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+    CliResult result;
+
+    explicit Book(const QStringList& options) { result = RunCli(QStringList{"sheet"} + options + QStringList{pdf}); }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
 // "Pages: 6" ... from pdfinfo.
 inline QMap<QString, QString> PdfInfo(const QString& pdf) {
     QMap<QString, QString> fields;
@@ -20,9 +30,11 @@ inline QMap<QString, QString> PdfInfo(const QString& pdf) {
     return fields;
 }
 
-// The text of one page (from 1), or of every page when `page` is 0.
-inline QString PdfText(const QString& pdf, int page = 0) {
+// The text of one page (from 1), or of every page when `page` is 0; `raw`, in the order the
+// page draws it rather than in columns.
+inline QString PdfText(const QString& pdf, int page = 0, bool raw = false) {
     QStringList args;
+    if (raw) args << QStringLiteral("-raw");
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     return QString::fromUtf8(RunProgram(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-")).out);
@@ -45,6 +57,28 @@ inline QList<MazeLabel> Labels(const QString& text) {
     return labels;
 }
 
+struct AnswerLabel {
+    int position;
+    int page;
+    bool operator==(const AnswerLabel&) const = default;
+};
+
+// The "3 · page 2" labels of the answers in a text, in order.
+inline QList<AnswerLabel> AnswerLabels(const QString& text) {
+    static const QRegularExpression label(QStringLiteral("(\\d+) \u00b7 page (\\d+)"));
+    QList<AnswerLabel> labels;
+    for (auto it = label.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        labels.append({m.captured(1).toInt(), m.captured(2).toInt()});
+    }
+    return labels;
+}
+
+// Whether the tool's stderr is the one line of a passed preflight, and nothing else.
+inline bool PassedPreflight(const QByteArray& err) {
+    return err.startsWith("pelorin-cli: preflight passed: ") && err.count('\n') == 1 && err.endsWith('\n');
+}
+
 // A part of a page rendered at `dpi`: anti-aliased, so that edges are true to half a
 // pixel, or with `exactColours` not, so that every colour is one the page uses.
 inline QImage PageCrop(const QString& pdf, int page, double dpi, QRect crop, bool exactColours) {
@@ -60,6 +94,29 @@ inline QImage PageCrop(const QString& pdf, int page, double dpi, QRect crop, boo
     RunProgram(QStringLiteral("pdftoppm"),
                args << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << base);
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// A whole page rendered at `dpi`, with or without anti-aliasing as PageCrop.
+inline QImage PageImage(const QString& pdf, int page, double dpi, bool exactColours) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QStringList args{QStringLiteral("-r"), QString::number(dpi, 'f', 6), QStringLiteral("-f"), QString::number(page),
+                     QStringLiteral("-l"), QString::number(page)};
+    if (exactColours)
+        args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+    RunProgram(QStringLiteral("pdftoppm"), args << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << base);
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle around the pixels of `area` that are not white; null when all are.
+inline QRect InkBounds(const QImage& image, QRect area = QRect()) {
+    if (area.isNull()) area = image.rect();
+    area &= image.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 }  // namespace pelorin::test

@@ -47,7 +47,8 @@ struct Destination {
 };
 void PrintTo(const Destination& d, std::ostream* os) { *os << d.what; }
 
-// What writes: render in a format, or sheet (a one-page book).
+// What writes: render in a format, or sheet (a one-page book, without the line of its
+// preflight, which reads the book back from its copy whatever the destination).
 struct Writer {
     const char* name;
     QStringList command;    // before the FILE
@@ -65,7 +66,7 @@ const Writer kWriters[] = {
     {"png", {"render", "--maze", "1"}, {"--format", "png"}, "png", "png", kDefaultPicture},
     {"svg", {"render", "--maze", "1"}, {"--format", "svg"}, "svg", "svg", kDefaultPicture},
     {"pdf", {"render", "--maze", "1"}, {"--format", "pdf"}, "pdf", "pdf", kDefaultPicture},
-    {"sheet", {"sheet", "--maze", "1"}, {}, "pdf", "pdf", QSize(595, 842)},
+    {"sheet", {"sheet", "--maze", "1", "--quiet"}, {}, "pdf", "pdf", QSize(595, 842)},
 };
 
 std::string TestName(const char* what, const char* writer) {

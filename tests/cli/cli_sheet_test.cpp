@@ -10,23 +10,13 @@
 #include <QFile>
 #include <QJsonArray>
 
-#include "SheetLayout.h"
+#include "SheetPlan.h"
 #include "SheetProbe.h"
 
 using namespace pelorin;
 using namespace pelorin::test;
 
 namespace {
-
-// A book written into a fresh directory.
-struct Book {
-    QTemporaryDir dir;
-    QString pdf = dir.filePath(QStringLiteral("book.pdf"));
-    CliResult result;
-
-    explicit Book(const QStringList& options) { result = RunCli(QStringList{"sheet"} + options + QStringList{pdf}); }
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-};
 
 QString WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -62,7 +52,7 @@ TEST_P(CliSheetPages, CountSizeAndOrientation) {
     const Book book(QStringList{"--maze", "11"} + p.options);
     ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
     EXPECT_TRUE(book.result.out.isEmpty());
-    EXPECT_TRUE(book.result.err.isEmpty());  // no terminal, no progress bar
+    EXPECT_TRUE(PassedPreflight(book.result.err)) << book.result.err.constData();  // no terminal, no progress bar
     const QMap<QString, QString> info = PdfInfo(book.pdf);
     EXPECT_EQ(info[QStringLiteral("Pages")].toInt(), p.pages);
     EXPECT_TRUE(info[QStringLiteral("Page size")].startsWith(QString::fromLatin1(p.size)))
@@ -75,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageFacts{"one_maze_a4", {}, 1, "595 x 842 pts (A4)"},
         PageFacts{"two_per_page", {"--count", "5", "--per-page", "2"}, 3, "595 x 842"},
-        PageFacts{"with_answers", {"--count", "5", "--per-page", "2", "--answers"}, 6, "595 x 842"},
+        // The answers, six a page at this size (its cells stay 3 mm), after the puzzles.
+        PageFacts{"with_answers", {"--count", "5", "--per-page", "2", "--answers"}, 4, "595 x 842"},
         PageFacts{"letter_landscape", {"--count", "3", "--page", "letter", "--landscape"}, 3, "792 x 612"},
         PageFacts{"nine_on_a5", {"--count", "9", "--per-page", "9", "--page", "a5"}, 1, "420 x 595"},
         PageFacts{
@@ -90,6 +81,7 @@ TEST(CliSheet, TheTextsAndTheChainOfMazeNumbers) {
     for (const char* text : {"Spelling Week 3", "Find the way out.", "Name: ________"})
         EXPECT_TRUE(first.contains(text)) << text;
     EXPECT_FALSE(first.contains(QStringLiteral("Answers")));
+    EXPECT_EQ(PdfInfo(book.pdf)[QStringLiteral("Pages")].toInt(), 3);  // the six answers on one page
     EXPECT_TRUE(PdfText(book.pdf, 3).contains(QStringLiteral("Answers")));
     EXPECT_FALSE(PdfText(book.pdf, 3).contains(QStringLiteral("Spelling")));
     EXPECT_EQ(PdfInfo(book.pdf)[QStringLiteral("Title")], QStringLiteral("Spelling Week 3"));
@@ -101,7 +93,9 @@ TEST(CliSheet, TheTextsAndTheChainOfMazeNumbers) {
     const QList<MazeLabel> puzzles = Labels(PdfText(book.pdf, 1) + PdfText(book.pdf, 2));
     ASSERT_EQ(puzzles.size(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(puzzles[i], (MazeLabel{i + 1, chain[std::size_t(i)]}));
-    EXPECT_EQ(Labels(PdfText(book.pdf, 3) + PdfText(book.pdf, 4)), puzzles);  // the answers, in the same order
+    // The answers in the same order, each naming its puzzle's position and page.
+    EXPECT_EQ(AnswerLabels(PdfText(book.pdf, 3, true)),
+              (QList<AnswerLabel>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 2}}));
 }
 
 TEST(CliSheet, AListOfMazeNumbersKeepsItsOrder) {
@@ -130,16 +124,21 @@ double Unmatched(const QImage& a, const QImage& b) {
     return darkPixels ? double(unmatched) / darkPixels : 1.0;
 }
 
-// Where the book puts maze `index` of a page, as the layout computes it.
-MazePlacement Placed(const Worksheet& sheet, int index) {
-    const SheetPageLayout layout = LayOutSheetPage(sheet, 595, 842);
+// Where the book puts maze `index` of a page (from 1), as the layout computes it: on a
+// puzzle page, or on an answer page.
+MazePlacement Placed(const Worksheet& sheet, int page, int index) {
+    const SheetPlan plan = PlanSheet(sheet);
+    const PageFrame frame = FrameOf(sheet, plan.gutter, page - 1);
+    if (plan.KindOf(page - 1) == SheetPageKind::Puzzle)
+        return PuzzlePlacement(sheet, sheet.Settings, LayOutSheetPage(sheet, frame).cells[std::size_t(index)]);
+    const SheetPageLayout layout = LayOutAnswerPage(sheet, plan.answersPerPage, frame);
     return PlaceMaze(layout.cells[std::size_t(index)], sheet.Settings.PictureWidthUnits(),
                      sheet.Settings.PictureHeightUnits());
 }
 
 // The picture of maze `index` of a page, rendered at `zoom` pixels per drawing unit.
 QImage MazeOnPage(const QString& pdf, int page, const Worksheet& sheet, int index, int zoom, bool exactColours) {
-    const MazePlacement place = Placed(sheet, index);
+    const MazePlacement place = Placed(sheet, page, index);
     const double dpi = 72.0 * zoom / place.scale;
     const QRect crop(int(std::lround(place.x * dpi / 72)), int(std::lround(place.y * dpi / 72)),
                      sheet.Settings.PictureWidthUnits() * zoom, sheet.Settings.PictureHeightUnits() * zoom);
@@ -203,6 +202,7 @@ TEST(CliSheet, AnswerPagesShowTheSolutionLineAndPuzzlePagesDoNot) {
     sheet.Settings.H = 6;
     sheet.PerPage = 4;
     sheet.Answers = true;
+    sheet.Count = 4;
     const QList<MazeLabel> labels = Labels(PdfText(book.pdf, 1));
     ASSERT_EQ(labels.size(), 4);
     constexpr int kZoom = 1;
@@ -355,7 +355,7 @@ TEST_P(CliSheetBounds, NoMazeOfTheSizeIsRefusedAtOnce) {
     const CliResult r = RunCli(QStringList{"sheet", "--maze", "8"} + options + QStringList{pdf});
     EXPECT_EQ(r.exitCode, b.exitCode) << r.err.constData();
     if (b.exitCode == 0) {
-        EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+        EXPECT_TRUE(PassedPreflight(r.err)) << r.err.constData();
         return;
     }
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
@@ -511,6 +511,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"line separator in the title",
                  {"sheet", "--title", QString::fromUtf8("one\u2028two"), kBook},
                  "--title: character 4 is U+2028"},
+        BadSheet{"answers per page off the table", {"sheet", "--answers", "--answers-per-page", "3", kBook},
+                 "--answers-per-page: '3' is not one of 1, 2, 4, 6, 9, 12, 16"},
+        BadSheet{"answers per page without answers", {"sheet", "--answers-per-page", "4", kBook},
+                 "--answers-per-page: only with --answers"},
+        BadSheet{"answers title without answers", {"sheet", "--answers-title", "Key", kBook},
+                 "--answers-title: only with --answers"},
+        BadSheet{"answers title of two lines", {"sheet", "--answers", "--answers-title", "A\nB", kBook},
+                 "--answers-title: character 2 is U+000A"},
+        BadSheet{"twelve puzzles a page", {"sheet", "--per-page", "12", kBook}, "--per-page: '12' is not one of"},
+        BadSheet{"page size without a unit", {"sheet", "--page-size", "6x9", kBook}, "--page-size: '6x9': give"},
+        BadSheet{"page size too small", {"sheet", "--page-size", "71x100pt", kBook}, "each side from 1 to 200 in"},
+        BadSheet{"page and page size", {"sheet", "--page", "6x9", "--page-size", "6x9in", kBook},
+                 "--page-size: give either --page or --page-size"},
+        BadSheet{"unknown trim", {"sheet", "--page", "6x10", kBook}, "a5, 5x8, 5.5x8.5, 6x9, 7x10"},
+        BadSheet{"margin under the safe margin of a gutter", {"sheet", "--gutter", "auto", "--margin", "6", kBook},
+                 "--margin: margins of 6 mm are less than the safe margin of 0.25 in"},
+        BadSheet{"margin under the safe margin of a bleed", {"sheet", "--bleed", "--margin", "9", kBook},
+                 "--margin: margins of 9 mm are less than the safe margin of 0.375 in"},
+        BadSheet{"gutter of none", {"sheet", "--gutter", "0", kBook}, "--gutter"},
+        BadSheet{"gutter too wide", {"sheet", "--gutter", "41", kBook}, "--gutter"},
+        BadSheet{"gutter of a word", {"sheet", "--gutter", "wide", kBook}, "--gutter"},
+        BadSheet{"a longer book than the gutter table",
+                 {"sheet", "--gutter", "auto", "--count", "829", kBook},
+                 "--gutter: the gutter table goes up to 828 pages and this book has 829"},
+        BadSheet{"first page 0", {"sheet", "--first-page", "0", kBook}, "--first-page"},
+        BadSheet{"first page too far", {"sheet", "--first-page", "100000", kBook}, "--first-page"},
+        BadSheet{"large print of the start-up size", {"sheet", "--large-print", kBook},
+                 "--large-print: large print needs cells of at least 10 mm, and a maze of 24 x 18 cells"},
         BadSheet{"title of 201 emoji",
                  {"sheet", "--title", QString::fromUtf8("\U0001F600").repeated(201), kBook},
                  "--title: at most 200 characters"}),

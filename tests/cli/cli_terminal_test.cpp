@@ -90,12 +90,13 @@ CliResult RunOnTerminal(const QString& command, int columns, const QTemporaryDir
                       environment);
 }
 
-// The bar's lines as drawn: each "\r" starts one, "\x1b[K" ends it.
+// The bar's lines as drawn: each "\r" starts one, "\x1b[K" ends it (the line that the
+// preflight passed, which names its pages too, ends otherwise).
 QStringList BarLines(const QByteArray& shown) {
     QStringList lines;
     for (const QByteArray& piece : shown.split('\r')) {
         const QString line = QString::fromUtf8(piece).remove(QStringLiteral("\x1b[K"));
-        if (line.contains(QStringLiteral(" pages"))) lines.append(line);
+        if (line.endsWith(QStringLiteral(" pages"))) lines.append(line);
     }
     return lines;
 }
@@ -108,8 +109,13 @@ TEST(CliTerminal, TheProgressBarFillsTheTerminalsWidth) {
         const QStringList lines = BarLines(r.out);
         ASSERT_FALSE(lines.isEmpty()) << r.out.constData();
         for (const QString& line : lines) EXPECT_EQ(line.size(), columns - 1) << line.toStdString();
-        EXPECT_TRUE(lines.last().endsWith(QStringLiteral("] 30/30 pages"))) << lines.last().toStdString();
-        EXPECT_TRUE(r.out.endsWith("\r\x1b[K")) << "the bar is cleared at the end";
+        // The book's bar to its last page, then the preflight's to its last, then cleared
+        // for the preflight's line.
+        const qsizetype checking = lines.indexOf(QRegularExpression(QStringLiteral(".*\\] checked \\d+/30 pages")));
+        ASSERT_GT(checking, 0) << r.out.constData();
+        EXPECT_TRUE(lines[checking - 1].endsWith(QStringLiteral("] 30/30 pages"))) << lines[checking - 1].toStdString();
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral("] checked 30/30 pages"))) << lines.last().toStdString();
+        EXPECT_TRUE(r.out.contains("pages\x1b[K\r\x1b[Kpelorin-cli: preflight passed: 30 pages")) << "the bar is cleared";
     }
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kA4Width = 595, kA4Height = 842;
 
+// A puzzle page of the book on A4 (its first, without a gutter).
+SheetPageLayout LayOutA4(const Worksheet& sheet) { return LayOutSheetPage(sheet, FrameOf(sheet, 0, 0)); }
+
 struct GridCase {
     std::int32_t perPage;
     bool landscape;
@@ -39,7 +42,7 @@ TEST(SheetLayout, CellsFillTheSpaceUnderTheHeaderWithinTheMargins) {
                 sheet.Instructions = "Do it";
                 sheet.NameLine = true;
             }
-            const SheetPageLayout layout = LayOutSheetPage(sheet, kA4Width, kA4Height);
+            const SheetPageLayout layout = LayOutA4(sheet);
             const double margin = 10 * 72 / 25.4;
             ASSERT_EQ(std::int32_t(layout.cells.size()), choice.count);
             const double top = header ? layout.nameLine.y + layout.nameLine.height : margin;
@@ -61,9 +64,9 @@ TEST(SheetLayout, CellsFillTheSpaceUnderTheHeaderWithinTheMargins) {
 
 TEST(SheetLayout, AnAnswerKeyKeepsATitleLineSoBothKindsOfPageShareTheLayout) {
     Worksheet sheet;
-    EXPECT_EQ(LayOutSheetPage(sheet, kA4Width, kA4Height).title.height, 0);
+    EXPECT_EQ(LayOutA4(sheet).title.height, 0);
     sheet.Answers = true;
-    EXPECT_GT(LayOutSheetPage(sheet, kA4Width, kA4Height).title.height, 0);
+    EXPECT_GT(LayOutA4(sheet).title.height, 0);
 }
 
 TEST(SheetLayout, MarginsLargerThanThePageLeaveEmptyCellsNotNegativeOnes) {
@@ -73,7 +76,8 @@ TEST(SheetLayout, MarginsLargerThanThePageLeaveEmptyCellsNotNegativeOnes) {
     sheet.Title = "Title";
     sheet.Instructions = "Find the way out";
     sheet.NameLine = true;
-    for (const SheetBox& cell : LayOutSheetPage(sheet, 100, 120).cells) {
+    sheet.PageSize = "100x120pt";
+    for (const SheetBox& cell : LayOutA4(sheet).cells) {
         EXPECT_GE(cell.width, 0);
         EXPECT_GE(cell.height, 0);
         EXPECT_EQ(PlaceMaze(cell, 910, 694).scale, 0);
@@ -93,7 +97,7 @@ TEST_P(MazePlacementTest, AsLargeAsTheCellAllowsCentredWithTheLabelUnder) {
     const Placement& p = GetParam();
     const MazePlacement place = PlaceMaze(p.cell, p.width, p.height);
     const double w = p.width * place.scale, h = p.height * place.scale;
-    const double labelSpace = sheet_points::LabelGap + sheet_points::LabelLine;
+    const double labelSpace = sheet_points::LabelGap + TypeOf(false).labelLine;
     // Fits, and touches the cell's sides or the label on one axis.
     EXPECT_LE(w, p.cell.width + 1e-9);
     EXPECT_LE(h + labelSpace, p.cell.height + 1e-9);

@@ -129,3 +129,54 @@ TEST(BookCanvas, MazesOnAPdfTakeAFractionOfThePlainCanvasSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows that hold ink in an image: their count, from the first to the last.
+int InkRows(const QImage& image) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Large print: letters as capitals, in a font raised until they are as tall as asked, and
+// measured as drawn so that the layers centre them; a font larger already is kept.
+TEST(BookCanvas, LargeLettersAreCapitalsAtLeastTheHeightAsked) {
+    const auto letter = [](const char* text, std::int32_t height, double large, std::int32_t* width) {
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        {
+            BookCanvas cv(painter);
+            cv.SetLargeLetters(large);
+            cv.SetBrushStyle(BrushStyle::Clear);
+            cv.SetFontName("Courier New");
+            cv.SetFontHeight(height);
+            cv.SetFontBold(true);
+            *width = cv.TextWidth(text);
+            cv.TextOut(20, 20, text);
+        }
+        painter.end();
+        return image;
+    };
+    std::int32_t small = 0, raised = 0, kept = 0, capital = 0;
+    const QImage asked = letter("x", -12, 0, &small);
+    const QImage large = letter("x", -12, 60, &raised);
+    EXPECT_LE(InkRows(asked), 12);
+    EXPECT_GE(InkRows(large), 60);
+    EXPECT_GT(raised, 3 * small);
+    EXPECT_EQ(large, letter("X", -12, 60, &capital));  // a capital
+    EXPECT_EQ(raised, capital);
+    const QImage larger = letter("X", -150, 60, &kept);
+    EXPECT_GE(InkRows(larger), 90);
+    EXPECT_EQ(letter("\xe9", -12, 60, &small), letter("\xc9", -12, 60, &capital));  // e acute, Latin-1
+    EXPECT_NE(letter("\xf7", -12, 60, &small), letter("\xd7", -12, 60, &capital));  // division sign, not times
+}
+
+}  // namespace

@@ -263,7 +263,7 @@ private slots:
 
         const QString pdf = WaitForPdf();
         QVERIFY(!pdf.isEmpty());
-        QCOMPARE(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("6"));
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));  // the three answers on one page
         const QString size = PdfInfo(pdf, QStringLiteral("Page size"));
         QVERIFY2(size.startsWith(QStringLiteral("612 x 792")), qPrintable(size));  // letter, turned
     }

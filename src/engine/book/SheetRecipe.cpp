@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "SheetPlan.h"
 #include "Utf8Text.h"
 
 namespace pelorin {
@@ -118,13 +119,32 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
     if (sheet.MaxSolutionLength) AddNumber(args, MaxSolutionLength.option, sheet.MaxSolutionLength);
     AddNumber(args, SheetCount.option, sheet.Count);
     AddNumber(args, sheet_option::PerPage, sheet.PerPage);
-    Add(args, sheet_option::Paper, sheet.Paper);
+    if (sheet.PageSize.empty())
+        Add(args, sheet_option::Paper, sheet.Paper);
+    else
+        Add(args, sheet_option::PageSize, sheet.PageSize);
     AddFlag(args, sheet_option::Landscape, sheet.Landscape);
     AddNumber(args, SheetMarginMm.option, sheet.MarginMm);
     if (!sheet.Title.empty()) Add(args, sheet_option::Title, sheet.Title);
     if (!sheet.Instructions.empty()) Add(args, sheet_option::Instructions, sheet.Instructions);
     AddFlag(args, sheet_option::NameLine, sheet.NameLine);
     AddFlag(args, sheet_option::Answers, sheet.Answers);
+    if (sheet.Answers) {
+        // The number the book has, chosen or not: the record makes the same pages even
+        // were the choice made without one to change.
+        AddNumber(args, sheet_option::AnswersPerPage, PlanSheet(sheet).answersPerPage);
+        if (sheet.AnswersTitle != DefaultAnswersTitle) Add(args, sheet_option::AnswersTitle, sheet.AnswersTitle);
+    }
+    AddFlag(args, sheet_option::PageNumbers, sheet.PageNumbers);
+    if (sheet.FirstPage != SheetFirstPage.initial) AddNumber(args, SheetFirstPage.option, sheet.FirstPage);
+    AddFlag(args, sheet_option::Bleed, sheet.Bleed);
+    if (sheet.GutterMm != 0)
+        AddNumber(args, SheetGutterMm.option, sheet.GutterMm);
+    else if (sheet.GutterAuto)
+        Add(args, SheetGutterMm.option, sheet_option::GutterAuto);
+    AddFlag(args, sheet_option::EvenPages, sheet.EvenPages);
+    AddFlag(args, sheet_option::LargePrint, sheet.LargePrint);
+    AddFlag(args, sheet_option::Marks, sheet.Marks);
     return args;
 }
 

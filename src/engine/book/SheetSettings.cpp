@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "Utf8Text.h"
@@ -11,15 +13,34 @@ namespace pelorin {
 
 namespace {
 
-constexpr std::array<PerPageChoice, 5> kPerPage{{{1, 1, 1}, {2, 1, 2}, {4, 2, 2}, {6, 2, 3}, {9, 3, 3}}};
+// The puzzle pages' choices are the first five.
+constexpr std::array<PerPageChoice, 7> kGrids{
+    {{1, 1, 1}, {2, 1, 2}, {4, 2, 2}, {6, 2, 3}, {9, 3, 3}, {12, 3, 4}, {16, 4, 4}}};
+constexpr std::size_t kPuzzleGrids = 5;
 
 // Sizes as PostScript and Qt's page sizes have them, in whole points.
-constexpr std::array<PaperChoice, 4> kPapers{{
-    {"a4", "A4", 595, 842, "iso_a4_210x297mm"},
-    {"letter", "Letter", 612, 792, "na_letter_8.5x11in"},
-    {"legal", "Legal", 612, 1008, "na_legal_8.5x14in"},
-    {"a5", "A5", 420, 595, "iso_a5_148x210mm"},
+constexpr std::array<PaperChoice, 11> kPapers{{
+    {"a4", "A4", 595, 842},
+    {"letter", "Letter", 612, 792},
+    {"legal", "Legal", 612, 1008},
+    {"a5", "A5", 420, 595},
+    {"5x8", "5 x 8 in", 360, 576},
+    {"5.5x8.5", "5.5 x 8.5 in", 396, 612},
+    {"6x9", "6 x 9 in", 432, 648},
+    {"7x10", "7 x 10 in", 504, 720},
+    {"8x10", "8 x 10 in", 576, 720},
+    {"8.25x11", "8.25 x 11 in", 594, 792},
+    {"8.5x11", "8.5 x 11 in", 612, 792},
 }};
+
+constexpr std::array<GutterStep, 5> kGutters{{{150, 0.375}, {300, 0.5}, {500, 0.625}, {700, 0.75},
+                                              {MaxGutterTablePages, 0.875}}};
+
+struct PageUnit {
+    const char* name;
+    double points;
+};
+constexpr std::array<PageUnit, 3> kPageUnits{{{"mm", 72 / 25.4}, {"in", 72}, {"pt", 1}}};
 
 constexpr std::array<DifficultyChoice, 3> kDifficulties{{
     {"easy", "Easy", 10, 8, 30, 42, 18},
@@ -54,16 +75,67 @@ std::string SheetTextProblem(std::string_view utf8) {
     return {};
 }
 
-std::span<const PerPageChoice> PerPageTable() { return kPerPage; }
+std::span<const PerPageChoice> PerPageTable() { return std::span(kGrids).first(kPuzzleGrids); }
 
 const PerPageChoice* FindPerPage(std::int32_t count) {
-    return FindIn(kPerPage, [count](const PerPageChoice& p) { return p.count == count; });
+    const PerPageChoice* grid = FindAnswersPerPage(count);
+    return grid && grid < kGrids.data() + kPuzzleGrids ? grid : nullptr;
+}
+
+std::span<const PerPageChoice> AnswersPerPageTable() { return kGrids; }
+
+const PerPageChoice* FindAnswersPerPage(std::int32_t count) {
+    return FindIn(kGrids, [count](const PerPageChoice& p) { return p.count == count; });
 }
 
 std::span<const PaperChoice> PaperTable() { return kPapers; }
 
 const PaperChoice* FindPaper(std::string_view name) {
     return FindIn(kPapers, [name](const PaperChoice& p) { return SameWord(name, p.name); });
+}
+
+PageSizeValue ReadPageSize(std::string_view text) {
+    PageSizeValue size;
+    const auto refuse = [&](std::string why) {
+        size = {};
+        size.problem = std::move(why);
+        return size;
+    };
+    const PageUnit* unit = nullptr;
+    for (const PageUnit& u : kPageUnits) {
+        const std::string_view name(u.name);
+        if (text.size() > name.size() && SameWord(text.substr(text.size() - name.size()), name)) unit = &u;
+    }
+    const std::size_t cross = text.find_first_of("xX");
+    if (!unit || cross == std::string_view::npos)
+        return refuse("give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in");
+    const auto number = [](std::string_view digits, double& value) {
+        // Digits with at most one point among them: no sign, no exponent, no spaces.
+        if (digits.empty() || digits.size() > 20 || digits.find_first_not_of("0123456789.") != std::string_view::npos ||
+            digits.find('.') != digits.rfind('.') || digits.find_first_of("0123456789") == std::string_view::npos)
+            return false;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc() && end == digits.data() + digits.size();
+    };
+    const std::string_view width = text.substr(0, cross);
+    const std::string_view height = text.substr(cross + 1, text.size() - std::string_view(unit->name).size() - cross - 1);
+    double w = 0, h = 0;
+    if (!number(width, w) || !number(height, h))
+        return refuse("give the width and the height as numbers with a unit, as 150x200mm or 6x9in");
+    size.widthPoints = std::round(w * unit->points);
+    size.heightPoints = std::round(h * unit->points);
+    for (const double side : {size.widthPoints, size.heightPoints})
+        if (side < MinPageSidePoints || side > MaxPageSidePoints)
+            return refuse("each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)");
+    return size;
+}
+
+std::span<const GutterStep> GutterTable() { return kGutters; }
+
+double GutterForPages(std::int32_t pages) {
+    for (const GutterStep& step : kGutters)
+        if (pages <= step.pages) return step.inches * 72;
+    return kGutters.back().inches * 72;
 }
 
 std::int32_t DifficultyChoice::MinimumFor(AlgorithmCode algorithm) const {

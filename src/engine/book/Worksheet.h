@@ -37,17 +37,34 @@ struct Worksheet {
     std::int32_t Count = SheetCount.initial;
     std::int32_t PerPage = PerPageTable()[0].count;
     std::string Paper = PaperTable()[0].name;
+    // Any page size instead of a paper of the table, as the option gives it ("6x9in");
+    // empty: the paper.
+    std::string PageSize;
     bool Landscape = false;
     std::int32_t MarginMm = SheetMarginMm.initial;
     std::string Title;         // UTF-8
     std::string Instructions;  // UTF-8
     bool NameLine = false;
     bool Answers = false;
+    std::int32_t AnswersPerPage = 0;  // 0: the most at which the answers' cells stay legible
+    std::string AnswersTitle = DefaultAnswersTitle;  // UTF-8
+
+    bool PageNumbers = false;
+    std::int32_t FirstPage = SheetFirstPage.initial;
+    bool Bleed = false;
+    bool GutterAuto = false;           // the inner margin from the page count
+    std::int32_t GutterMm = 0;         // a fixed inner margin; 0: none (unless GutterAuto)
+    bool EvenPages = false;
+    bool LargePrint = false;
+    bool Marks = false;                // start and finish marks (large print has them anyway)
 
     std::int32_t PuzzlePages() const { return (Count + PerPage - 1) / PerPage; }
-    std::int32_t PageCount() const { return Answers ? 2 * PuzzlePages() : PuzzlePages(); }
-    // The title line is there when there is a title, or an answer key to title.
+    // The title line of the puzzle pages is there when there is a title, or an answer key
+    // to title (the answer pages had the puzzle pages' layout once, and the puzzle pages
+    // keep theirs).
     bool HasTitleLine() const { return !Title.empty() || Answers; }
+    bool HasGutter() const { return GutterAuto || GutterMm != 0; }
+    bool HasMarks() const { return Marks || LargePrint; }
     // What maze `index` (0-based) shows: the sheet's flags with its own message when the
     // book has messages; on an answer page the solution too, with the message letters
     // highlighted (and so enlarged). Neither adds a random draw.
