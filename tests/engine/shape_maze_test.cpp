@@ -9,6 +9,7 @@
 #include "GeneratedMaze.h"
 #include "GridPaths.h"
 #include "RecordingCanvas.h"
+#include "WallGridConversion.h"
 #include "ShapeSettingsFor.h"
 #include "render.h"
 
@@ -248,4 +249,43 @@ TEST(ShapeGeometry, RingWallsAreArcsOfTheRingsRadiiAndSidesPointAtTheCentre) {
         }
     }
     EXPECT_GT(arcs, 0u);
+}
+
+TEST(MaskBoxes, AMaskKeepingEveryCellDrawsTheRectanglesBoxesAndAHoleDrawsNone) {
+    MazeSettings s = Masked(5, 4, std::string(20, '#'));
+    s.PicTail = 2;
+    for (const std::uint32_t number : {1u, 2u, 3u}) {
+        GeneratedMaze mask = Generate(s, {}, std::int32_t(number));
+        // The rectangle's box style on the same passages, as its wall grid.
+        GeneratedMaze rectangle;
+        rectangle.W = s.W;
+        rectangle.H = s.H;
+        WallsFromOpen(*mask.Grid, mask.Open, rectangle.Walls);
+        RecordingCanvas own, boxes;
+        DrawBoxes({s, rectangle, 4, 9}, own, 2);
+        DrawGridBoxes({s, mask, 4, 9}, boxes, 2);
+        EXPECT_EQ(boxes.Lines(), own.Lines()) << number;
+    }
+    // A hole: a box per kept cell, an opening (a white rectangle) per passage, the
+    // entrance and the exit.
+    const MazeSettings holed = MaskWithHole(6, 6);
+    const GeneratedMaze m = Generate(holed, {}, 7);
+    RecordingCanvas rec;
+    DisplayOptions box;
+    box.IsTraditional = false;
+    DrawLayers({holed, m, 0, 0}, box, rec, 1);
+    std::size_t squares = 0, openings = 0;
+    for (const CanvasOp& op : rec.ops) {
+        squares += op.kind == CanvasOp::Kind::Polyline;
+        openings += op.kind == CanvasOp::Kind::Rectangle;
+    }
+    EXPECT_EQ(squares, std::size_t(m.Grid->CellCount()));
+    EXPECT_EQ(openings, std::size_t(m.Grid->CellCount() - 1 + 2));
+    // Hexagons have no boxes: the box style draws their walls.
+    const MazeSettings hex = Polygon(ShapeKind::Hexagon, 3);
+    const GeneratedMaze h = Generate(hex, {}, 7);
+    RecordingCanvas layers, walls;
+    DrawLayers({hex, h, 0, 0}, box, layers, 1);
+    DrawGridWalls({hex, h, 0, 0}, walls, 1);
+    EXPECT_EQ(layers.Lines(), walls.Lines());
 }
