@@ -116,7 +116,7 @@ std::shared_ptr<const ShapeMask> MaskFromSource(const MaskSource& source, std::i
             case MaskSourceKind::Outline: {
                 const QPainterPath path = BuiltInOutline(source.value);
                 if (path.isEmpty())
-                    throw MaskSourceError("\"" + source.value + "\" is not one of " + OutlineNames());
+                    throw MaskSourceError("'" + source.value + "' is not one of " + OutlineNames());
                 FillPath(painter, path, box);
                 break;
             }

@@ -104,7 +104,7 @@ TEST(MaskFromSource, SourcesWithoutAMaskAreRefusedInOneLine) {
         {"no file", {MaskSourceKind::Picture, Fixture("none.png")}, "no such file"},
         {"not a picture", {MaskSourceKind::Picture, broken}, "cannot read"},
         {"blank text", {MaskSourceKind::Text, " \t "}, "the text is blank"},
-        {"unknown outline", {MaskSourceKind::Outline, "moon"}, "\"moon\" is not one of circle, heart, star, diamond, ring"},
+        {"unknown outline", {MaskSourceKind::Outline, "moon"}, "'moon' is not one of circle, heart, star, diamond, ring"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
