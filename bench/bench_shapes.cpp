@@ -1,14 +1,14 @@
 // Every shape at its largest beside a rectangle of as many cells, side by side in one run:
 // a circle of 60 rings, 100 x 100 hexagons, 100 x 100 triangles and a 100 x 100 heart mask.
-// Each row times the shape (the benchmark's own figure) and reports, best of 15 measured
-// in the same process, the shape's and its rectangle's milliseconds and their ratio
+// Each row times the shape (the benchmark's own figure) and reports, best of 15 in
+// processor time measured in the same process, the shape's and its rectangle's milliseconds and their ratio
 // x_rectangle: for generation (everything the pass computes before it draws, the grid
 // already built) per algorithm, and for the whole paint pass at zoom 1 on a 1920 x 1080
 // frame with letters, a highlighted message and the solution line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 
 #include <QImage>
@@ -59,13 +59,20 @@ MazeSettings RectangleLike(const MazeSettings& shape) {
     return s;  // W and H may pass 100: the engine takes any size
 }
 
+// The thread's processor time: the machine is shared, and wall time counts the others.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 template <class F>
 double BestMs(F&& run) {
     double best = 1e9;
     for (int rep = 0; rep < 15; ++rep) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadMs();
         run();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        best = std::min(best, ThreadMs() - t0);
     }
     return best;
 }
