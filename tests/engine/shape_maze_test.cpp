@@ -8,6 +8,8 @@
 #include "CircleGrid.h"
 #include "GeneratedMaze.h"
 #include "GridPaths.h"
+#include "MessageGrowth.h"
+#include "ShapeTable.h"
 #include "RecordingCanvas.h"
 #include "WallGridConversion.h"
 #include "ShapeSettingsFor.h"
@@ -288,4 +290,24 @@ TEST(MaskBoxes, AMaskKeepingEveryCellDrawsTheRectanglesBoxesAndAHoleDrawsNone) {
     DrawLayers({hex, h, 0, 0}, box, layers, 1);
     DrawGridWalls({hex, h, 0, 0}, walls, 1);
     EXPECT_EQ(layers.Lines(), walls.Lines());
+}
+
+TEST(ShapeMazes, OnlyShapesOfColumnsAndRowsGrowForALongerPath) {
+    const DisplayOptions display;
+    RandomSource rng;
+    for (const MazeSettings& s : {Circle(2), Polygon(ShapeKind::Triangle, 3), Polygon(ShapeKind::Hexagon, 2, 2)}) {
+        MazeSettings grown = s;
+        GeneratedMaze maze = Generate(s, display, 8);
+        const bool fits = GrowUntilPathFits(maze, grown, display, 8, 40, rng);
+        SCOPED_TRACE(ShapeOf(s.Shape.Kind).name);
+        if (UsesColumnsAndRows(s.Shape)) {
+            EXPECT_TRUE(fits);
+            EXPECT_GT(grown.W, s.W);
+            EXPECT_GE(maze.SolutionLength, 40);
+        } else {
+            EXPECT_FALSE(fits);
+            EXPECT_EQ(grown, s);
+            EXPECT_EQ(LargestGrownSize(s), s);
+        }
+    }
 }
