@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include <QPaintEngine>
@@ -158,12 +159,34 @@ struct QtCanvas::Impl : CanvasState {
         painter.drawLine(*clipped);
     }
 
+    // The box around an arc: its ends and the points due east, south, west and north of
+    // the centre that it passes (a ring's many short arcs are mostly out of view).
+    static Box64 ArcBox(std::int64_t cx, std::int64_t cy, std::int64_t r, double startDegrees, double sweepDegrees) {
+        if (std::abs(sweepDegrees) >= 360) return {cx - r, cy - r, cx + r + 1, cy + r + 1};
+        const double from = std::min(startDegrees, startDegrees + sweepDegrees);
+        const double to = std::max(startDegrees, startDegrees + sweepDegrees);
+        double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+        const auto take = [&](double degrees) {
+            const double a = degrees * std::numbers::pi / 180;
+            const double x = double(cx) + double(r) * std::cos(a), y = double(cy) + double(r) * std::sin(a);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        };
+        take(from);
+        take(to);
+        for (double d = std::ceil(from / 90) * 90; d < to; d += 90) take(d);
+        return {std::int64_t(std::floor(left)), std::int64_t(std::floor(top)), std::int64_t(std::ceil(right)) + 1,
+                std::int64_t(std::ceil(bottom)) + 1};
+    }
+
     void Arc(std::int64_t cx, std::int64_t cy, std::int64_t radius, double startDegrees, double sweepDegrees) {
         const std::int64_t width = std::max<std::int32_t>(penWidth, 0);
         const std::int64_t r = std::abs(radius);
         if (r == 0 || sweepDegrees == 0) return;
-        const Box64 circle{cx - r, cy - r, cx + r + 1, cy + r + 1};
-        if (!circle.Expanded(std::min(width, kMaxSlantedPen) + 2).Intersects(view)) return;
+        if (!ArcBox(cx, cy, r, startDegrees, sweepDegrees).Expanded(std::min(width, kMaxSlantedPen) + 2).Intersects(view))
+            return;
         const std::int64_t viewSide = std::max(view.right - view.left, view.bottom - view.top);
         if (r > kMaxTrueArcSides * viewSide) {
             const auto pieces = ArcPieces(std::int32_t(radius), sweepDegrees);

@@ -73,6 +73,18 @@ TEST(CanvasArc, QtCanvasDrawsAnArcFarLargerThanTheDeviceWherePassesThrough) {
     EXPECT_EQ(Ink(img).bottom(), 50);
 }
 
+TEST(CanvasArc, QtCanvasSkipsOnlyArcsWhollyOutOfView) {
+    // Both ends of the arc lie out of view, below the top of its bulge at 12 o'clock, which
+    // alone passes through the view: a box of the ends alone would skip it.
+    const QImage img = OnImage(100, 100, [](TCanvas& cv) {
+        cv.SetPenWidth(3);
+        cv.Arc(50, 500, 450, -100, 20);
+    });
+    EXPECT_TRUE(Dark(img, 50, 50));
+    EXPECT_TRUE(Dark(img, 0, 53));  // at the view's edge
+    EXPECT_EQ(Ink(img).top(), 49);
+}
+
 TEST(CanvasArc, SvgCanvasWritesArcsThatRasteriseWhereTheImageHasThem) {
     SvgCanvas svg(200, 200);
     QuarterAndOn(svg);

@@ -31,13 +31,15 @@ bool NextLargerSize(const MazeSettings& base, std::int32_t longerSide, MazeSetti
 
 MazeSettings LargestGrownSize(const MazeSettings& base) {
     MazeSettings size = base;
-    NextLargerSize(base, MaxSide() - 1, size);
+    if (UsesColumnsAndRows(base.Shape)) NextLargerSize(base, MaxSide() - 1, size);
     return size;
 }
 
 bool GrowUntilPathFits(GeneratedMaze& maze, MazeSettings& settings, const DisplayOptions& display,
                        std::int32_t mazeNumber, std::int64_t length, RandomSource& rng) {
     const MazeSettings base = settings;
+    // A shape sized by its own numbers (rings, side) does not grow with columns and rows.
+    if (!UsesColumnsAndRows(settings.Shape)) return maze.SolutionLength >= length;
     std::int32_t longer = std::max(settings.W, settings.H);
     while (maze.SolutionLength < length) {
         if (!NextLargerSize(base, longer, settings)) return false;

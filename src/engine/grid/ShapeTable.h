@@ -32,10 +32,13 @@ struct ShapeEntry {
     PictureSizer pictureSize;
 };
 
+// The tool's option that names the shape.
+inline constexpr const char* ShapeOptionName = "shape";
+
 // Every shape, in ShapeKind's order.
 std::span<const ShapeEntry> ShapeTable();
 const ShapeEntry& ShapeOf(ShapeKind kind);
-// The entry of a name; null when there is none.
+// The entry of a name (in any case); null when there is none.
 const ShapeEntry* FindShape(std::string_view name);
 bool ShapeAvailable(ShapeKind kind);
 
