@@ -63,7 +63,7 @@ QString SizeText(std::int32_t columns, std::int32_t rows) { return QStringLitera
 // messages may have mazes larger than its size, with longer paths.
 QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
     const std::int32_t w = sheet.Settings.W, h = sheet.Settings.H;
-    const std::int32_t longest = pelorin::LongestPossiblePath(w, h), shortest = pelorin::ShortestPossiblePath(w, h);
+    const auto [shortest, longest] = pelorin::PossiblePathLengths(sheet.Settings);
     if (!sheet.Grow && sheet.MinSolutionLength > longest)
         return QStringLiteral("No %1 maze has a solution path of %2 cells or more: the longest possible is %3.")
             .arg(SizeText(w, h))

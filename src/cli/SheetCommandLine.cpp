@@ -6,10 +6,12 @@
 
 #include "ArgumentText.h"
 #include "CommandLine.h"
+#include "GridCache.h"
 #include "MessageGrowth.h"
 #include "MessageLines.h"
 #include "PathBounds.h"
 #include "PrintableText.h"
+#include "ShapeTable.h"
 #include "SheetSettings.h"
 #include "ToolOptions.h"
 #include "UsageError.h"
@@ -146,10 +148,13 @@ void RefuseBoundsNoMazeMeets(const CliRequest& request) {
     const Worksheet& sheet = request.sheet;
     const MazeSettings& size = request.settings;
     const MazeSettings largest = sheet.Grow ? LargestGrownSize(size) : size;
-    const std::int32_t longest =
-        std::max(LongestPossiblePath(size.W, size.H), LongestPossiblePath(largest.W, largest.H));
-    const std::int32_t shortest = ShortestPossiblePath(size.W, size.H);
+    const PathLengths bounds = PossiblePathLengths(size);
+    const std::int32_t longest = std::max(bounds.longest, PossiblePathLengths(largest).longest);
+    const std::int32_t shortest = bounds.shortest;
     const auto mazeOf = [](const MazeSettings& s) {
+        if (!UsesColumnsAndRows(s.Shape))
+            return "a " + std::string(ShapeOf(s.Shape.Kind).name) + " maze of " + std::to_string(GridFor(s)->CellCount()) +
+                   " cells";
         return "a maze of " + std::to_string(s.W) + " x " + std::to_string(s.H) + " cells";
     };
     const std::string minimum = std::to_string(sheet.MinSolutionLength);

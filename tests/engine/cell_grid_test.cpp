@@ -153,7 +153,6 @@ TEST(GridFor, BuildsOncePerKeyAndKeepsTheLastFew) {
     // Four grids are kept: the first stays through two more.
     for (std::int32_t w = 8; w <= 9; ++w) GridFor(Rectangle(w, 5, 30, 30, 20, 20));
     EXPECT_EQ(GridFor(Rectangle(7, 5, 30, 30, 20, 20)), first);
-    s.Shape.Kind = ShapeKind::Hexagon;  // no builder yet
+    s.Shape.Kind = ShapeKind::Mask;  // without its flags
     EXPECT_THROW(GridFor(s), std::invalid_argument);
-    EXPECT_THROW((void)s.PictureWidthUnits(), std::invalid_argument);
 }

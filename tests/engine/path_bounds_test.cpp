@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "GridCache.h"
 #include "PathBounds.h"
+#include "ShapeSettingsFor.h"
 
 using namespace pelorin;
 
@@ -51,4 +53,53 @@ TEST(PathBounds, TheLargestGrid) {
     EXPECT_EQ(LongestPossiblePath(100, 100), 9999);
     EXPECT_EQ(LongestPossiblePath(99, 100), 9900);
     EXPECT_EQ(ShortestPossiblePath(100, 100), 199);
+}
+
+namespace {
+
+// Every simple path from the entrance to the exit of a grid.
+void WalkGrid(const CellGrid& g, std::int32_t c, int cells, std::vector<bool>& seen, Extremes& out) {
+    if (c == g.exit) {
+        out.shortest = std::min(out.shortest, cells);
+        out.longest = std::max(out.longest, cells);
+        return;
+    }
+    for (const GridLink& l : g.Links(c)) {
+        if (seen[std::size_t(l.cell)]) continue;
+        seen[std::size_t(l.cell)] = true;
+        WalkGrid(g, l.cell, cells + 1, seen, out);
+        seen[std::size_t(l.cell)] = false;
+    }
+}
+
+}  // namespace
+
+TEST(PathBounds, OtherShapesTheirShortestWayAndAtMostEveryCell) {
+    const struct {
+        const char* name;
+        MazeSettings settings;
+    } cases[] = {
+        {"rectangle", [] { MazeSettings s = DefaultSettings(); s.W = 4; s.H = 4; return s; }()},
+        {"circle", shape_test::Circle(2)},
+        {"hexagon", shape_test::Polygon(ShapeKind::Hexagon, 2)},
+        {"hexagons", shape_test::Polygon(ShapeKind::Hexagon, 3, 3)},
+        {"triangle", shape_test::Polygon(ShapeKind::Triangle, 3)},
+        {"triangles", shape_test::Polygon(ShapeKind::Triangle, 5, 2)},
+        {"mask", shape_test::Masked(4, 3, "###. #.## ####")},
+    };
+    for (const auto& [name, s] : cases) {
+        SCOPED_TRACE(name);
+        const auto g = GridFor(s);
+        std::vector<bool> seen(std::size_t(g->CellCount()), false);
+        seen[std::size_t(g->entrance)] = true;
+        Extremes found;
+        WalkGrid(*g, g->entrance, 1, seen, found);
+        const PathLengths bounds = PossiblePathLengths(s);
+        EXPECT_EQ(bounds.shortest, found.shortest);
+        EXPECT_GE(bounds.longest, found.longest);
+        EXPECT_LE(bounds.longest, g->CellCount());
+        if (s.Shape.Kind == ShapeKind::Rectangle) {
+            EXPECT_EQ(bounds.longest, found.longest);
+        }
+    }
 }

@@ -6,14 +6,60 @@ namespace pelorin {
 
 namespace {
 
-constexpr std::array<ShapeSettingEntry, 1> kShapeSettings{{
-    {{&ShapeSettings::Rings, "&Rings", "rings", "Rings of cells around the centre of a circle", 2, 60, 10},
-     ShapeBit(ShapeKind::Circle)},
+constexpr ShapeSet kPolygonShapes = ShapeSet(ShapeBit(ShapeKind::Hexagon) | ShapeBit(ShapeKind::Triangle));
+
+constexpr std::array<ShapeSettingEntry, 2> kShapeSettings{{
+    {{&ShapeSettings::Rings, "R&ings", "rings", "Rings of cells around the centre cell of a circle", 2, 60, 10},
+     ShapeBit(ShapeKind::Circle), AnyOutline},
+    {{&ShapeSettings::Side, "Cells along a &Side", "side",
+      "Cells along each side of a hexagon or triangle in its own outline", 2, 60, 8},
+     kPolygonShapes, OutlineBit(ShapeOutline::Own)},
+}};
+
+constexpr std::array<ShapeChoiceWord, 2> kOutlineWords{{
+    {"own", "Its &Own Shape"},
+    {"rectangle", "&Rectangle"},
+}};
+
+constexpr OutlineChoiceEntry kOutlineChoice{
+    "O&utline", "outline",
+    "The outline of a hexagon or triangle maze: own (sized by --side) or rectangle (sized by --columns and --rows)",
+    kOutlineWords, kPolygonShapes};
+
+constexpr std::array<ShapeChoiceWord, 5> kMaskOutlines{{
+    {"circle", "Circle"},
+    {"heart", "Heart"},
+    {"star", "Star"},
+    {"diamond", "Diamond"},
+    {"ring", "Ring with a Hole"},
+}};
+
+constexpr std::array<ShapeChoiceWord, 3> kMaskSources{{
+    {"mask-shape", "&Built-in Outline"},
+    {"mask-text", "&Text"},
+    {"mask-image", "&Picture"},
 }};
 
 }  // namespace
 
 std::span<const ShapeSettingEntry> ShapeSettingTable() { return kShapeSettings; }
+
+const OutlineChoiceEntry& OutlineChoice() { return kOutlineChoice; }
+
+bool UsesColumnsAndRows(const ShapeSettings& shape) {
+    switch (shape.Kind) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::Mask: return true;
+        case ShapeKind::Circle: return false;
+        case ShapeKind::Hexagon:
+        case ShapeKind::Triangle: return shape.Outline == ShapeOutline::Rectangle;
+    }
+    return false;
+}
+
+std::span<const ShapeChoiceWord> MaskOutlineTable() { return kMaskOutlines; }
+
+std::span<const ShapeChoiceWord> MaskSourceTable() { return kMaskSources; }
 
 ShapeSettings DefaultShapeSettings() {
     ShapeSettings s;

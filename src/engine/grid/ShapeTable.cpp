@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "CircleGrid.h"
+#include "HexagonGrid.h"
+#include "MaskGrid.h"
 #include "RectangleGrid.h"
+#include "TriangleGrid.h"
+#include "Wording.h"
 
 namespace pelorin {
 
@@ -10,10 +15,10 @@ namespace {
 
 constexpr std::array<ShapeEntry, 5> kShapes{{
     {ShapeKind::Rectangle, "rectangle", "Rectangle", true, BuildRectangleGrid, RectanglePictureSize},
-    {ShapeKind::Mask, "mask", "Mask", true, nullptr, nullptr},
-    {ShapeKind::Circle, "circle", "Circle", false, nullptr, nullptr},
-    {ShapeKind::Hexagon, "hexagon", "Hexagon", false, nullptr, nullptr},
-    {ShapeKind::Triangle, "triangle", "Triangle", false, nullptr, nullptr},
+    {ShapeKind::Mask, "mask", "Mask", true, BuildMaskGrid, MaskPictureSize},
+    {ShapeKind::Circle, "circle", "Circle", false, BuildCircleGrid, CirclePictureSize},
+    {ShapeKind::Hexagon, "hexagon", "Hexagon", false, BuildHexagonGrid, HexagonPictureSize},
+    {ShapeKind::Triangle, "triangle", "Triangle", false, BuildTriangleGrid, TrianglePictureSize},
 }};
 
 }  // namespace
@@ -24,7 +29,7 @@ const ShapeEntry& ShapeOf(ShapeKind kind) { return kShapes[std::size_t(kind)]; }
 
 const ShapeEntry* FindShape(std::string_view name) {
     for (const ShapeEntry& s : kShapes)
-        if (name == s.name) return &s;
+        if (SameWord(name, s.name)) return &s;
     return nullptr;
 }
 

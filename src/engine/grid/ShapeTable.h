@@ -35,7 +35,7 @@ struct ShapeEntry {
 // Every shape, in ShapeKind's order.
 std::span<const ShapeEntry> ShapeTable();
 const ShapeEntry& ShapeOf(ShapeKind kind);
-// The entry of a name; null when there is none.
+// The entry of a name (in any case); null when there is none.
 const ShapeEntry* FindShape(std::string_view name);
 bool ShapeAvailable(ShapeKind kind);
 

@@ -32,6 +32,8 @@ void DrawLetters(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
 void DrawGridWalls(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
 void DrawGridSolution(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
 void DrawGridLetters(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
+// The box style on a grid of square cells (a mask), as the rectangle's box style draws it.
+void DrawGridBoxes(const LayerInput& in, TCanvas& canvas, std::int32_t scale);
 
 // What one surface alone draws between the layers (the window's walk through the maze): once
 // a pass, over the walls and the solution line and under the letters, with the layers'
