@@ -28,6 +28,7 @@ struct CliRequest {
     DisplayOptions display;
     ViewState view;
     bool ops = false;  // dump only
+    bool grid = false;  // dump only: the rectangle's grid of cells besides its own fields
     // Sheet only: the book's own choices; its settings, display flags and first maze
     // are taken from the state the options above set up.
     Worksheet sheet;

@@ -11,6 +11,7 @@
 #include "MazeSettings.h"
 #include "OutputFile.h"
 #include "PrintableText.h"
+#include "ShapeOptions.h"
 #include "SheetCommandLine.h"
 #include "ToolOptions.h"
 #include "UsageError.h"
@@ -166,6 +167,7 @@ void ReadMazeOptions(const QCommandLineParser& parser, CliRequest& request) {
             request.settings.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
     }
     if (parser.isSet(Name(to::Algorithm))) request.settings.Algorithm = ParseAlgorithm(parser.value(Name(to::Algorithm)));
+    ReadShapeOptions(parser, request.settings);
     request.settings.AutoCorrect = !parser.isSet(Name(to::NoAutoCorrect));
     DisplayOptions& display = request.display;
     display.IsTraditional = !parser.isSet(Name(to::Box));
@@ -213,6 +215,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     ReadMazeOptions(parser, request);
     ReadViewOptions(parser, request);
     request.ops = parser.isSet(Name(to::Ops));
+    request.grid = parser.isSet(Name(to::Grid));
     ReadSheetOptions(parser, request);
     return request;
 }

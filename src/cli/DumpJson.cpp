@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ShapeTable.h"
+
 namespace pelorin::cli {
 
 namespace {
@@ -36,6 +38,32 @@ QJsonValue LetterGrid(const GeneratedMaze& maze, Value value) {
         rows.append(row);
     }
     return rows;
+}
+
+// {"shape": NAME, "cells": [{"centre": [x, y], "neighbours": [ids]}, ...], "entrance": id,
+// "exit": id}: centres in drawing units at scale 1 with no pan, neighbours in the shape's
+// order.
+QJsonObject GridJson(const CellGrid& g) {
+    QJsonArray cells;
+    for (std::int32_t c = 0; c < g.CellCount(); ++c) {
+        QJsonArray neighbours;
+        for (const GridLink& link : g.Links(c)) neighbours.append(link.cell);
+        const GridPoint centre = g.centre[std::size_t(c)];
+        cells.append(QJsonObject{{QStringLiteral("centre"), QJsonArray{centre.x, centre.y}},
+                                 {QStringLiteral("neighbours"), neighbours}});
+    }
+    return {{QStringLiteral("shape"), QString::fromLatin1(ShapeOf(g.shape).name)},
+            {QStringLiteral("cells"), cells},
+            {QStringLiteral("entrance"), g.entrance},
+            {QStringLiteral("exit"), g.exit}};
+}
+
+// The open walls between two cells, in the grid's wall order.
+QJsonArray PassagesJson(const CellGrid& g, const std::vector<std::uint8_t>& open) {
+    QJsonArray passages;
+    for (std::size_t w = 0; w < g.walls.size(); ++w)
+        if (open[w] && g.walls[w].b >= 0) passages.append(QJsonArray{g.walls[w].a, g.walls[w].b});
+    return passages;
 }
 
 }  // namespace
@@ -73,19 +101,29 @@ QJsonArray OpToJson(const CanvasOp& op) {
     return a;
 }
 
-QJsonObject DumpObject(const PelorinState& st, const GeneratedMaze& maze, const std::vector<CanvasOp>* ops) {
+QJsonObject DumpObject(const PelorinState& st, const GeneratedMaze& maze, const std::vector<CanvasOp>* ops,
+                       bool withGrid) {
     QJsonObject o;
+    const bool rectangle = maze.IsRectangle();
+    const auto own = [&](const QJsonValue& value) { return rectangle ? value : QJsonValue(); };
     o[QStringLiteral("maze_number")] = st.MazeNumber;
     o[QStringLiteral("caption")] = Latin1(st.Caption);
-    o[QStringLiteral("columns")] = maze.W;
-    o[QStringLiteral("rows")] = maze.H;
-    o[QStringLiteral("walls")] = WallsJson(maze.Walls);
-    o[QStringLiteral("path")] = PathJson(maze.Solution);
+    o[QStringLiteral("columns")] = own(maze.W);
+    o[QStringLiteral("rows")] = own(maze.H);
+    o[QStringLiteral("walls")] = own(WallsJson(maze.Walls));
+    o[QStringLiteral("path")] = own(PathJson(maze.Solution));
     o[QStringLiteral("solution_length")] = maze.SolutionLength;
     o[QStringLiteral("fitted_message")] = st.Display.ShowMsg ? QJsonValue(Latin1(maze.FittedMessage)) : QJsonValue();
-    o[QStringLiteral("letters")] = LetterGrid(maze, [](const LetterCell& l) { return QString::fromLatin1(&l.ch, 1); });
-    o[QStringLiteral("highlighted")] = LetterGrid(maze, [](const LetterCell& l) { return l.highlighted; });
-    o[QStringLiteral("enlarged")] = LetterGrid(maze, [](const LetterCell& l) { return l.enlarged; });
+    o[QStringLiteral("letters")] = own(LetterGrid(maze, [](const LetterCell& l) { return QString::fromLatin1(&l.ch, 1); }));
+    o[QStringLiteral("highlighted")] = own(LetterGrid(maze, [](const LetterCell& l) { return l.highlighted; }));
+    o[QStringLiteral("enlarged")] = own(LetterGrid(maze, [](const LetterCell& l) { return l.enlarged; }));
+    if ((withGrid || !rectangle) && maze.Grid) {
+        o[QStringLiteral("grid")] = GridJson(*maze.Grid);
+        o[QStringLiteral("passages")] = PassagesJson(*maze.Grid, maze.Open);
+        QJsonArray path;
+        for (const std::int32_t c : maze.PathCells) path.append(c);
+        o[QStringLiteral("path_cells")] = path;
+    }
     o[QStringLiteral("next_maze_number")] = maze.NextMazeNumber();
     if (ops) {
         QJsonArray list;

@@ -2,6 +2,7 @@
 
 #include "MazeSettings.h"
 #include "PictureWriter.h"
+#include "ShapeOptions.h"
 #include "SheetCommandLine.h"
 #include "ViewState.h"
 
@@ -45,6 +46,7 @@ std::vector<ToolOption> MakeToolOptions() {
     add(OptionGroup::Maze, one(to::Algorithm),
         QStringLiteral("%1 (default %2).").arg(AlgorithmNames(), QString::fromLatin1(AlgorithmTable()[0].name)),
         QStringLiteral("NAME"));
+    for (ToolOption& option : ShapeToolOptions()) options.push_back(std::move(option));
     add(OptionGroup::Maze, one(to::NoAutoCorrect),
         QStringLiteral("Keep pen width and tail as given; otherwise they are lowered to fit the cell size, as "
                        "after the options dialog."));
@@ -70,6 +72,9 @@ std::vector<ToolOption> MakeToolOptions() {
             .arg(QString::fromStdString(PictureFormatNames())),
         QStringLiteral("NAME"));
     add(OptionGroup::Dump, one(to::Ops), QStringLiteral("Add the drawing operations."));
+    add(OptionGroup::Dump, one(to::Grid),
+        QStringLiteral("Add the rectangle's grid of cells, its passages and the path's cells, which every other "
+                       "shape has."));
     for (QCommandLineOption& option : SheetOptions()) options.push_back({std::move(option), OptionGroup::Sheet});
 
     add(OptionGroup::Help, {QStringLiteral("h"), Name(to::Help)},

@@ -49,6 +49,7 @@ inline constexpr const char* OffsetX = "offset-x";
 inline constexpr const char* OffsetY = "offset-y";
 inline constexpr const char* Format = "format";
 inline constexpr const char* Ops = "ops";
+inline constexpr const char* Grid = "grid";
 inline constexpr const char* Quiet = "quiet";
 inline constexpr const char* Help = "help";
 inline constexpr const char* HelpAll = "help-all";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "ShapeTable.h"
 #include "Utf8Text.h"
 
 namespace pelorin {
@@ -81,6 +82,19 @@ std::string NumberList(const std::vector<std::int32_t>& numbers) {
     return list;
 }
 
+// A shape other than the rectangle: its name, the numbers and outline that apply to it,
+// and a mask's source.
+void AddShape(std::vector<std::string>& args, const ShapeSettings& shape) {
+    if (shape.Kind == ShapeKind::Rectangle) return;
+    Add(args, ShapeOptionName, ShapeOf(shape.Kind).name);
+    for (const ShapeSettingEntry& entry : ShapeSettingTable())
+        if (SettingApplies(entry, shape)) AddNumber(args, entry.option, shape.*entry.field);
+    const OutlineChoiceEntry& outline = OutlineChoice();
+    if (Contains(outline.shapes, shape.Kind)) Add(args, outline.option, outline.words[std::size_t(shape.Outline)].name);
+    if (shape.Kind == ShapeKind::Mask && shape.Mask)
+        Add(args, MaskSourceTable()[std::size_t(shape.Mask->origin.kind)].name, shape.Mask->origin.value);
+}
+
 }  // namespace
 
 std::string Latin1ToUtf8(const std::string& text) {
@@ -105,6 +119,7 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
     for (const SettingEntry& entry : SettingTable()) AddNumber(args, entry.option, sheet.Settings.*entry.field);
     if (const AlgorithmEntry* algorithm = FindAlgorithm(sheet.Settings.Algorithm))
         Add(args, "algorithm", algorithm->name);
+    AddShape(args, sheet.Settings.Shape);
     args.push_back("--no-auto-correct");  // the settings above are fitted already
     const DisplayOptions& d = sheet.Display;
     AddFlag(args, "box", !d.IsTraditional);

@@ -23,7 +23,7 @@ constexpr std::array<ShapeChoiceWord, 2> kOutlineWords{{
 
 constexpr OutlineChoiceEntry kOutlineChoice{
     "O&utline", "outline",
-    "The outline of a hexagon or triangle maze: own (sized by --side) or rectangle (sized by --columns and --rows)",
+    "The outline of a hexagon or triangle maze: own, sized by --side, or rectangle, sized by --columns and --rows",
     kOutlineWords, kPolygonShapes};
 
 constexpr std::array<ShapeChoiceWord, 5> kMaskOutlines{{
@@ -43,6 +43,11 @@ constexpr std::array<ShapeChoiceWord, 3> kMaskSources{{
 }  // namespace
 
 std::span<const ShapeSettingEntry> ShapeSettingTable() { return kShapeSettings; }
+
+bool SettingApplies(const ShapeSettingEntry& entry, const ShapeSettings& shape) {
+    if (!Contains(entry.shapes, shape.Kind)) return false;
+    return !Contains(kOutlineChoice.shapes, shape.Kind) || (entry.outlines & OutlineBit(shape.Outline)) != 0;
+}
 
 const OutlineChoiceEntry& OutlineChoice() { return kOutlineChoice; }
 

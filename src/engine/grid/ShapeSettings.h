@@ -66,6 +66,8 @@ struct ShapeSettingEntry : NumberSetting<ShapeSettings> {
 
 // In the dialog's order: rings, side.
 std::span<const ShapeSettingEntry> ShapeSettingTable();
+// Whether a setting applies to the shape as it is set (its kind and outline).
+bool SettingApplies(const ShapeSettingEntry& entry, const ShapeSettings& shape);
 
 // One word of a choice: its option value (in any case) and its label with an access key.
 struct ShapeChoiceWord {

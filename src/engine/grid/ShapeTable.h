@@ -32,6 +32,9 @@ struct ShapeEntry {
     PictureSizer pictureSize;
 };
 
+// The tool's option that names the shape.
+inline constexpr const char* ShapeOptionName = "shape";
+
 // Every shape, in ShapeKind's order.
 std::span<const ShapeEntry> ShapeTable();
 const ShapeEntry& ShapeOf(ShapeKind kind);

@@ -1,5 +1,7 @@
 #include "PelorinState.h"
 
+#include "ShapeTable.h"
+
 #include "letters.h"
 
 namespace pelorin {
@@ -36,6 +38,8 @@ void PelorinState::UpdateCaption() {
     else
         Caption += " (Solution Length: " + std::to_string(Pass.SolutionLength) + ")";
     if (View.Zoom != 1) Caption += " (Zoom: " + std::to_string(View.Zoom) + "x)";
+    // Other shapes name themselves after the rectangle's caption.
+    if (Settings.Shape.Kind != ShapeKind::Rectangle) Caption += std::string(" (") + ShapeOf(Settings.Shape.Kind).label + ")";
 }
 
 std::string PelorinState::CaptionOfPass() const {

@@ -1,0 +1,152 @@
+#include "ShapeOptions.h"
+
+#include <optional>
+
+#include <QStringList>
+
+#include "ArgumentText.h"
+#include "CommandLine.h"
+#include "MaskFromSource.h"
+#include "PrintableText.h"
+#include "ShapeTable.h"
+#include "UsageError.h"
+#include "Wording.h"
+
+namespace pelorin::cli {
+
+namespace {
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+std::string Dashed(const char* name) { return std::string("--") + name; }
+
+// "circle", "hexagon and triangle": the shapes of a set, as a sentence names them.
+std::string ShapeNames(ShapeSet shapes, const char* last = " and ") {
+    std::vector<std::string> names;
+    for (const ShapeEntry& s : ShapeTable())
+        if (Contains(shapes, s.kind)) names.push_back(s.name);
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
+    return out;
+}
+
+template <class Words>
+std::string WordList(const Words& words) {
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : ", ") + std::string(w.name);
+    return out;
+}
+
+QString Words(const std::string& list) { return QString::fromStdString(list); }
+
+constexpr ShapeSet kMask = ShapeBit(ShapeKind::Mask);
+
+// The option goes with the shapes of `shapes` only.
+void RefuseForOtherShapes(const QCommandLineParser& parser, const char* option, ShapeSet shapes, ShapeKind kind) {
+    if (!parser.isSet(Name(option)) || Contains(shapes, kind)) return;
+    const bool one = (shapes & (shapes - 1)) == 0;
+    throw UsageError(Dashed(option) + ": only the " + ShapeNames(shapes) + (one ? " shape takes" : " shapes take") +
+                     " it");
+}
+
+MaskSourceKind ReadMaskSource(const QCommandLineParser& parser, std::string& value) {
+    const auto sources = MaskSourceTable();
+    std::optional<std::size_t> given;
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        if (!parser.isSet(Name(sources[k].name))) continue;
+        if (given)
+            throw UsageError(Dashed(sources[k].name) + ": a mask has one source; --" + sources[*given].name +
+                             " is given already");
+        given = k;
+    }
+    if (!given)
+        throw UsageError("--shape mask: the mask needs a source, one of --mask-shape, --mask-text, --mask-image");
+    const QString text = parser.value(Name(sources[*given].name));
+    const MaskSourceKind kind = MaskSourceKind(*given);
+    if (kind == MaskSourceKind::Picture) {
+        value = ArgumentBytes(text).toStdString();
+    } else {
+        if (!IsValidUtf8(text)) throw UsageError(Dashed(sources[*given].name) + ": the text is not valid UTF-8");
+        value = text.toStdString();
+    }
+    return kind;
+}
+
+}  // namespace
+
+std::vector<ToolOption> ShapeToolOptions() {
+    std::vector<ToolOption> options;
+    const auto add = [&](const char* name, const QString& about, const QString& value) {
+        options.push_back({QCommandLineOption(QStringList{Name(name)}, about, value), OptionGroup::Maze});
+    };
+    add(ShapeOptionName,
+        QStringLiteral("The maze's shape: %1 (default %2).").arg(Words(WordList(ShapeTable())), Name(ShapeTable()[0].name)),
+        QStringLiteral("NAME"));
+    for (const ShapeSettingEntry& entry : ShapeSettingTable())
+        add(entry.option,
+            QStringLiteral("%1, %2 to %3 (default %4; --shape %5).")
+                .arg(Name(entry.about))
+                .arg(entry.minimum)
+                .arg(entry.maximum)
+                .arg(entry.initial)
+                .arg(Words(ShapeNames(entry.shapes, " or "))),
+            QStringLiteral("N"));
+    const OutlineChoiceEntry& outline = OutlineChoice();
+    add(outline.option,
+        QStringLiteral("%1 (default %2; --shape %3).")
+            .arg(Name(outline.about), Name(outline.words[0].name), Words(ShapeNames(outline.shapes, " or "))),
+        QStringLiteral("WORD"));
+    const auto sources = MaskSourceTable();
+    add(sources[0].name,
+        QStringLiteral("The mask's built-in outline: %1 (--shape mask).").arg(Words(WordList(MaskOutlineTable()))),
+        QStringLiteral("NAME"));
+    add(sources[1].name, QStringLiteral("The mask's word or short text, drawn in a bold font across the grid (--shape mask)."),
+        QStringLiteral("TEXT"));
+    add(sources[2].name,
+        QStringLiteral("The mask's picture, PNG or SVG: a cell is kept when more than half of it is darker than half "
+                       "luminance on white (--shape mask)."),
+        QStringLiteral("FILE"));
+    return options;
+}
+
+void ReadShapeOptions(const QCommandLineParser& parser, MazeSettings& settings) {
+    ShapeSettings& shape = settings.Shape;
+    if (parser.isSet(Name(ShapeOptionName))) {
+        const QString text = parser.value(Name(ShapeOptionName));
+        const ShapeEntry* entry = FindShape(text.toStdString());
+        if (!entry)
+            throw UsageError(Dashed(ShapeOptionName) + ": " + Quoted(text) + " is not one of " + WordList(ShapeTable()));
+        shape.Kind = entry->kind;
+    }
+    const OutlineChoiceEntry& outline = OutlineChoice();
+    RefuseForOtherShapes(parser, outline.option, outline.shapes, shape.Kind);
+    if (parser.isSet(Name(outline.option))) {
+        const QString text = parser.value(Name(outline.option));
+        std::size_t k = 0;
+        while (k < outline.words.size() && !SameWord(text.toStdString(), outline.words[k].name)) ++k;
+        if (k == outline.words.size())
+            throw UsageError(Dashed(outline.option) + ": " + Quoted(text) + " is not one of " + WordList(outline.words));
+        shape.Outline = ShapeOutline(k);
+    }
+    for (const ShapeSettingEntry& entry : ShapeSettingTable()) {
+        RefuseForOtherShapes(parser, entry.option, entry.shapes, shape.Kind);
+        const QString name = Name(entry.option);
+        if (!parser.isSet(name)) continue;
+        if (!SettingApplies(entry, shape))
+            throw UsageError(Dashed(entry.option) + ": only an outline of the shape's own takes it; with --" +
+                             outline.option + " rectangle, --columns and --rows size the maze");
+        shape.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
+    }
+    for (const ShapeChoiceWord& source : MaskSourceTable()) RefuseForOtherShapes(parser, source.name, kMask, shape.Kind);
+    if (shape.Kind != ShapeKind::Mask) return;
+    MaskSource source;
+    source.kind = ReadMaskSource(parser, source.value);
+    const char* option = MaskSourceTable()[std::size_t(source.kind)].name;
+    try {
+        shape.Mask = MaskFromSource(source, settings.W, settings.H);
+    } catch (const MaskSourceError& e) {
+        throw UsageError(Dashed(option) + ": " + EscapeControls(QString::fromStdString(e.what())).toStdString());
+    }
+}
+
+}  // namespace pelorin::cli
