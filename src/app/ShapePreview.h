@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <QImage>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,7 @@ struct ShapePreviewResult {
     QImage picture;   // null when the maze cannot be made
     QString problem;  // why, in one line
 };
+Q_DECLARE_METATYPE(ShapePreviewResult)
 
 // Paints a shape's preview off the interface thread: building a large grid and growing its
 // maze takes a while. Each preview grows its maze in a state of its own with a random

@@ -197,6 +197,7 @@ void AccessKeysTest::dialogsGiveEachKeyOnce_data() {
         return Opener([k, m](FormFixture& fx) { QTest::keyClick(&fx.form, k, m); });
     };
     QTest::newRow("options") << QStringLiteral("options dialog") << key(Qt::Key_F8);
+    QTest::newRow("shape") << QStringLiteral("Maze Shape") << key(Qt::Key_F8, Qt::ShiftModifier);
     QTest::newRow("worksheets") << QStringLiteral("Worksheets") << key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::newRow("export") << QStringLiteral("Export Picture") << key(Qt::Key_E, Qt::ControlModifier);
     QTest::newRow("keyboard shortcuts") << QStringLiteral("Keyboard Shortcuts")
