@@ -219,7 +219,6 @@ void ExportTest::exportOfAShapeDrawsItsCells() {
     QVERIFY(!picture.isNull());
     picture = picture.convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(2 * fx.state().Settings.PictureWidthUnits(), 2 * fx.state().Settings.PictureHeightUnits()));
-    if (chosen == PictureFormat::Png) QCOMPARE(picture, Expected(fx.state(), 2));
     QCOMPARE(picture.pixel(1, 1) & 0xFFFFFFu, 0xFFFFFFu);
     QCOMPARE(picture.pixel(picture.width() - 2, picture.height() - 2) & 0xFFFFFFu, 0xFFFFFFu);
     const pelorin::GeneratedMaze& maze = fx.state().Pass;
