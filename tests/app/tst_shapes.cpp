@@ -126,9 +126,11 @@ void ShapesTest::keysWalkEveryShapeOut() {
     QCOMPARE(fx.form.Solve().Moves(), moves);
     QCOMPARE(fx.form.SolveStrip()->Moves->text(), QStringLiteral("Moves: %1").arg(moves));
     QCOMPARE(fx.prompts.messages.size(), 1);  // the solved message
-    // The strip names each direction's key.
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
-        QVERIFY2(fx.form.SolveStrip()->Keys->text().contains(it.key()), qPrintable(it.key()));
+    // The strip names each direction with its key.
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        const QString pair = QKeySequence(it.value()).toString(QKeySequence::NativeText) + QLatin1Char(' ') + it.key();
+        QVERIFY2(fx.form.SolveStrip()->Keys->text().contains(pair), qPrintable(pair));
+    }
     QVERIFY(fx.form.SolveStrip()->Keys->isVisibleTo(fx.form.SolveStrip()));
 }
 
