@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "GridWalk.h"
 #include "MazeWalk.h"
 #include "PelorinState.h"
 
@@ -18,4 +19,8 @@ public:
     // sides it can be left by, in the order given, the entrance and the exit named as such.
     // Every announcement of a move is made here.
     static QString Announcement(pelorin::WalkCell cell, const std::vector<pelorin::OpenSide>& open);
+    // The same on a grid of cells of any shape, the sides named by the grid's direction
+    // names: "Row 2, column 4" on square cells, "Ring 3, cell 5" on rings, "Cell 12" otherwise.
+    static QString Announcement(const pelorin::CellGrid& grid, std::int32_t cell,
+                                const std::vector<pelorin::GridSide>& open);
 };

@@ -67,6 +67,7 @@ const QList<TPelorinForm::Command>& TPelorinForm::Commands() {
         {&F::HelpAbout, "&About Pelorin", {}, &F::HelpAboutExecute, false},
         {&F::OptHighContrast, "High &Contrast", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_H)}, &F::OptHighContrastExecute, true,
          "High Contrast: the desktop's colours, thicker walls and solution line"},
+        {&F::OptShape, "Maze Sh&ape...", {K(Qt::SHIFT | Qt::Key_F8)}, &F::OptShapeExecute, false},
     };
     return table;
 }
@@ -105,7 +106,7 @@ void TPelorinForm::CreateMenus() {
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(OptSetMessage);
     OptionsMainMenu->addSeparator();
-    OptionsMainMenu->addAction(Options);
+    OptionsMainMenu->addActions({Options, OptShape});
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(OptHighContrast);
 
@@ -117,7 +118,7 @@ void TPelorinForm::CreateMenus() {
     PopupMenu->addSeparator();
     PopupMenu->addActions(
         {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze, OptSetMessage,
-         Options});
+         Options, OptShape});
     PopupMenu->addSeparator();
     PopupMenu->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
     PopupMenu->addSeparator();

@@ -7,6 +7,7 @@
 #include "PelorinOptions.h"
 #include "PrintCommands.h"
 #include "PrintPrompts.h"
+#include "ShapeDialog.h"
 
 QPointer<TPelorinOpts> PelorinOpts;
 
@@ -34,6 +35,14 @@ void TPelorinForm::OptionsExecute() {
     const pelorin::MazeSettings before = state_.Settings;
     if (!RunOptionsCommand(state_, OptionsDialog())) return;
     if (state_.Settings != before) RestartSolve();  // OK on the same settings keeps the walk
+    RepaintMaze();
+}
+
+void TPelorinForm::OptShapeExecute() {
+    const pelorin::MazeSettings before = state_.Settings;
+    TShapeDialog dialog(state_, FilePrompts(), this);
+    if (!RunShapeCommand(state_, dialog, [this](const QString& line) { prompts_->ShowMessage(this, line); })) return;
+    if (state_.Settings != before) RestartSolve();
     RepaintMaze();
 }
 

@@ -61,7 +61,10 @@ void TPelorinForm::FormPaint(QPainter& painter) {
         if (solve_.IsOn())
             walk = [&](const pelorin::LayerInput& in, pelorin::TCanvas&, std::int32_t scale) {
                 canvas.Flush();  // the lines the canvas holds back lie beneath
-                pelorin::DrawTrailOverlay(painter, in, scale, solve_.Walk(), hint_);
+                if (solve_.OnGrid())
+                    pelorin::DrawGridTrailOverlay(painter, in, scale, solve_.CellWalk(), gridHint_);
+                else
+                    pelorin::DrawTrailOverlay(painter, in, scale, solve_.Walk(), hint_);
             };
         DrawOn(canvas, walk);
         ShowCaption();
@@ -98,8 +101,14 @@ void TPelorinForm::RepaintMaze() {
 
 QString TPelorinForm::MazeDescription() const {
     if (!solve_.IsOn()) return MazeSpeech::Report(state_);
+    if (solve_.Solved()) return solve_.SolvedText();
+    if (solve_.OnGrid()) {
+        const pelorin::GridWalk& cells = solve_.CellWalk();
+        if (!cells.Grid() || cells.Trail().empty()) return MazeSpeech::Report(state_);
+        return MazeSpeech::Announcement(*cells.Grid(), cells.Marker(),
+                                        cells.OpenSidesOf(state_.Pass.Open, cells.Marker()));
+    }
     const pelorin::MazeWalk& walk = solve_.Walk();
-    if (walk.Solved()) return solve_.SolvedText();
     return MazeSpeech::Announcement(walk.Marker(), walk.OpenSidesOf(state_.Pass.Walls, walk.Marker()));
 }
 

@@ -68,6 +68,7 @@ public:
     QAction* HelpShortcuts = nullptr;
     QAction* HelpAbout = nullptr;
     QAction* OptHighContrast = nullptr;
+    QAction* OptShape = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -134,6 +135,7 @@ public:
     void HelpShortcutsExecute();
     void HelpAboutExecute();
     void OptHighContrastExecute();
+    void OptShapeExecute();
 
     // "High Contrast": the window draws the maze in the desktop palette's colours with
     // thicker walls and solution line (HighContrastLook); off at start. A look of the
@@ -170,6 +172,8 @@ public:
     TSolveStrip* SolveStrip() const { return solveStrip_; }
     // The cell a hint shows, while it shows.
     std::optional<pelorin::WalkCell> HintShown() const { return hint_; }
+    // The same on a grid of cells: the side a hint shows, while it shows.
+    std::optional<pelorin::GridSide> GridHintShown() const { return gridHint_; }
     // The clock of the play mode (tests).
     void SetSolveClock(TSolveMode::Clock clock) { solve_.SetClock(std::move(clock)); }
     // How long a hint shows, and how often the strip's clock is brought up to date.
@@ -197,6 +201,7 @@ private:
     void PanKey(Qt::Key key);
     void WalkKey(Qt::Key key);
     void RunKey(Qt::Key key);
+    void StepKey(Qt::Key key, bool run);
     void StepBackKey(Qt::Key key);
     void BackToJunctionKey(Qt::Key key);
     void HintKey(Qt::Key key);
@@ -211,6 +216,7 @@ private:
     void SolveMoved(TSolveMode::Outcome outcome);
     // Brings the marker into view; after a step in `heading`, with two cells ahead of it.
     void FollowMarker(pelorin::Direction heading);
+    void FollowMarkerOnGrid(bool afterStep);
     void UpdateSolveStrip();
     void UpdateSolveClock();
     void EndHint();
@@ -233,6 +239,7 @@ private:
     TSolveStrip* solveStrip_ = nullptr;
     QTimer solveClockTick_;
     std::optional<pelorin::WalkCell> hint_;
+    std::optional<pelorin::GridSide> gridHint_;
     QTimer hintTimer_;
     bool highContrast_ = false;
     ExportMemory exportMemory_;

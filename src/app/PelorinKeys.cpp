@@ -44,6 +44,9 @@ const QList<TPelorinForm::ClientKey>& TPelorinForm::ClientKeys() {
         {Keys(Qt::NoModifier, kArrows), KeyMode::Solving, "Move the marker a cell", &F::WalkKey},
         {Keys(Qt::NoModifier, kLetterArrows), KeyMode::Solving, "Move the marker a cell up, left, down or right",
          &F::WalkKey},
+        {Keys(Qt::NoModifier, {Qt::Key_Q, Qt::Key_E}), KeyMode::Solving,
+         "On hexagons, move the marker north-west or north-east (W, A, S, D: north, south-west, south, south-east)",
+         &F::WalkKey},
         {Keys(Qt::ControlModifier, kArrows), KeyMode::Solving, "Run to the next junction or dead end", &F::RunKey},
         {Keys(Qt::ControlModifier, kLetterArrows), KeyMode::Solving, "Run up, left, down or right", &F::RunKey},
         {Keys(Qt::NoModifier, {Qt::Key_Backspace}), KeyMode::Solving, "Step back along the trail", &F::StepBackKey},
@@ -67,6 +70,7 @@ const QList<TPelorinForm::OtherAction>& TPelorinForm::OtherActions() {
         {"Right button, Menu key", KeyMode::Always, "Open the popup menu"},
         {"Alt+underlined letter", KeyMode::Always, "Open that menu; then the item's letter runs it"},
         {"Click a cell in the marker's row or column", KeyMode::Solving, "Move the marker there"},
+        {"Click a neighbouring cell (shapes other than the rectangle)", KeyMode::Solving, "Move the marker there"},
     };
     return table;
 }
@@ -94,7 +98,7 @@ bool TPelorinForm::KeyModeHolds(KeyMode mode) const {
     switch (mode) {
         case KeyMode::Viewing: return !solve_.IsOn();
         case KeyMode::Solving: return solve_.IsOn();
-        case KeyMode::Solved: return solve_.IsOn() && solve_.Walk().Solved();
+        case KeyMode::Solved: return solve_.IsOn() && solve_.Solved();
         case KeyMode::Always: return true;
     }
     return false;

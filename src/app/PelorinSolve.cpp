@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CellGeometry.h"
+#include "GridGeometry.h"
 #include "MazeView.h"
 #include "PelorinForm.h"
 #include "SolveStrip.h"
@@ -51,16 +52,27 @@ QString TrailLettersOf(const pelorin::MazeWalk& walk, const pelorin::GeneratedMa
     return QString::fromLatin1(pelorin::TrailLetters(walk, letters));
 }
 
+// The letters of a walk on a grid of cells, or none while the letter grid is not its grid's.
+QString TrailLettersOf(const pelorin::GridWalk& walk, const pelorin::GeneratedMaze& maze) {
+    if (!walk.Grid() || maze.Letters.size() != std::size_t(walk.Grid()->CellCount())) return QString();
+    std::vector<char> letters;
+    letters.reserve(maze.Letters.size());
+    for (const pelorin::LetterCell& cell : maze.Letters) letters.push_back(cell.ch);
+    return QString::fromLatin1(pelorin::TrailLetters(walk, letters));
+}
+
+int Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
 }  // namespace
 
 // Starts or stops the mode; a solved maze starts again instead.
 void TPelorinForm::OptSolveMazeExecute() {
     if (!solve_.IsOn()) {
-        solve_.Start(state_.Settings.W, state_.Settings.H);
+        solve_.Start(state_.Settings);
         solveClockTick_.start();
         UpdateMessageCommands();
         RepaintMaze();
-    } else if (solve_.Walk().Solved()) {
+    } else if (solve_.Solved()) {
         SolveAgain();
     } else {
         StopSolving();
@@ -71,14 +83,16 @@ void TPelorinForm::StopSolving() {
     solve_.Stop();
     solveClockTick_.stop();
     hint_.reset();
+    gridHint_.reset();
     UpdateMessageCommands();
     RepaintMaze();
 }
 
 // A new maze, new settings or the other style: the walk starts again.
 void TPelorinForm::RestartSolve() {
-    solve_.Restart(state_.Settings.W, state_.Settings.H);
+    solve_.Restart(state_.Settings);
     hint_.reset();
+    gridHint_.reset();
 }
 
 // The same maze once more, from the start.
@@ -89,19 +103,35 @@ void TPelorinForm::SolveAgain() {
     RepaintMaze();
 }
 
-void TPelorinForm::WalkKey(Qt::Key key) {
-    if (const auto direction = WalkDirectionOfKey(key)) SolveMoved(solve_.Step(state_.Pass.Walls, *direction, false));
+void TPelorinForm::WalkKey(Qt::Key key) { StepKey(key, false); }
+
+void TPelorinForm::RunKey(Qt::Key key) { StepKey(key, true); }
+
+void TPelorinForm::StepKey(Qt::Key key, bool run) {
+    if (solve_.OnGrid()) {
+        if (const auto direction = GridDirectionOfKey(state_.Settings.Shape.Kind, key))
+            SolveMoved(solve_.StepOnGrid(state_.Pass, *direction, run));
+    } else if (const auto direction = WalkDirectionOfKey(key)) {
+        SolveMoved(solve_.Step(state_.Pass.Walls, *direction, run));
+    }
 }
 
-void TPelorinForm::RunKey(Qt::Key key) {
-    if (const auto direction = WalkDirectionOfKey(key)) SolveMoved(solve_.Step(state_.Pass.Walls, *direction, true));
+void TPelorinForm::StepBackKey(Qt::Key) {
+    SolveMoved(solve_.OnGrid() ? solve_.BackOnGrid(state_.Pass, false) : solve_.Back(state_.Pass.Walls, false));
 }
 
-void TPelorinForm::StepBackKey(Qt::Key) { SolveMoved(solve_.Back(state_.Pass.Walls, false)); }
-
-void TPelorinForm::BackToJunctionKey(Qt::Key) { SolveMoved(solve_.Back(state_.Pass.Walls, true)); }
+void TPelorinForm::BackToJunctionKey(Qt::Key) {
+    SolveMoved(solve_.OnGrid() ? solve_.BackOnGrid(state_.Pass, true) : solve_.Back(state_.Pass.Walls, true));
+}
 
 void TPelorinForm::HintKey(Qt::Key) {
+    if (solve_.OnGrid()) {
+        gridHint_ = solve_.HintOnGrid(state_.Pass);
+        if (!gridHint_) return;
+        hintTimer_.start();
+        RepaintMaze();
+        return;
+    }
     hint_ = solve_.Hint(state_.Pass.Walls);
     if (!hint_) return;
     hintTimer_.start();
@@ -110,8 +140,9 @@ void TPelorinForm::HintKey(Qt::Key) {
 
 void TPelorinForm::EndHint() {
     hintTimer_.stop();
-    if (!hint_) return;
+    if (!hint_ && !gridHint_) return;
     hint_.reset();
+    gridHint_.reset();
     RepaintMaze();
 }
 
@@ -121,6 +152,16 @@ void TPelorinForm::StopSolvingKey(Qt::Key) { StopSolving(); }
 
 void TPelorinForm::SolveClickAt(int x, int y) {
     if (!solve_.IsOn()) return;
+    if (solve_.OnGrid()) {
+        // The pixel back in drawing units, through the same wrapping the layers draw with.
+        const double zoom = double(state_.View.Zoom);
+        const pelorin::GridPoint at{double(pelorin::Sub32(std::int32_t(x), state_.View.OffsetX)) / zoom,
+                                    double(pelorin::Sub32(std::int32_t(y), state_.View.OffsetY)) / zoom};
+        const pelorin::CellGrid* grid = solve_.CellWalk().Grid();
+        const std::int32_t cell = grid ? grid->CellAt(at) : -1;
+        if (cell >= 0) SolveMoved(solve_.MoveToCell(state_.Pass, cell));
+        return;
+    }
     const pelorin::CellGeometry g(state_.Layers(), state_.View.Zoom);
     const std::int64_t column = g.ColumnAt(x), row = g.RowAt(y);
     const pelorin::MazeWalk& walk = solve_.Walk();
@@ -131,7 +172,10 @@ void TPelorinForm::SolveClickAt(int x, int y) {
 // A move that went nowhere changes nothing, not even the picture.
 void TPelorinForm::SolveMoved(TSolveMode::Outcome outcome) {
     if (outcome == TSolveMode::Outcome::Nothing) return;
-    FollowMarker(solve_.Walk().Heading());
+    if (solve_.OnGrid())
+        FollowMarkerOnGrid(true);
+    else
+        FollowMarker(solve_.Walk().Heading());
     RepaintMaze();
     if (outcome != TSolveMode::Outcome::Solved) return;
     const auto keys = [](const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); };
@@ -141,6 +185,10 @@ void TPelorinForm::SolveMoved(TSolveMode::Outcome outcome) {
 }
 
 void TPelorinForm::FollowMarker(pelorin::Direction heading) {
+    if (solve_.OnGrid()) {
+        FollowMarkerOnGrid(heading != pelorin::NoDirection);
+        return;
+    }
     const pelorin::CellGeometry g(state_.Layers(), state_.View.Zoom);
     const pelorin::WalkCell at = solve_.Walk().Marker();
     const pelorin::Box64 marker = pelorin::MarkerBox(g, at);
@@ -160,6 +208,33 @@ void TPelorinForm::FollowMarker(pelorin::Direction heading) {
     state_.View.OffsetY = pelorin::Add32(state_.View.OffsetY, std::int32_t(shiftY));
 }
 
+// The marker's circle kept in view; after a step, with room ahead of it in the direction
+// it came from its previous cell.
+void TPelorinForm::FollowMarkerOnGrid(bool afterStep) {
+    const pelorin::GridWalk& walk = solve_.CellWalk();
+    const pelorin::CellGrid* grid = walk.Grid();
+    if (!grid || walk.Trail().empty()) return;
+    const std::int32_t zoom = state_.View.Zoom, at = walk.Marker();
+    const std::int64_t left = state_.View.OffsetX, top = state_.View.OffsetY;
+    const pelorin::Box64 marker = pelorin::GridMarkerBox(*grid, zoom, left, top, at);
+    const pelorin::Box64 cell = pelorin::GridCellBox(*grid, zoom, left, top, at);
+    int dx = 0, dy = 0;
+    if (afterStep && walk.Previous() >= 0) {
+        const pelorin::GridPoint from = grid->centre[std::size_t(walk.Previous())], to = grid->centre[std::size_t(at)];
+        dx = Sign(to.x - from.x);
+        dy = Sign(to.y - from.y);
+    }
+    const Span acrossPicture{left, left + std::int64_t(zoom) * state_.Settings.PictureWidthUnits()};
+    const Span downPicture{top, top + std::int64_t(zoom) * state_.Settings.PictureHeightUnits()};
+    const Span acrossMarker{marker.left, marker.right}, downMarker{marker.top, marker.bottom};
+    const std::int64_t shiftX = ShiftIntoView(KeepInView(acrossMarker, {cell.left, cell.right}, acrossPicture, dx),
+                                              acrossMarker, view_->width());
+    const std::int64_t shiftY = ShiftIntoView(KeepInView(downMarker, {cell.top, cell.bottom}, downPicture, dy),
+                                              downMarker, view_->height());
+    state_.View.OffsetX = pelorin::Add32(state_.View.OffsetX, std::int32_t(shiftX));
+    state_.View.OffsetY = pelorin::Add32(state_.View.OffsetY, std::int32_t(shiftY));
+}
+
 // The strip shows while the maze is being solved, the message once it is solved.
 void TPelorinForm::UpdateSolveStrip() {
     if (!solve_.IsOn()) {
@@ -170,11 +245,14 @@ void TPelorinForm::UpdateSolveStrip() {
         solveStrip_ = new TSolveStrip(this);
         setStatusBar(solveStrip_);
     }
-    const pelorin::MazeWalk& walk = solve_.Walk();
     const QString message =
-        walk.Solved() && state_.Display.ShowMsg ? QString::fromLatin1(state_.Pass.FittedMessage) : QString();
-    solveStrip_->ShowWalk(walk.Moves(), state_.Display.ShowLetters ? TrailLettersOf(walk, state_.Pass) : QString(),
-                          message);
+        solve_.Solved() && state_.Display.ShowMsg ? QString::fromLatin1(state_.Pass.FittedMessage) : QString();
+    const QString letters = !state_.Display.ShowLetters ? QString()
+                            : solve_.OnGrid()          ? TrailLettersOf(solve_.CellWalk(), state_.Pass)
+                                                       : TrailLettersOf(solve_.Walk(), state_.Pass);
+    solveStrip_->ShowWalk(solve_.Moves(), letters, message);
+    const pelorin::CellGrid* grid = solve_.OnGrid() ? solve_.CellWalk().Grid() : nullptr;
+    solveStrip_->ShowKeys(grid ? GridKeysText(*grid) : QString());
     UpdateSolveClock();
     solveStrip_->show();
 }

@@ -27,7 +27,8 @@ TSolveStrip::TSolveStrip(QWidget* parent)
       Moves(new QLabel(this)),
       Letters(new TTailLabel(this)),
       Message(new QLabel(this)),
-      Time(new QLabel(this)) {
+      Time(new QLabel(this)),
+      Keys(new QLabel(this)) {
     setSizeGripEnabled(false);
     // A long trail must not widen the window: the labels take the width they are given.
     for (QLabel* part : {static_cast<QLabel*>(Letters), Message})
@@ -36,7 +37,9 @@ TSolveStrip::TSolveStrip(QWidget* parent)
     addWidget(Moves);
     addWidget(Letters, 2);
     addWidget(Message, 1);
+    addPermanentWidget(Keys);
     addPermanentWidget(Time);
+    Keys->hide();
 }
 
 void TSolveStrip::ShowWalk(std::int64_t moves, const QString& trailLetters, const QString& message) {
@@ -45,6 +48,11 @@ void TSolveStrip::ShowWalk(std::int64_t moves, const QString& trailLetters, cons
     Letters->setVisible(!trailLetters.isEmpty());
     Message->setText(message.isEmpty() ? QString() : QStringLiteral("Message: %1").arg(message));
     Message->setVisible(!message.isEmpty());
+}
+
+void TSolveStrip::ShowKeys(const QString& keys) {
+    Keys->setText(keys);
+    Keys->setVisible(!keys.isEmpty());
 }
 
 void TSolveStrip::ShowTime(std::int64_t ms) { Time->setText(QStringLiteral("Time: %1").arg(SolveTimeText(ms))); }

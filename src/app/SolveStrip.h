@@ -20,7 +20,8 @@ private:
 
 // The strip under the maze while the maze is being solved: the moves so far with the
 // letters of the trail beside them when the letters are shown, the message once the maze
-// is solved with the message shown, and the time since the first move.
+// is solved with the message shown, the time since the first move and, on shapes other
+// than the rectangle, the keys that move the marker.
 class TSolveStrip : public QStatusBar {
     Q_OBJECT
 public:
@@ -29,9 +30,12 @@ public:
     // Empty texts hide their parts.
     void ShowWalk(std::int64_t moves, const QString& trailLetters, const QString& message);
     void ShowTime(std::int64_t ms);
+    // The keys of a shape other than the rectangle; empty hides them.
+    void ShowKeys(const QString& keys);
 
     QLabel* Moves;
     TTailLabel* Letters;
     QLabel* Message;
     QLabel* Time;
+    QLabel* Keys;
 };

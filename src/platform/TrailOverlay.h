@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "CellGeometry.h"
+#include "GridWalk.h"
 #include "MazeWalk.h"
 #include "SurfaceGeometry.h"
 #include "render.h"
@@ -34,5 +35,19 @@ Box64 MarkerBox(const CellGeometry& g, WalkCell cell);
 // size. Only what reaches the painter's device is drawn, so any offsets are safe.
 void DrawTrailOverlay(QPainter& painter, const LayerInput& in, std::int32_t scale, const MazeWalk& walk,
                       std::optional<WalkCell> hint = std::nullopt);
+
+// The walk on a grid of cells of any shape, drawn the same way at the places the grid's
+// layers draw its cells (GridPixels): left-behind cells tinted, the trail through the
+// cells' centres, the marker a circle three fifths of the cell's inscribed size and the
+// hint's cell (or, for the exit, a circle just beyond its wall). Nothing when the walk is
+// not on the maze's grid.
+void DrawGridTrailOverlay(QPainter& painter, const LayerInput& in, std::int32_t scale, const GridWalk& walk,
+                          std::optional<GridSide> hint = std::nullopt);
+
+// The marker's circle in `cell` of `grid` at `scale` with the pan offsets (ox, oy), in
+// surface pixels without wrapping (for keeping it in view).
+Box64 GridMarkerBox(const CellGrid& grid, std::int32_t scale, std::int64_t ox, std::int64_t oy, std::int32_t cell);
+// The bounding box of a cell's outline, the same way.
+Box64 GridCellBox(const CellGrid& grid, std::int32_t scale, std::int64_t ox, std::int64_t oy, std::int32_t cell);
 
 }  // namespace pelorin

@@ -21,6 +21,8 @@
 #include <QToolButton>
 
 #include "FormFixture.h"
+#include "ShapeSettingsFor.h"
+#include "ShapeTable.h"
 #include "WorksheetDialog.h"
 
 namespace {
@@ -197,6 +199,15 @@ void AccessKeysTest::dialogsGiveEachKeyOnce_data() {
         return Opener([k, m](FormFixture& fx) { QTest::keyClick(&fx.form, k, m); });
     };
     QTest::newRow("options") << QStringLiteral("options dialog") << key(Qt::Key_F8);
+    QTest::newRow("shape") << QStringLiteral("Maze Shape") << key(Qt::Key_F8, Qt::ShiftModifier);
+    // With the fields of a mask's source and of a hexagon's outline shown.
+    for (const pelorin::MazeSettings& shape :
+         {shape_test::MaskWithHole(6, 6), shape_test::Polygon(pelorin::ShapeKind::Hexagon, 3)})
+        QTest::newRow(pelorin::ShapeOf(shape.Shape.Kind).name)
+            << QStringLiteral("Maze Shape") << Opener([shape](FormFixture& fx) {
+                   fx.state().ApplySettings(shape);
+                   QTest::keyClick(&fx.form, Qt::Key_F8, Qt::ShiftModifier);
+               });
     QTest::newRow("worksheets") << QStringLiteral("Worksheets") << key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::newRow("export") << QStringLiteral("Export Picture") << key(Qt::Key_E, Qt::ControlModifier);
     QTest::newRow("keyboard shortcuts") << QStringLiteral("Keyboard Shortcuts")

@@ -204,6 +204,7 @@ void AccessibilityTest::windowControlsNamedAndDescribed() {
 void AccessibilityTest::dialogControlsNamedAndDescribed_data() {
     QTest::addColumn<Opener>("open");
     QTest::newRow("options") << Trigger(&TPelorinForm::Options);
+    QTest::newRow("maze shape") << Trigger(&TPelorinForm::OptShape);
     QTest::newRow("worksheets") << Trigger(&TPelorinForm::FileWorksheets);
     QTest::newRow("export") << Trigger(&TPelorinForm::FileExport);
     QTest::newRow("keyboard shortcuts") << Trigger(&TPelorinForm::HelpShortcuts);
@@ -233,6 +234,7 @@ void AccessibilityTest::tabFollowsTheLayoutAndShowsTheFocus_data() {
     // The options dialog keeps its fixed order (the sliders, OK, Cancel, the list, the box).
     QTest::newRow("options") << Trigger(&TPelorinForm::Options) << false;
     QTest::newRow("worksheets") << Trigger(&TPelorinForm::FileWorksheets) << true;
+    QTest::newRow("maze shape") << Trigger(&TPelorinForm::OptShape) << true;
     QTest::newRow("export") << Trigger(&TPelorinForm::FileExport) << false;
     QTest::newRow("keyboard shortcuts") << Trigger(&TPelorinForm::HelpShortcuts) << true;
     QTest::newRow("about") << Trigger(&TPelorinForm::HelpAbout) << true;

@@ -103,6 +103,7 @@ void CommandsTest::commandList_data() {
     row(20, "&Keyboard Shortcuts", {}, false, true, false);
     row(21, "&About Pelorin", {}, false, true, false);
     row(22, "High &Contrast", {K("Shift+Ctrl+H")}, true, true, false);
+    row(23, "Maze Sh&ape...", {K("Shift+F8")}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -113,7 +114,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 23);
+    QCOMPARE(fx.form.ActionList.size(), 24);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -140,10 +141,10 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
                                   f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
                                      f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage, nullptr,
-                                     f.Options, nullptr, f.OptHighContrast};
+                                     f.Options, f.OptShape, nullptr, f.OptHighContrast};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSolveMaze,
-                                   f.OptSetMessage, f.Options, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
+                                   f.OptSetMessage, f.Options, f.OptShape, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
                                    nullptr, f.FilePrint, f.FilePrintSetup, f.FileWorksheets, f.FileExport,
                                    f.CopyPicture, nullptr, f.FileExit};
     QCOMPARE(Shape(f.FileMenuMain), file);

@@ -22,6 +22,7 @@
 #include "FormFixture.h"
 #include "PictureMimeData.h"
 #include "QtCanvas.h"
+#include "ShapeSettingsFor.h"
 #include "SvgDecode.h"
 
 using pelorin::PictureFormat;
@@ -112,6 +113,8 @@ class ExportTest : public QObject {
 private slots:
     void exportWritesEachFormat_data();
     void exportWritesEachFormat();
+    void exportOfAShapeDrawsItsCells_data();
+    void exportOfAShapeDrawsItsCells();
     void exportOffersAndRemembers();
     void cancelledExportDoesNothing();
     void failingExportShowsOneMessageAndLeavesNothing_data();
@@ -176,6 +179,53 @@ void ExportTest::exportWritesEachFormat() {
         QCOMPARE(PdfField(info.out, QStringLiteral("Page size")), QStringLiteral("1820 x 1388 pts"));
         QCOMPARE(PdfField(info.out, QStringLiteral("Title")), caption);
     }
+}
+
+void ExportTest::exportOfAShapeDrawsItsCells_data() { exportWritesEachFormat_data(); }
+
+// A hexagon at scale 2 in each format, decoded by the tools that read it: the picture's
+// size, paper outside the hexagon's corners, and the solution line (gray) through the
+// centre of a cell of the path.
+void ExportTest::exportOfAShapeDrawsItsCells() {
+    QFETCH(int, format);
+    FormFixture fx;
+    fx.state().ApplySettings(shape_test::Polygon(pelorin::ShapeKind::Hexagon, 4));
+    SetUpView(fx);
+    fx.form.RepaintMaze();
+    QTemporaryDir dir;
+    const auto chosen = PictureFormat(format);
+    const QString file = dir.filePath(QStringLiteral("hexagon.") + pelorin::PictureSuffix(chosen));
+    fx.prompts.exportAnswers = {Answer(file, chosen, 2)};
+    QTest::keyClick(&fx.form, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(fx.prompts.messages, QStringList());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+
+    QImage picture;
+    if (chosen == PictureFormat::Png) {
+        picture = QImage::fromData(bytes, "PNG");
+    } else if (chosen == PictureFormat::Svg) {
+        QCOMPARE(XmlProblems(bytes), QString());
+        QByteArray errors;
+        picture = RasteriseSvg(bytes, &errors);
+        QVERIFY2(!picture.isNull(), errors.constData());
+    } else {
+        const auto ppm = RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                              QStringLiteral("72"), QStringLiteral("-")}, bytes);
+        QVERIFY2(ppm.exitCode == 0, ppm.err.constData());
+        picture = QImage::fromData(ppm.out, "PNG");
+    }
+    QVERIFY(!picture.isNull());
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(2 * fx.state().Settings.PictureWidthUnits(), 2 * fx.state().Settings.PictureHeightUnits()));
+    QCOMPARE(picture.pixel(1, 1) & 0xFFFFFFu, 0xFFFFFFu);
+    QCOMPARE(picture.pixel(picture.width() - 2, picture.height() - 2) & 0xFFFFFFu, 0xFFFFFFu);
+    const pelorin::GeneratedMaze& maze = fx.state().Pass;
+    const pelorin::GridPoint centre = maze.Grid->centre[std::size_t(maze.PathCells[1])];
+    const QColor line = picture.pixelColor(int(2 * centre.x), int(2 * centre.y));
+    QVERIFY2(std::abs(line.red() - 0x80) < 0x30 && line.red() == line.green() && line.green() == line.blue(),
+             qPrintable(line.name()));
 }
 
 // The first export offers the zoom and a PNG named after the maze; the next offers the

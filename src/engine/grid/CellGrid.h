@@ -114,6 +114,10 @@ struct CellGrid {
     std::int32_t exit = -1;
     std::int32_t entranceWall = -1;
     std::int32_t exitWall = -1;
+    // The direction codes the entrance and exit walls face, as a link across them would
+    // have (the rectangle's: west and east); the exit's means nothing without an exit wall.
+    std::uint8_t entranceDirection = 0;
+    std::uint8_t exitDirection = 0;
 
     std::int32_t CellCount() const { return std::int32_t(centre.size()); }
     std::int32_t WallCount() const { return std::int32_t(walls.size()); }

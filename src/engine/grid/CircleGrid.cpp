@@ -129,6 +129,7 @@ CellGrid BuildCircleGrid(const MazeSettings& s) {
     g.entrance = first[std::size_t(rings)];
     g.exit = 0;
     g.exitWall = -1;
+    g.entranceDirection = RingOut;
     return g;
 }
 

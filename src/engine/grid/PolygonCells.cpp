@@ -45,6 +45,8 @@ void FinishPolygonGrid(CellGrid& g, const PolygonSides& in, OuterSide entrance, 
     g.entranceWall = outerWall(entrance);
     g.exit = exit.cell;
     g.exitWall = outerWall(exit);
+    g.entranceDirection = entrance.direction;
+    g.exitDirection = exit.direction;
 }
 
 std::int32_t WholeUnits(double units) { return std::int32_t(std::ceil(units - 1e-9)); }

@@ -80,6 +80,8 @@ CellGrid BuildSquareGrid(const SquareLattice& lat, std::span<const std::uint8_t>
         g.entrance = 0;
         g.exit = n - 1;
         g.exitWall = eastWall[std::size_t(n - 1)];
+        g.entranceDirection = SquareWest;
+        g.exitDirection = SquareEast;
     }
     return g;
 }
