@@ -106,7 +106,7 @@ void BM_GenerateOnGrid(benchmark::State& state, AlgorithmCode code) {
     RandomSource rng;
     const auto grow = [&] {
         rng.SetState(kMaze);
-        GenerateOnGrid(grid, code, rng, open, path);
+        GenerateOnGrid(grid, {code}, rng, open, path);
         benchmark::DoNotOptimize(path.data());
     };
     for (auto _ : state) grow();
