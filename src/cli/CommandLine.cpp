@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include "MazeSettings.h"
 #include "OutputFile.h"
 #include "PrintableText.h"
+#include "ShapeTable.h"
 #include "SheetCommandLine.h"
 #include "ToolOptions.h"
 #include "UsageError.h"
@@ -54,6 +57,37 @@ std::string AlgorithmNames() {
 AlgorithmCode ParseAlgorithm(const QString& text) {
     if (const AlgorithmEntry* a = FindAlgorithm(std::string_view(text.toStdString()))) return a->code;
     throw UsageError("--algorithm: " + Quoted(text) + " is not one of " + AlgorithmNames());
+}
+
+// "a, b or c".
+std::string OneOf(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return list;
+}
+
+// The shape's numbers and how the tree is textured; each is refused where its row says it
+// does not apply (the growing tree's mix with another algorithm).
+void ReadShapeSettings(const QCommandLineParser& parser, MazeSettings& settings) {
+    for (const ShapeSettingEntry& entry : ShapeSettingTable()) {
+        const QString name = Name(entry.option);
+        if (!parser.isSet(name)) continue;
+        const std::string option = "--" + std::string(entry.option);
+        if (!Contains(entry.shapes, settings.Shape.Kind)) {
+            std::vector<std::string> shapes;
+            for (const ShapeEntry& shape : ShapeTable())
+                if (Contains(entry.shapes, shape.kind)) shapes.push_back(shape.name);
+            throw UsageError(option + ": only for the " + OneOf(shapes) + " shape");
+        }
+        if (!HasAlgorithm(entry.algorithms, settings.Algorithm)) {
+            std::vector<std::string> algorithms;
+            for (const AlgorithmEntry& a : AlgorithmTable())
+                if (HasAlgorithm(entry.algorithms, a.code)) algorithms.push_back(a.name);
+            throw UsageError(option + ": only with --algorithm " + OneOf(algorithms));
+        }
+        settings.Shape.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
+    }
 }
 
 // The message is single-byte text of limited length, as the message dialog takes.
@@ -166,6 +200,9 @@ void ReadMazeOptions(const QCommandLineParser& parser, CliRequest& request) {
             request.settings.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
     }
     if (parser.isSet(Name(to::Algorithm))) request.settings.Algorithm = ParseAlgorithm(parser.value(Name(to::Algorithm)));
+    ReadShapeSettings(parser, request.settings);
+    if (const std::string problem = AlgorithmShapeProblem(request.settings); !problem.empty())
+        throw UsageError("--algorithm: " + problem);
     request.settings.AutoCorrect = !parser.isSet(Name(to::NoAutoCorrect));
     DisplayOptions& display = request.display;
     display.IsTraditional = !parser.isSet(Name(to::Box));

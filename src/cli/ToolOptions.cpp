@@ -13,7 +13,8 @@ namespace {
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
-QString SettingHelp(const SettingEntry& entry) {
+template <class Owner>
+QString SettingHelp(const NumberSetting<Owner>& entry) {
     return QStringLiteral("%1, %2 to %3 (default %4).")
         .arg(QString::fromLatin1(entry.about))
         .arg(entry.minimum)
@@ -45,6 +46,8 @@ std::vector<ToolOption> MakeToolOptions() {
     add(OptionGroup::Maze, one(to::Algorithm),
         QStringLiteral("%1 (default %2).").arg(AlgorithmNames(), QString::fromLatin1(AlgorithmTable()[0].name)),
         QStringLiteral("NAME"));
+    for (const ShapeSettingEntry& entry : ShapeSettingTable())
+        add(OptionGroup::Maze, one(entry.option), SettingHelp(entry), QStringLiteral("N"));
     add(OptionGroup::Maze, one(to::NoAutoCorrect),
         QStringLiteral("Keep pen width and tail as given; otherwise they are lowered to fit the cell size, as "
                        "after the options dialog."));
