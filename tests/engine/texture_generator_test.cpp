@@ -125,6 +125,18 @@ TEST(TextureGenerators, EllerOnMasksGoesDownEachSetAndJoinsWhatEnded) {
     EXPECT_EQ(tm.state, After(1, 3));
 }
 
+TEST(TextureGenerators, ARefusalNamesTheShapesTheGeneratorWorksOn) {
+    MazeSettings s = DefaultSettings();
+    s.Shape.Kind = ShapeKind::Mask;
+    s.Algorithm = algSidewinder;
+    EXPECT_EQ(AlgorithmShapeProblem(s), "sidewinder works only on the rectangle");
+    s.Shape.Kind = ShapeKind::Hexagon;
+    s.Algorithm = algEller;
+    EXPECT_EQ(AlgorithmShapeProblem(s), "eller works only on the rectangle and mask");
+    s.Algorithm = 200;
+    EXPECT_EQ(AlgorithmShapeProblem(s), "");
+}
+
 TEST(TextureGenerators, EachTakesOnlyTheShapesOfItsRow) {
     const std::uint8_t ring[] = {1, 1, 1, 1, 0, 1, 1, 1, 1};
     const CellGrid mask = Masked(3, 3, ring);
@@ -140,6 +152,11 @@ TEST(TextureGenerators, EachTakesOnlyTheShapesOfItsRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(FindAlgorithm(c.code)->name);
         EXPECT_TRUE(Contains(FindAlgorithm(c.code)->shapes, ShapeKind::Rectangle));
+        MazeSettings s = DefaultSettings();
+        s.Algorithm = c.code;
+        EXPECT_EQ(AlgorithmShapeProblem(s), "");
+        s.Shape.Kind = ShapeKind::Circle;
+        EXPECT_EQ(AlgorithmShapeProblem(s).empty(), c.circle);
         // A shape it does not take: no draws, only the openings.
         for (const auto& [grid, takes] : {std::pair{&mask, c.mask}, std::pair{&circle, c.circle}}) {
             const Grown m = Grow(*grid, {c.code}, 5);

@@ -13,7 +13,6 @@ std::int32_t OpenLoops(const CellGrid& g, std::int32_t percent, RandomSource& rn
         if (c != g.entrance && c != g.exit && OpenDegree(g, open, c) == 1) deadEnds.push_back(c);
     const auto count = std::int32_t(deadEnds.size());
     const std::int32_t picks = std::int32_t((std::int64_t(percent) * count + 50) / 100);
-    std::int32_t opened = 0;
     for (std::int32_t i = 0; i < picks; ++i) {
         std::swap(deadEnds[std::size_t(i)], deadEnds[std::size_t(i + rng.NextInt(count - i))]);
         const std::int32_t c = deadEnds[std::size_t(i)];
@@ -24,11 +23,10 @@ std::int32_t OpenLoops(const CellGrid& g, std::int32_t percent, RandomSource& rn
         for (const GridLink& link : g.Links(c))
             if (!open[std::size_t(link.wall)] && k-- == 0) {
                 open[std::size_t(link.wall)] = 1;
-                ++opened;
                 break;
             }
     }
-    return opened;
+    return picks;
 }
 
 }  // namespace pelorin
