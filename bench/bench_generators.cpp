@@ -1,13 +1,17 @@
-// Growing 100x100 mazes from maze number 123456789, each beside a bare loop of the same
-// number of NextInt draws: the floor no generator can beat. Besides the benchmark's own
-// timing, each generator row carries best-of-20 figures measured side by side in the same
-// process: gen_ms, floor_ms and their ratio x_floor. The generators every other shape
-// takes run on the grid of cells of the same size (rows OnGrid), with their best-of-20
-// figure beside the rectangle's own generator's: x_rectangle.
+// Growing 100 x 100 mazes. Each generator runs over a cycle of successive maze numbers as
+// "Generate New Maze" takes them (each the state the last one's draws left), a new number
+// every iteration: one number repeated would let the branch predictor learn its maze.
+// Beside each, the floor no generator can beat: the bare source taking exactly the same
+// draws, maze by maze. Each row carries figures measured side by side in this process,
+// best of several whole cycles in the thread's processor time: gen_us and floor_us (a maze's mean), x_floor, and, for
+// the generators on the grid of cells, x_backtracking: their time against the rectangle's
+// own backtracking generator. OnGrid rows run hunt, backtracking and Prim's written on
+// the cell graph, with x_rectangle beside the rectangle's own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <functional>
 #include <vector>
 
 #include "GenMaze.h"
@@ -21,98 +25,136 @@ namespace {
 
 constexpr std::uint32_t kMaze = 123456789u;
 constexpr std::int32_t kSide = 100;
+constexpr std::size_t kCycle = 16;
 
-// Counts the draws a generation takes by walking the source forward to its end state.
-std::int64_t DrawsOf(AlgorithmCode code) {
-    RandomSource rng;
-    rng.SetState(kMaze);
-    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
-    SolutionList path;
-    GenerateMaze(rng, walls, path, code);
+// One maze grown from the source's current state.
+using Grower = std::function<void(RandomSource&)>;
+
+// The draws between two states of the source.
+std::int64_t StepsBetween(std::uint32_t from, std::uint32_t to) {
     RandomSource walker;
-    walker.SetState(kMaze);
+    walker.SetState(from);
     std::int64_t n = 0;
-    while (walker.State() != rng.State()) {
-        walker.NextInt(1);
-        ++n;
-    }
+    for (; walker.State() != to; ++n) walker.NextInt(1);
     return n;
 }
 
+struct Cycle {
+    std::vector<std::uint32_t> numbers;
+    std::vector<std::int64_t> draws;
+    std::int64_t totalDraws = 0;
+};
+
+Cycle CycleOf(const Grower& grow) {
+    Cycle c;
+    RandomSource rng;
+    std::uint32_t number = kMaze;
+    for (std::size_t k = 0; k < kCycle; ++k) {
+        rng.SetState(number);
+        grow(rng);
+        c.numbers.push_back(number);
+        c.draws.push_back(StepsBetween(number, rng.State()));
+        c.totalDraws += c.draws.back();
+        number = rng.State();
+    }
+    return c;
+}
+
+// The thread's own processor time: on a shared machine the wall clock counts the others.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 template <class F>
-double BestSeconds(F&& run) {
+double BestSeconds(F&& run, int repeats = 15) {
     double best = 1e9;
-    for (int rep = 0; rep < 20; ++rep) {
-        const auto t0 = std::chrono::steady_clock::now();
+    for (int rep = 0; rep < repeats; ++rep) {
+        const double t0 = ThreadSeconds();
         run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        best = std::min(best, ThreadSeconds() - t0);
     }
     return best;
 }
 
-double BareDrawSeconds(std::int64_t draws) {
-    return BestSeconds([draws] {
+// A whole cycle's mazes, one after the other; then the same draws from the bare source.
+double CycleSeconds(const Cycle& c, const Grower& grow) {
+    RandomSource rng;
+    return BestSeconds([&] {
+        for (const std::uint32_t number : c.numbers) {
+            rng.SetState(number);
+            grow(rng);
+        }
+    });
+}
+double FloorSeconds(const Cycle& c) {
+    return BestSeconds([&] {
         RandomSource rng;
-        rng.SetState(kMaze);
         std::int32_t sink = 0;
-        for (std::int64_t i = 0; i < draws; ++i) sink += rng.NextInt(kSide);
+        for (std::size_t k = 0; k < c.numbers.size(); ++k) {
+            rng.SetState(c.numbers[k]);
+            for (std::int64_t i = 0; i < c.draws[k]; ++i) sink += rng.NextInt(kSide);
+        }
         benchmark::DoNotOptimize(sink);
     });
 }
 
-void BM_Generate(benchmark::State& state, AlgorithmCode code) {
-    const std::int64_t draws = DrawsOf(code);
-    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
-    SolutionList path;
-    RandomSource rng;
-    for (auto _ : state) {
-        rng.SetState(kMaze);
-        for (auto& row : walls) row.assign(kSide, WallCell{});
-        path.clear();
-        GenerateMaze(rng, walls, path, code);
-        benchmark::DoNotOptimize(path.data());
-    }
-    const double gen = BestSeconds([&] {
-        rng.SetState(kMaze);
-        for (auto& row : walls) row.assign(kSide, WallCell{});
-        path.clear();
-        GenerateMaze(rng, walls, path, code);
-        benchmark::DoNotOptimize(path.data());
-    });
-    const double floor = BareDrawSeconds(draws);
-    state.counters["draws"] = double(draws);
-    state.counters["gen_ms"] = gen * 1e3;
-    state.counters["floor_ms"] = floor * 1e3;
-    state.counters["x_floor"] = gen / floor;
+// The rectangle's own generator of a code, into its wall grid.
+Grower RectangleGrower(AlgorithmCode code) {
+    auto walls = std::make_shared<AAWallExists>(kSide, std::vector<WallCell>(kSide));
+    auto path = std::make_shared<SolutionList>();
+    return [=](RandomSource& rng) {
+        for (auto& row : *walls) row.assign(kSide, WallCell{});
+        path->clear();
+        GenerateMaze(rng, *walls, *path, code);
+        benchmark::DoNotOptimize(path->data());
+    };
 }
 
-double RectangleSeconds(AlgorithmCode code) {
-    AAWallExists walls(kSide, std::vector<WallCell>(kSide));
-    SolutionList path;
+// A generator of the cell graph on the 100 x 100 rectangle's grid of cells.
+Grower GridGrower(AlgorithmCode code, std::int32_t mix = 50) {
+    auto grid = std::make_shared<const CellGrid>(BuildSquareGrid({kSide, kSide, 1, 1, 0, 0}));
+    auto open = std::make_shared<std::vector<std::uint8_t>>();
+    auto path = std::make_shared<std::vector<std::int32_t>>();
+    return [=](RandomSource& rng) {
+        GenerateOnGrid(*grid, {code, mix}, rng, *open, *path);
+        benchmark::DoNotOptimize(path->data());
+    };
+}
+
+void Run(benchmark::State& state, const Grower& grow, bool againstBacktracking) {
+    const Cycle cycle = CycleOf(grow);
     RandomSource rng;
-    return BestSeconds([&] {
-        rng.SetState(kMaze);
-        for (auto& row : walls) row.assign(kSide, WallCell{});
-        path.clear();
-        GenerateMaze(rng, walls, path, code);
-        benchmark::DoNotOptimize(path.data());
-    });
+    std::size_t k = 0;
+    for (auto _ : state) {
+        rng.SetState(cycle.numbers[k]);
+        grow(rng);
+        k = (k + 1) % kCycle;
+    }
+    const double gen = CycleSeconds(cycle, grow);
+    const double floor = FloorSeconds(cycle);
+    state.counters["draws"] = double(cycle.totalDraws) / kCycle;
+    state.counters["gen_us"] = gen * 1e6 / kCycle;
+    state.counters["floor_us"] = floor * 1e6 / kCycle;
+    state.counters["x_floor"] = gen / floor;
+    if (againstBacktracking) {
+        const Grower backtracking = RectangleGrower(algBacktracking);
+        state.counters["x_backtracking"] = gen / CycleSeconds(CycleOf(backtracking), backtracking);
+    }
+}
+
+void BM_Generate(benchmark::State& state, AlgorithmCode code) { Run(state, RectangleGrower(code), false); }
+
+void BM_GenerateOnGridNew(benchmark::State& state, AlgorithmCode code, std::int32_t mix) {
+    Run(state, GridGrower(code, mix), true);
 }
 
 void BM_GenerateOnGrid(benchmark::State& state, AlgorithmCode code) {
-    const CellGrid grid = BuildSquareGrid({kSide, kSide, 1, 1, 0, 0});
-    std::vector<std::uint8_t> open;
-    std::vector<std::int32_t> path;
-    RandomSource rng;
-    const auto grow = [&] {
-        rng.SetState(kMaze);
-        GenerateOnGrid(grid, code, rng, open, path);
-        benchmark::DoNotOptimize(path.data());
-    };
-    for (auto _ : state) grow();
-    const double gen = BestSeconds(grow);
-    state.counters["gen_ms"] = gen * 1e3;
-    state.counters["x_rectangle"] = gen / RectangleSeconds(code);
+    const Grower grow = GridGrower(code);
+    Run(state, grow, false);
+    const Grower own = RectangleGrower(code);
+    state.counters["x_rectangle"] = CycleSeconds(CycleOf(grow), grow) / CycleSeconds(CycleOf(own), own);
 }
 
 // What every rectangle's pass adds to its generator: its open walls and path read from the
@@ -138,26 +180,21 @@ void BM_BuildRectangleGrid(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BuildSquareGrid({kSide, kSide, 36, 36, 23, 23}).walls.data());
 }
 
-void BM_BareDraws(benchmark::State& state, AlgorithmCode code) {
-    const std::int64_t draws = DrawsOf(code);
-    RandomSource rng;
-    for (auto _ : state) {
-        rng.SetState(kMaze);
-        std::int32_t sink = 0;
-        for (std::int64_t i = 0; i < draws; ++i) sink += rng.NextInt(kSide);
-        benchmark::DoNotOptimize(sink);
-    }
-    state.counters["draws"] = double(draws);
-}
-
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Generate, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BareDraws, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Generate, hunt, algHunt)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BareDraws, hunt, algHunt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Generate, prim, algPrim)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BareDraws, prim, algPrim)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, wilson, algWilson, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, aldous_broder, algAldousBroder, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, kruskal, algKruskal, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, eller, algEller, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, growing_tree_0, algGrowingTree, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, growing_tree_50, algGrowingTree, 50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, growing_tree_100, algGrowingTree, 100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, binary_tree, algBinaryTree, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, sidewinder, algSidewinder, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateOnGridNew, division, algDivision, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GenerateOnGrid, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GenerateOnGrid, hunt, algHunt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GenerateOnGrid, prim, algPrim)->Unit(benchmark::kMicrosecond);

@@ -104,7 +104,7 @@ void BM_GridPaintPass(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&frame);
         QtCanvas canvas(painter);
-        GenerateIntoGrid(maze, grid, st.Settings.Algorithm, st.Display, st.MazeNumber, rng);
+        GenerateIntoGrid(maze, grid, GrowthOf(st.Settings), st.Display, st.MazeNumber, rng);
         DrawLayers({st.Settings, maze, 0, 0}, st.Display, canvas, 1);
         canvas.Flush();
     }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <array>
@@ -208,6 +209,13 @@ bool RunOptionsCommand(pelorin::PelorinState& state, TPelorinOpts& dialog) {
         state.AlgorithmsListed = true;
         for (const pelorin::AlgorithmEntry& a : pelorin::AlgorithmTable())
             dialog.MazeAlgorithm->addItem(QString::fromUtf8(a.label));
+    }
+
+    // A generator that cannot grow the chosen shape is shown but cannot be chosen.
+    if (auto* items = qobject_cast<QStandardItemModel*>(dialog.MazeAlgorithm->model())) {
+        const auto algorithms = pelorin::AlgorithmTable();
+        for (int i = 0; i < items->rowCount() && i < int(algorithms.size()); ++i)
+            items->item(i)->setEnabled(pelorin::Contains(algorithms[std::size_t(i)].shapes, state.Settings.Shape.Kind));
     }
 
     // QSlider clamps into its range and reports only real changes, which keeps every

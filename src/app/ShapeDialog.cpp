@@ -212,11 +212,18 @@ void TShapeDialog::Changed() {
         if (OutlineButtons[i]->isChecked()) outline = pelorin::ShapeOutline(i);
     const auto table = pelorin::ShapeSettingTable();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const bool shown = Holds(table[i].shapes, kind) &&
-                           (!outlined || (table[i].outlines & pelorin::OutlineBit(outline)) != 0);
+        pelorin::ShapeSettings shown;
+        shown.Kind = kind;
+        shown.Outline = outline;
+        // A setting of another shape is hidden; one of another algorithm (the growing tree's
+        // mix) is shown, greyed, so the user sees where it comes from.
+        const bool visible = pelorin::SettingApplies(table[i], shown);
+        const bool enabled = pelorin::HasAlgorithm(table[i].algorithms, base_.Algorithm);
         for (QWidget* w : {static_cast<QWidget*>(SettingLabels[qsizetype(i)]), static_cast<QWidget*>(SettingSliders[qsizetype(i)]),
-                           static_cast<QWidget*>(SettingValues[qsizetype(i)])})
-            w->setVisible(shown);
+                           static_cast<QWidget*>(SettingValues[qsizetype(i)])}) {
+            w->setVisible(visible);
+            w->setEnabled(enabled);
+        }
     }
     OutlineBox->setVisible(outlined);
     MaskBox->setVisible(kind == pelorin::ShapeKind::Mask);

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -168,6 +170,8 @@ void ReadMazeOptions(const QCommandLineParser& parser, CliRequest& request) {
     }
     if (parser.isSet(Name(to::Algorithm))) request.settings.Algorithm = ParseAlgorithm(parser.value(Name(to::Algorithm)));
     ReadShapeOptions(parser, request.settings);
+    if (const std::string problem = AlgorithmShapeProblem(request.settings); !problem.empty())
+        throw UsageError("--algorithm: " + problem);
     request.settings.AutoCorrect = !parser.isSet(Name(to::NoAutoCorrect));
     DisplayOptions& display = request.display;
     display.IsTraditional = !parser.isSet(Name(to::Box));

@@ -82,15 +82,20 @@ std::vector<ToolOption> ShapeToolOptions() {
     add(ShapeOptionName,
         QStringLiteral("The maze's shape: %1 (default %2).").arg(Words(WordList(ShapeTable())), Name(ShapeTable()[0].name)),
         QStringLiteral("NAME"));
-    for (const ShapeSettingEntry& entry : ShapeSettingTable())
+    for (const ShapeSettingEntry& entry : ShapeSettingTable()) {
+        // Where the setting goes: the shapes it belongs to, unless every shape takes it.
+        const QString where = entry.shapes == AllShapes
+                                  ? QString()
+                                  : QStringLiteral("; --shape ") + Words(ShapeNames(entry.shapes, " or "));
         add(entry.option,
-            QStringLiteral("%1, %2 to %3 (default %4; --shape %5).")
+            QStringLiteral("%1, %2 to %3 (default %4%5).")
                 .arg(Name(entry.about))
                 .arg(entry.minimum)
                 .arg(entry.maximum)
                 .arg(entry.initial)
-                .arg(Words(ShapeNames(entry.shapes, " or "))),
+                .arg(where),
             QStringLiteral("N"));
+    }
     const OutlineChoiceEntry& outline = OutlineChoice();
     add(outline.option,
         QStringLiteral("%1 (default %2; --shape %3).")
@@ -135,6 +140,12 @@ void ReadShapeOptions(const QCommandLineParser& parser, MazeSettings& settings) 
         if (!SettingApplies(entry, shape))
             throw UsageError(Dashed(entry.option) + ": only an outline of the shape's own takes it; with --" +
                              outline.option + " rectangle, --columns and --rows size the maze");
+        if (!HasAlgorithm(entry.algorithms, settings.Algorithm)) {
+            std::string algorithms;
+            for (const AlgorithmEntry& a : AlgorithmTable())
+                if (HasAlgorithm(entry.algorithms, a.code)) algorithms += (algorithms.empty() ? "" : ", ") + std::string(a.name);
+            throw UsageError(Dashed(entry.option) + ": only with --algorithm " + algorithms);
+        }
         shape.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
     }
     for (const ShapeChoiceWord& source : MaskSourceTable()) RefuseForOtherShapes(parser, source.name, kMask, shape.Kind);

@@ -14,7 +14,8 @@ namespace {
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
-QString SettingHelp(const SettingEntry& entry) {
+template <class Owner>
+QString SettingHelp(const NumberSetting<Owner>& entry) {
     return QStringLiteral("%1, %2 to %3 (default %4).")
         .arg(QString::fromLatin1(entry.about))
         .arg(entry.minimum)

@@ -183,7 +183,8 @@ void ShapesTest::rectangleStripShowsNoShapeKeys() {
     QVERIFY(fx.form.MazeDescription().startsWith(QStringLiteral("Row 1, column 1")));
 }
 
-// Each row of the shape's settings shows exactly for the shapes (and outlines) it belongs to.
+// Each row of the shape's settings shows exactly for the shapes (and outlines) it belongs to,
+// and is enabled only with the algorithms it goes with.
 void ShapesTest::dialogShowsTheSettingsOfEachShape() {
     FormFixture fx;
     TShapeDialog dialog(fx.state(), fx.filePrompts, &fx.form);
@@ -202,17 +203,19 @@ void ShapesTest::dialogShowsTheSettingsOfEachShape() {
         dialog.ShapeList->setCurrentIndex(item);
     };
     QCOMPARE(dialog.ShapeList->currentText(), QStringLiteral("Rectangle"));
-    QCOMPARE(shown(), QString());
+    QCOMPARE(shown(), QStringLiteral("&Loops|Growing Tree Mi&x"));  // every shape takes these
+    // The growing tree's mix is offered, greyed, until that algorithm is chosen.
+    QVERIFY(!dialog.SettingSliders.last()->isEnabled() && dialog.SettingSliders[2]->isEnabled());
     choose(QStringLiteral("Circle"));
-    QCOMPARE(shown(), QStringLiteral("R&ings"));
+    QCOMPARE(shown(), QStringLiteral("R&ings|&Loops|Growing Tree Mi&x"));
     choose(QStringLiteral("Hexagon"));
-    QCOMPARE(shown(), QStringLiteral("Cells along a &Side|O&utline"));
+    QCOMPARE(shown(), QStringLiteral("Cells along a &Side|&Loops|Growing Tree Mi&x|O&utline"));
     dialog.OutlineButtons[int(pelorin::ShapeOutline::Rectangle)]->click();
-    QCOMPARE(shown(), QStringLiteral("O&utline"));
+    QCOMPARE(shown(), QStringLiteral("&Loops|Growing Tree Mi&x|O&utline"));
     choose(QStringLiteral("Triangle"));
-    QCOMPARE(shown(), QStringLiteral("O&utline"));
+    QCOMPARE(shown(), QStringLiteral("&Loops|Growing Tree Mi&x|O&utline"));
     choose(QStringLiteral("Mask"));
-    QCOMPARE(shown(), QStringLiteral("&Mask Source"));
+    QCOMPARE(shown(), QStringLiteral("&Loops|Growing Tree Mi&x|&Mask Source"));
     // Only the chosen source's field is open.
     QVERIFY(dialog.MaskOutlineList->isEnabled() && !dialog.MaskText->isEnabled() && !dialog.MaskFile->isEnabled());
     dialog.SourceButtons[int(pelorin::MaskSourceKind::Picture)]->click();

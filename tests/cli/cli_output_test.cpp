@@ -10,6 +10,7 @@
 
 #include "CliRun.h"
 #include "DumpJson.h"
+#include "GeneratedMaze.h"
 #include "PelorinState.h"
 #include "PictureDecode.h"
 #include "RecordingCanvas.h"
@@ -271,6 +272,41 @@ INSTANTIATE_TEST_SUITE_P(Algorithms, CliInfoPath,
                          ::testing::Values(PathLength{"backtracking", 2497}, PathLength{"hunt", 575},
                                            PathLength{"prim", 213}),
                          [](const auto& info) { return std::string(info.param.algorithm); });
+
+TEST(CliInfo, EveryAlgorithmAndItsLoopsAndMixGrowTheProgramsMaze) {
+    // The tool's solution length and next number against the same maze grown in-process:
+    // the next number is where the generator's draws, and then the loops', left the source.
+    const struct {
+        QStringList args;
+        AlgorithmCode code;
+        std::int32_t mix, loops;
+    } cases[] = {
+        {{"--algorithm", "wilson"}, algWilson, 50, 0},
+        {{"--algorithm", "Aldous-Broder", "--loops", "100"}, algAldousBroder, 50, 100},
+        {{"--algorithm", "kruskal", "--loops", "1"}, algKruskal, 50, 1},
+        {{"--algorithm", "eller"}, algEller, 50, 0},
+        {{"--algorithm", "growing-tree"}, algGrowingTree, 50, 0},
+        {{"--algorithm", "growing-tree", "--mix", "0", "--loops", "40"}, algGrowingTree, 0, 40},
+        {{"--mix", "100", "--algorithm", "growing-tree"}, algGrowingTree, 100, 0},
+        {{"--algorithm", "binary-tree"}, algBinaryTree, 50, 0},
+        {{"--algorithm", "sidewinder", "--loops", "25"}, algSidewinder, 50, 25},
+        {{"--algorithm", "division"}, algDivision, 50, 0},
+        {{"--loops", "30"}, algHunt, 50, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliResult r = RunCli(QStringList{"info", "--maze", "4242", "--columns", "30"} + c.args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        MazeSettings s = DefaultSettings();
+        s.W = 30;
+        s.Algorithm = c.code;
+        s.Shape.Mix = c.mix;
+        s.Shape.Loops = c.loops;
+        const GeneratedMaze m = Generate(s, {}, 4242);
+        EXPECT_EQ(r.Fields()[QStringLiteral("solution_length")].toInt(), m.SolutionLength);
+        EXPECT_EQ(r.Fields()[QStringLiteral("next_maze_number")].toInt(), m.NextMazeNumber());
+    }
+}
 
 TEST(CliInfo, FourLinesWithTheCaptionAndTheNumberNewMazeWouldTake) {
     const CliResult r = RunCli({"info", "--maze", "-17", "--letters", "--zoom", "3"});

@@ -5,6 +5,7 @@
 #include "GeneratedMaze.h"
 #include "GraphGenerators.h"
 #include "GridPaths.h"
+#include "MazeSettings.h"
 #include "SquareCells.h"
 #include "TinyRingGrid.h"
 
@@ -18,11 +19,11 @@ struct Grown {
     std::uint32_t state;
 };
 
-Grown Grow(const CellGrid& g, AlgorithmCode code, std::uint32_t mazeNumber) {
+Grown Grow(const CellGrid& g, AlgorithmCode code, std::uint32_t mazeNumber, std::int32_t mix = 0) {
     RandomSource rng;
     rng.SetState(mazeNumber);
     Grown out;
-    GenerateOnGrid(g, code, rng, out.open, out.path);
+    GenerateOnGrid(g, {code, mix}, rng, out.open, out.path);
     out.state = rng.State();
     return out;
 }
@@ -84,21 +85,31 @@ TEST(GraphGenerators, BacktrackingStepsBackWithoutADrawWhereHuntingDraws) {
 
 TEST(GraphGenerators, EveryGridGetsASpanningTreeAndItsPath) {
     const std::uint8_t ringKept[] = {1, 1, 1, 1, 0, 1, 1, 1, 1};
+    // A mask with a notch, a hole and a cell that hangs below the rest.
+    const std::uint8_t notchedKept[] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
+    const auto mask = [](CellGrid g) {
+        g.shape = ShapeKind::Mask;
+        return g;
+    };
     const struct {
         const char* name;
         CellGrid grid;
     } grids[] = {
         {"one cell", BuildSquareGrid({1, 1, 10, 10, 0, 0})},
         {"one column", BuildSquareGrid({1, 5, 10, 10, 0, 0})},
+        {"one row", BuildSquareGrid({6, 1, 10, 10, 0, 0})},
         {"odd", BuildSquareGrid({7, 5, 10, 10, 0, 0})},
         {"large", BuildSquareGrid({100, 100, 10, 10, 0, 0})},
-        {"square ring", BuildSquareGrid({3, 3, 10, 10, 0, 0}, ringKept)},
+        {"square ring", mask(BuildSquareGrid({3, 3, 10, 10, 0, 0}, ringKept))},
+        {"notched mask", mask(BuildSquareGrid({5, 4, 10, 10, 0, 0}, notchedKept))},
         {"rings", TinyRingGrid()},
     };
     for (const auto& [name, g] : grids)
-        for (const AlgorithmCode code : {algBacktracking, algHunt, algPrim}) {
-            SCOPED_TRACE(testing::Message() << name << ", algorithm " << int(code));
-            const Grown m = Grow(g, code, 123456789);
+        for (const AlgorithmEntry& algorithm : AlgorithmTable()) {
+            if (!Contains(algorithm.shapes, g.shape)) continue;
+            const AlgorithmCode code = algorithm.code;
+            SCOPED_TRACE(testing::Message() << name << ", " << algorithm.name);
+            const Grown m = Grow(g, code, 123456789, 50);
             const auto joined = Passages(g, m.open);
             ASSERT_EQ(std::int32_t(joined.size()), g.CellCount() - 1);
             // N - 1 passages reaching every cell make a tree, whose one way is the path; of
@@ -131,12 +142,15 @@ TEST(GraphGenerators, EveryGridGetsASpanningTreeAndItsPath) {
             EXPECT_EQ(count, g.CellCount());
             // The same number gives the same maze; another number, on a grid of more than
             // one tree, another maze among a few numbers.
-            const Grown again = Grow(g, code, 123456789);
+            const Grown again = Grow(g, code, 123456789, 50);
             EXPECT_EQ(again.open, m.open);
             EXPECT_EQ(again.state, m.state);
-            if (g.CellCount() > 5) {
+            std::int32_t inner = 0;
+            for (const GridWall& w : g.walls) inner += w.b >= 0;
+            if (inner > g.CellCount() - 1 && g.CellCount() > 5) {
                 bool another = false;
-                for (std::uint32_t number = 1; number <= 4; ++number) another |= Grow(g, code, number).open != m.open;
+                for (std::uint32_t number = 1; number <= 4; ++number)
+                    another |= Grow(g, code, number, 50).open != m.open;
                 EXPECT_TRUE(another);
             }
         }
@@ -144,7 +158,7 @@ TEST(GraphGenerators, EveryGridGetsASpanningTreeAndItsPath) {
 
 TEST(GraphGenerators, UnknownCodeLeavesOnlyTheOpenings) {
     const CellGrid g = TinyRingGrid();
-    const Grown m = Grow(g, 7, 99);
+    const Grown m = Grow(g, 200, 99);
     EXPECT_TRUE(m.path.empty());
     EXPECT_EQ(m.state, 99u);
     std::vector<std::uint8_t> expected(g.walls.size(), 0);

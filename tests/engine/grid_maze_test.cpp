@@ -86,7 +86,7 @@ TEST(GeneratedMazeGrid, RectangleOpenWallsAndPathAreItsWallGridAndSolution) {
 }
 
 TEST(GeneratedMazeGrid, UnknownAlgorithmOnTheRectangleOpensOnlyEntranceAndExit) {
-    const GeneratedMaze m = Generate(Sized(3, 2, 9), {}, 1);
+    const GeneratedMaze m = Generate(Sized(3, 2, 200), {}, 1);
     EXPECT_TRUE(m.PathCells.empty());
     std::int32_t open = 0;
     for (const std::uint8_t o : m.Open) open += o;
@@ -114,7 +114,7 @@ namespace {
 GeneratedMaze RingMaze(AlgorithmCode code, std::int32_t number, const DisplayOptions& display) {
     RandomSource rng;
     GeneratedMaze m;
-    GenerateIntoGrid(m, std::make_shared<CellGrid>(TinyRingGrid()), code, display, number, rng);
+    GenerateIntoGrid(m, std::make_shared<CellGrid>(TinyRingGrid()), {code}, display, number, rng);
     return m;
 }
 

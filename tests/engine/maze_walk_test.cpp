@@ -547,3 +547,33 @@ TEST(MazeWalk, LongRandomWalksKeepTheTreePath) {
         }
     }
 }
+
+TEST(MazeWalk, AroundALoopTheTrailIsCutBackAndTheWayOutIsTheShortest) {
+    // Every cell of 3 x 2 on one loop, through (1,0) and (1,1), but for the wall between them.
+    const AAWallExists loop = Draw({
+        "+--+--+--+",
+        "         |",
+        "+  +--+  +",
+        "|         ",
+        "+--+--+--+",
+    });
+    MazeWalk walk(3, 2);
+    for (const Direction d : {East, East, South, West, West}) ASSERT_TRUE(walk.Step(loop, d));
+    EXPECT_EQ(walk.Trail().size(), 6u);
+    // Closing the loop: back on the start cell, the trail is that cell alone.
+    ASSERT_TRUE(walk.Step(loop, North));
+    EXPECT_EQ(walk.Trail(), (std::vector<WalkCell>{{0, 0}}));
+    EXPECT_TRUE(walk.WasLeftBehind({2, 1}));
+    EXPECT_EQ(walk.Moves(), 6);
+    // Both ways out take three steps; the search from the exit finds the one down first.
+    EXPECT_EQ(walk.WayOut(loop), std::optional<Direction>(South));
+    // Round the other way, and out.
+    for (const Direction d : {South, East, East, North, West}) ASSERT_TRUE(walk.Step(loop, d));
+    EXPECT_EQ(walk.Trail(), (std::vector<WalkCell>{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}, {1, 0}}));
+    ASSERT_TRUE(walk.Step(loop, West));
+    ASSERT_TRUE(walk.Step(loop, South));
+    EXPECT_EQ(walk.Trail(), (std::vector<WalkCell>{{0, 0}, {0, 1}}));
+    EXPECT_EQ(walk.Run(loop, East), 2);
+    EXPECT_TRUE(walk.Step(loop, East));
+    EXPECT_TRUE(walk.Solved());
+}

@@ -229,7 +229,7 @@ TEST(PaintPass, UnknownAlgorithmDrawsAnEmptyMaze) {
     RandomSource rng;
     PelorinState st(rng);
     st.FormCreateWithMaze(9);
-    st.Settings.Algorithm = 9;
+    st.Settings.Algorithm = 200;
     st.Display.ShowSolution = st.Display.ShowLetters = true;
     RecordingCanvas rec;
     st.DrawMaze(rec, 1);

@@ -76,6 +76,7 @@ TEST(ShapeMazes, EveryShapeAndAlgorithmGrowsASpanningTreeWithItsPathLettersAndMe
     display.Message = "HI";
     for (const auto& [name, base] : ShapeSizes())
         for (const AlgorithmEntry& algorithm : AlgorithmTable()) {
+            if (!Contains(algorithm.shapes, base.Shape.Kind)) continue;
             SCOPED_TRACE(testing::Message() << name << ", " << algorithm.name);
             MazeSettings s = base;
             s.Algorithm = algorithm.code;

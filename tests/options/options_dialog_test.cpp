@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QtTest>
 
@@ -56,7 +57,26 @@ bool OpenAndAccept(PelorinState& state, TPelorinOpts& dialog, Shown* shown,
     return RunOptionsCommand(state, dialog);
 }
 
-const QStringList AlgorithmTexts{"Hunt Algorithm", "Recursive Backtracking (DFS)", "Prim's Algorithm (BFS)"};
+// The first three in their places, then the generators that came after them.
+const QStringList AlgorithmTexts{"Hunt Algorithm",
+                                 "Recursive Backtracking (DFS)",
+                                 "Prim's Algorithm (BFS)",
+                                 "Wilson's Algorithm (Uniform)",
+                                 "Aldous-Broder (Uniform)",
+                                 "Kruskal's Algorithm",
+                                 "Eller's Algorithm (Row by Row)",
+                                 "Growing Tree (Mix)",
+                                 "Binary Tree",
+                                 "Sidewinder",
+                                 "Recursive Division"};
+
+// Whether each item of the list can be chosen, as the dialog shows it.
+QList<bool> EnabledItems(TPelorinOpts& d) {
+    QList<bool> enabled;
+    const auto* items = qobject_cast<QStandardItemModel*>(d.MazeAlgorithm->model());
+    for (int i = 0; i < items->rowCount(); ++i) enabled << items->item(i)->isEnabled();
+    return enabled;
+}
 
 }  // namespace
 
@@ -291,6 +311,14 @@ private slots:
         QTest::newRow("Hunt Algorithm") << 0 << int(pelorin::algHunt);
         QTest::newRow("Recursive Backtracking (DFS)") << 1 << int(pelorin::algBacktracking);
         QTest::newRow("Prim's Algorithm (BFS)") << 2 << int(pelorin::algPrim);
+        QTest::newRow("Wilson's") << 3 << int(pelorin::algWilson);
+        QTest::newRow("Aldous-Broder") << 4 << int(pelorin::algAldousBroder);
+        QTest::newRow("Kruskal's") << 5 << int(pelorin::algKruskal);
+        QTest::newRow("Eller's") << 6 << int(pelorin::algEller);
+        QTest::newRow("growing tree") << 7 << int(pelorin::algGrowingTree);
+        QTest::newRow("binary tree") << 8 << int(pelorin::algBinaryTree);
+        QTest::newRow("sidewinder") << 9 << int(pelorin::algSidewinder);
+        QTest::newRow("division") << 10 << int(pelorin::algDivision);
     }
     void listItemsMapToAlgorithmCodes() {
         QFETCH(int, item);
@@ -305,6 +333,23 @@ private slots:
         QVERIFY(OpenAndAccept(state, *dialog, &shown));
         QCOMPARE(shown.algorithm, AlgorithmTexts[item]);
         QCOMPARE(int(state.Settings.Algorithm), code);
+    }
+
+    void generatorsThatCannotGrowTheShapeCannotBeChosen() {
+        // On a mask: every generator but the rectangle's binary tree, sidewinder and
+        // division; on the rectangle, opened again, all of them.
+        const QList<bool> onMask{true, true, true, true, true, true, true, true, false, false, false};
+        for (const auto& [shape, expected] :
+             {std::pair{pelorin::ShapeKind::Mask, onMask}, std::pair{pelorin::ShapeKind::Rectangle, QList<bool>(11, true)}}) {
+            state.Settings.Shape.Kind = shape;
+            QList<bool> enabled;
+            WhenShown<TPelorinOpts>([&](TPelorinOpts& d) {
+                enabled = EnabledItems(d);
+                d.reject();
+            });
+            QVERIFY(!RunOptionsCommand(state, *dialog));
+            QCOMPARE(enabled, expected);
+        }
     }
 
     void reopeningNeverListsAnAlgorithmTwice() {

@@ -83,13 +83,18 @@ std::string NumberList(const std::vector<std::int32_t>& numbers) {
     return list;
 }
 
-// A shape other than the rectangle: its name, the numbers and outline that apply to it,
-// and a mask's source.
-void AddShape(std::vector<std::string>& args, const ShapeSettings& shape) {
-    if (shape.Kind == ShapeKind::Rectangle) return;
-    Add(args, ShapeOptionName, ShapeOf(shape.Kind).name);
+// A shape other than the rectangle: its name, the numbers and outline that apply to it
+// and the algorithm, and a mask's source. Settings every shape takes (loops, the growing
+// tree's mix) are recorded only where they differ from their defaults, so that a book
+// without them records its command as it always has.
+void AddShape(std::vector<std::string>& args, const ShapeSettings& shape, AlgorithmCode algorithm) {
+    const bool rectangle = shape.Kind == ShapeKind::Rectangle;
+    if (!rectangle) Add(args, ShapeOptionName, ShapeOf(shape.Kind).name);
     for (const ShapeSettingEntry& entry : ShapeSettingTable())
-        if (SettingApplies(entry, shape)) AddNumber(args, entry.option, shape.*entry.field);
+        if (SettingApplies(entry, shape, algorithm) &&
+            (entry.shapes != AllShapes || shape.*entry.field != entry.initial))
+            AddNumber(args, entry.option, shape.*entry.field);
+    if (rectangle) return;
     const OutlineChoiceEntry& outline = OutlineChoice();
     if (Contains(outline.shapes, shape.Kind)) Add(args, outline.option, outline.words[std::size_t(shape.Outline)].name);
     if (shape.Kind == ShapeKind::Mask && shape.Mask)
@@ -120,7 +125,7 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
     for (const SettingEntry& entry : SettingTable()) AddNumber(args, entry.option, sheet.Settings.*entry.field);
     if (const AlgorithmEntry* algorithm = FindAlgorithm(sheet.Settings.Algorithm))
         Add(args, "algorithm", algorithm->name);
-    AddShape(args, sheet.Settings.Shape);
+    AddShape(args, sheet.Settings.Shape, sheet.Settings.Algorithm);
     args.push_back("--no-auto-correct");  // the settings above are fitted already
     const DisplayOptions& d = sheet.Display;
     AddFlag(args, "box", !d.IsTraditional);

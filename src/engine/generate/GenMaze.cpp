@@ -1,6 +1,8 @@
 #include "GenMaze.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace pelorin {
@@ -80,6 +82,39 @@ struct FreeDirections {
     }
 };
 
+// The states one to four draws ahead are each one multiply and add away from the current
+// one (state x kAhead[k].step + kAhead[k].add), so a run of rejection draws can be tested
+// several at a time without a branch on each: the draws taken, and where they leave the
+// source, are exactly those of the plain loop.
+struct Jump {
+    std::uint32_t step, add;
+};
+constexpr std::array<Jump, 5> kAhead = [] {
+    std::array<Jump, 5> a{};
+    a[0] = {1u, 0u};
+    for (std::size_t k = 1; k < a.size(); ++k) a[k] = {a[k - 1].step * 134775813u, a[k - 1].add * 134775813u + 1u};
+    return a;
+}();
+constexpr std::uint32_t Ahead(std::uint32_t state, std::size_t k) { return state * kAhead[k].step + kAhead[k].add; }
+
+// Draws NextInt(4) until a direction whose bit is set in `free` (not 0) and returns it.
+std::uint32_t DrawFreeDirection(RandomSource& rng, std::uint32_t free) {
+    std::uint32_t s = rng.State();
+    for (;;) {
+        // NextInt(4) is the state's top two bits.
+        const std::uint32_t ahead[4] = {Ahead(s, 1), Ahead(s, 2), Ahead(s, 3), Ahead(s, 4)};
+        const std::uint32_t d0 = ahead[0] >> 30, d1 = ahead[1] >> 30, d2 = ahead[2] >> 30, d3 = ahead[3] >> 30;
+        const std::uint32_t hits =
+            ((free >> d0) & 1u) | ((free >> d1) & 1u) << 1 | ((free >> d2) & 1u) << 2 | ((free >> d3) & 1u) << 3;
+        if (hits != 0) {
+            const int first = std::countr_zero(hits);
+            rng.SetState(ahead[first]);
+            return ((d0 | d1 << 2 | d2 << 4 | d3 << 6) >> (2 * first)) & 3u;
+        }
+        s = ahead[3];
+    }
+}
+
 // Opens the passage from (x, y) in direction d: the flag lives in the cell to the west
 // or north of the passage. Without a branch on d, which is as random as the draws.
 void OpenToward(AAWallExists& walls, std::int32_t x, std::int32_t y, std::uint32_t d) {
@@ -95,19 +130,29 @@ void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, st
     const auto H = std::int32_t(walls.size());
     const auto W = std::int32_t(walls[0].size());
     const std::int64_t total = std::int64_t(H) * W;
+    const bool hunt = mode == 2;
     GenerationGrids g(W, H);
     FreeDirections free(g);
 
-    std::int32_t x = 0, y = 0, D = 0;
+    // Backtracking steps back along the cells from the start to the current one; kept as
+    // a stack, stepping back is a pop and a test, whatever the way each cell came in.
+    struct TrailCell {
+        std::int32_t at, x, y;
+    };
+    std::vector<TrailCell> trail;
+    if (!hunt) trail.reserve(std::size_t(total));
+
+    std::int32_t x = 0, y = 0;
     std::int32_t at = g.At(0, 0);
     g.dist[std::size_t(at)] = 0;
     free.Reached(at);
+    if (!hunt) trail.push_back({at, x, y});
     std::int64_t reached = 1;
 
     while (reached < total) {
         const std::uint32_t open = free.mask[std::size_t(at)];
         if (open == 0) {
-            if (mode == 2) {
+            if (hunt) {
                 std::int32_t row, col;
                 do {
                     row = rng.NextInt(H);
@@ -116,30 +161,27 @@ void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, st
                 x = col;
                 y = row;
                 at = g.At(x, y);
-                D = g.dist[std::size_t(at)];
             } else {
-                // In a depth-first walk the only neighbour one step nearer the start is
-                // the cell this one was reached from.
-                const std::uint8_t d = g.via[std::size_t(at)];
-                at -= g.offset[d];
-                x -= kDirectionDx[d];
-                y -= kDirectionDy[d];
-                --D;
+                // In a depth-first walk the cell one step nearer the start is the one
+                // this cell was reached from: the one before it on the trail.
+                do trail.pop_back();
+                while (free.mask[std::size_t(trail.back().at)] == 0);
+                at = trail.back().at;
+                x = trail.back().x;
+                y = trail.back().y;
             }
             continue;
         }
-        ++D;
-        std::uint32_t r;
-        do {
-            r = std::uint32_t(rng.NextInt(4));
-        } while (!((open >> r) & 1u));
+        const std::uint32_t r = DrawFreeDirection(rng, open);
         OpenToward(walls, x, y, r);
+        const std::int32_t D = g.dist[std::size_t(at)] + 1;
         at += g.offset[r];
         x += kDirectionDx[r];
         y += kDirectionDy[r];
         g.via[std::size_t(at)] = std::uint8_t(r);
         g.dist[std::size_t(at)] = D;
         free.Reached(at);
+        if (!hunt) trail.push_back({at, x, y});
         ++reached;
     }
     ExtractSolution(g, solution);

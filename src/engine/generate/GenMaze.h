@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "AlgorithmCodes.h"
 #include "Random.h"
 
 namespace pelorin {
@@ -25,11 +26,6 @@ struct TSolutionStep {
 
 // End cell first, start cell (0, 0) last.
 using SolutionList = std::vector<TSolutionStep>;
-
-using AlgorithmCode = std::uint8_t;
-inline constexpr AlgorithmCode algBacktracking = 0;
-inline constexpr AlgorithmCode algPrim = 1;
-inline constexpr AlgorithmCode algHunt = 2;
 
 void OpenRight(AAWallExists& walls, std::int32_t x, std::int32_t y);
 void OpenDown(AAWallExists& walls, std::int32_t x, std::int32_t y);

@@ -1,6 +1,8 @@
 #include "GeneratedMaze.h"
 
 #include "GridCache.h"
+#include "GridPaths.h"
+#include "MazeLoops.h"
 #include "WallGridConversion.h"
 #include "letters.h"
 
@@ -50,18 +52,25 @@ void OpenEntranceAndExit(const CellGrid& g, std::vector<std::uint8_t>& open) {
 }
 
 // The rectangle: its own generators for the codes that keep them, with their exact draws,
-// the open walls and path read from the wall grid; other generators the other way round.
-void GrowRectangle(GeneratedMaze& m, const AlgorithmEntry* entry, AlgorithmCode algorithm, RandomSource& rng) {
+// the open walls and path read from the wall grid; other generators, and loops, the other
+// way round.
+void GrowRectangle(GeneratedMaze& m, const GrowthChoice& growth, RandomSource& rng) {
     const CellGrid& g = *m.Grid;
     m.W = g.square.columns;
     m.H = g.square.rows;
     ClearWalls(m);
+    const AlgorithmEntry* entry = FindAlgorithm(growth.algorithm);
     if (!entry || entry->rectangleOwn) {
-        GenerateMaze(rng, m.Walls, m.Solution, algorithm);
+        GenerateMaze(rng, m.Walls, m.Solution, growth.algorithm);
         OpenFromWalls(g, m.Walls, m.Open);
         PathFromSolution(g, m.Solution, m.PathCells);
+        if (entry && OpenLoops(g, growth.loops, rng, m.Open) > 0) {
+            m.PathCells = ShortestPath(g, m.Open);
+            WallsFromOpen(g, m.Open, m.Walls);
+            SolutionFromPath(g, m.PathCells, m.Solution);
+        }
     } else {
-        GenerateOnGrid(g, algorithm, rng, m.Open, m.PathCells);
+        GenerateOnGrid(g, growth, rng, m.Open, m.PathCells);
         WallsFromOpen(g, m.Open, m.Walls);
         SolutionFromPath(g, m.PathCells, m.Solution);
     }
@@ -70,16 +79,23 @@ void GrowRectangle(GeneratedMaze& m, const AlgorithmEntry* entry, AlgorithmCode 
 
 }  // namespace
 
-void GenerateOnGrid(const CellGrid& grid, AlgorithmCode algorithm, RandomSource& rng, std::vector<std::uint8_t>& open,
-                    std::vector<std::int32_t>& path) {
+GrowthChoice GrowthOf(const MazeSettings& settings) {
+    return {settings.Algorithm, settings.Shape.Mix, settings.Shape.Loops};
+}
+
+void GenerateOnGrid(const CellGrid& grid, const GrowthChoice& growth, RandomSource& rng,
+                    std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path) {
     open.assign(grid.walls.size(), 0);
     path.clear();
-    const AlgorithmEntry* entry = FindAlgorithm(algorithm);
-    if (entry && entry->onGrid && Contains(entry->shapes, grid.shape)) entry->onGrid(grid, rng, open, path);
+    const AlgorithmEntry* entry = FindAlgorithm(growth.algorithm);
+    if (entry && entry->onGrid && Contains(entry->shapes, grid.shape)) {
+        entry->onGrid(grid, rng, open, path, growth.mix);
+        if (OpenLoops(grid, growth.loops, rng, open) > 0) path = ShortestPath(grid, open);
+    }
     OpenEntranceAndExit(grid, open);
 }
 
-void GenerateIntoGrid(GeneratedMaze& m, std::shared_ptr<const CellGrid> grid, AlgorithmCode algorithm,
+void GenerateIntoGrid(GeneratedMaze& m, std::shared_ptr<const CellGrid> grid, const GrowthChoice& growth,
                       const DisplayOptions& display, std::int32_t mazeNumber, RandomSource& rng) {
     rng.SetState(std::uint32_t(mazeNumber));
     m.MazeNumber = mazeNumber;
@@ -89,12 +105,12 @@ void GenerateIntoGrid(GeneratedMaze& m, std::shared_ptr<const CellGrid> grid, Al
     m.Letters.clear();
     m.Solution.clear();
     if (m.Grid->shape == ShapeKind::Rectangle) {
-        GrowRectangle(m, FindAlgorithm(algorithm), algorithm, rng);
+        GrowRectangle(m, growth, rng);
     } else {
         m.W = m.H = 0;
         m.Walls.clear();
         m.PathIndex.clear();
-        GenerateOnGrid(*m.Grid, algorithm, rng, m.Open, m.PathCells);
+        GenerateOnGrid(*m.Grid, growth, rng, m.Open, m.PathCells);
     }
     m.SolutionLength = std::int32_t(m.PathCells.size());
     if (display.ShowMsg) m.FittedMessage = FitMessage(display.Message, m.SolutionLength, rng);
@@ -104,7 +120,7 @@ void GenerateIntoGrid(GeneratedMaze& m, std::shared_ptr<const CellGrid> grid, Al
 
 void GenerateInto(GeneratedMaze& m, const MazeSettings& settings, const DisplayOptions& display,
                   std::int32_t mazeNumber, RandomSource& rng) {
-    GenerateIntoGrid(m, GridFor(settings), settings.Algorithm, display, mazeNumber, rng);
+    GenerateIntoGrid(m, GridFor(settings), GrowthOf(settings), display, mazeNumber, rng);
 }
 
 GeneratedMaze Generate(const MazeSettings& settings, const DisplayOptions& display, std::int32_t mazeNumber) {

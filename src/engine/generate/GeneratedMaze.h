@@ -66,17 +66,29 @@ struct GeneratedMaze {
 void GenerateInto(GeneratedMaze& maze, const MazeSettings& settings, const DisplayOptions& display,
                   std::int32_t mazeNumber, RandomSource& rng);
 
+// How the tree is grown: the algorithm, the growing tree's mix and the percent of dead ends
+// opened into loops (after every draw of the generator, and only when above 0).
+struct GrowthChoice {
+    AlgorithmCode algorithm = algBacktracking;
+    std::int32_t mix = 0;
+    std::int32_t loops = 0;
+};
+GrowthChoice GrowthOf(const MazeSettings& settings);
+
 // The same on a given grid, whatever its shape: the rectangle's own generators for the
 // codes that keep them on the rectangle, the algorithm's generator on the grid otherwise,
-// and nothing for a code that has none or does not work on the grid's shape.
-void GenerateIntoGrid(GeneratedMaze& maze, std::shared_ptr<const CellGrid> grid, AlgorithmCode algorithm,
+// and nothing for a code that has none or does not work on the grid's shape. With loops
+// the path is the shortest way (ShortestPath), and on the rectangle the wall grid and
+// solution list follow the open walls.
+void GenerateIntoGrid(GeneratedMaze& maze, std::shared_ptr<const CellGrid> grid, const GrowthChoice& growth,
                       const DisplayOptions& display, std::int32_t mazeNumber, RandomSource& rng);
 
 // The passages and path of the algorithm on any grid, without the rectangle's own
-// generators: `open` sized to the walls, the entrance and exit opened; nothing more for a
-// code that has no generator or one that does not work on the grid's shape.
-void GenerateOnGrid(const CellGrid& grid, AlgorithmCode algorithm, RandomSource& rng, std::vector<std::uint8_t>& open,
-                    std::vector<std::int32_t>& path);
+// generators: `open` sized to the walls, the loops opened, the entrance and exit opened;
+// nothing more for a code that has no generator or one that does not work on the grid's
+// shape.
+void GenerateOnGrid(const CellGrid& grid, const GrowthChoice& growth, RandomSource& rng,
+                    std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path);
 
 // The same as a value, drawing from a source of its own.
 GeneratedMaze Generate(const MazeSettings& settings, const DisplayOptions& display, std::int32_t mazeNumber);

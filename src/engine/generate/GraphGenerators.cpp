@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "GridPaths.h"
+
 namespace pelorin {
 
 void AppendTreePath(const CellGrid& grid, const std::vector<std::int32_t>& parent, std::vector<std::int32_t>& path) {
     const std::size_t first = path.size();
     for (std::int32_t c = grid.exit; c != -1; c = parent[std::size_t(c)]) path.push_back(c);
     std::reverse(path.begin() + std::ptrdiff_t(first), path.end());
+}
+
+void AppendOpenPath(const CellGrid& grid, const std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path) {
+    const std::vector<std::int32_t> way = ShortestPath(grid, open);
+    path.insert(path.end(), way.begin(), way.end());
 }
 
 namespace {
@@ -60,17 +67,17 @@ void GrowOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>&
 }  // namespace
 
 void BacktrackOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
-                     std::vector<std::int32_t>& path) {
+                     std::vector<std::int32_t>& path, std::int32_t) {
     GrowOnGrid(grid, rng, open, path, false);
 }
 
 void HuntOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
-                std::vector<std::int32_t>& path) {
+                std::vector<std::int32_t>& path, std::int32_t) {
     GrowOnGrid(grid, rng, open, path, true);
 }
 
 void PrimOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
-                std::vector<std::int32_t>& path) {
+                std::vector<std::int32_t>& path, std::int32_t) {
     const std::int32_t n = g.CellCount();
     if (n == 0) return;
     std::vector<std::int32_t> parent(std::size_t(n), -1);

@@ -10,7 +10,12 @@
 
 namespace pelorin {
 
-GridKey GridKeyOf(const MazeSettings& s) { return {s.Shape, s.W, s.H, s.WI, s.HI, s.PicLeft, s.PicTop}; }
+GridKey GridKeyOf(const MazeSettings& s) {
+    // Loops and the mix shape the tree, not the grid.
+    ShapeSettings shape = s.Shape;
+    shape.Loops = shape.Mix = 0;
+    return {shape, s.W, s.H, s.WI, s.HI, s.PicLeft, s.PicTop};
+}
 
 std::shared_ptr<const CellGrid> BuildGrid(const MazeSettings& settings) {
     const ShapeKind kind = settings.Shape.Kind;

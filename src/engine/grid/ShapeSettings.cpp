@@ -8,12 +8,18 @@ namespace {
 
 constexpr ShapeSet kPolygonShapes = ShapeSet(ShapeBit(ShapeKind::Hexagon) | ShapeBit(ShapeKind::Triangle));
 
-constexpr std::array<ShapeSettingEntry, 2> kShapeSettings{{
+constexpr std::array<ShapeSettingEntry, 4> kShapeSettings{{
     {{&ShapeSettings::Rings, "R&ings", "rings", "Rings of cells around the centre cell of a circle", 2, 60, 10},
      ShapeBit(ShapeKind::Circle), AnyOutline},
     {{&ShapeSettings::Side, "Cells along a &Side", "side",
       "Cells along each side of a hexagon or triangle in its own outline", 2, 60, 8},
      kPolygonShapes, OutlineBit(ShapeOutline::Own)},
+    {{&ShapeSettings::Loops, "&Loops", "loops", "Percent of the dead ends opened into loops", 0, 100, 0}, AllShapes},
+    {{&ShapeSettings::Mix, "Growing Tree Mi&x", "mix",
+      "Growing tree: percent of steps from a random cell rather than the newest", 0, 100, 50},
+     AllShapes,
+     AnyOutline,
+     AlgorithmBit(algGrowingTree)},
 }};
 
 constexpr std::array<ShapeChoiceWord, 2> kOutlineWords{{
@@ -47,6 +53,10 @@ std::span<const ShapeSettingEntry> ShapeSettingTable() { return kShapeSettings; 
 bool SettingApplies(const ShapeSettingEntry& entry, const ShapeSettings& shape) {
     if (!Contains(entry.shapes, shape.Kind)) return false;
     return !Contains(kOutlineChoice.shapes, shape.Kind) || (entry.outlines & OutlineBit(shape.Outline)) != 0;
+}
+
+bool SettingApplies(const ShapeSettingEntry& entry, const ShapeSettings& shape, AlgorithmCode algorithm) {
+    return SettingApplies(entry, shape) && HasAlgorithm(entry.algorithms, algorithm);
 }
 
 const OutlineChoiceEntry& OutlineChoice() { return kOutlineChoice; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AlgorithmCodes.h"
 #include "NumberSetting.h"
 #include "ShapeKind.h"
 
@@ -36,18 +37,22 @@ struct ShapeMask {
 // by a rectangle (sized by the columns and rows).
 enum class ShapeOutline : std::uint8_t { Own, Rectangle };
 
-// The shape of the maze and the numbers that belong to it. With the rectangle (the
-// default) nothing else here is read, so every rectangle is the program's own maze.
+// The shape of the maze and the numbers that belong to it, and how its tree is textured
+// on any shape (loops, the growing tree's mix). With the rectangle (the default) and no
+// loops, every rectangle is the program's own maze.
 struct ShapeSettings {
     ShapeKind Kind = ShapeKind::Rectangle;
     std::int32_t Rings = 0;                    // circle
     std::int32_t Side = 0;                     // hexagon, triangle in their own outline
     ShapeOutline Outline = ShapeOutline::Own;  // hexagon, triangle
     std::shared_ptr<const ShapeMask> Mask;     // mask; shared, since settings are copied often
+    std::int32_t Loops = 0;                    // percent of the tree's dead ends opened into loops
+    std::int32_t Mix = 0;                      // growing tree: percent of random picks
 
     bool operator==(const ShapeSettings& o) const {
         const bool sameMask = Mask == o.Mask || (Mask && o.Mask && *Mask == *o.Mask);
-        return Kind == o.Kind && Rings == o.Rings && Side == o.Side && Outline == o.Outline && sameMask;
+        return Kind == o.Kind && Rings == o.Rings && Side == o.Side && Outline == o.Outline && sameMask &&
+               Loops == o.Loops && Mix == o.Mix;
     }
 };
 
@@ -57,17 +62,20 @@ using OutlineSet = std::uint8_t;
 constexpr OutlineSet OutlineBit(ShapeOutline o) { return OutlineSet(1u << unsigned(o)); }
 inline constexpr OutlineSet AnyOutline = 0x3;
 
-// One numeric setting of a shape: the shapes it belongs to and the outlines it applies
-// with. A dialog shows it while both hold; the tool refuses it for other shapes.
+// One numeric setting of a shape: the shapes it belongs to, the outlines and the algorithms
+// it applies with. A dialog offers it while all three hold; the tool refuses it otherwise.
 struct ShapeSettingEntry : NumberSetting<ShapeSettings> {
     ShapeSet shapes;
-    OutlineSet outlines;
+    OutlineSet outlines = AnyOutline;
+    AlgorithmSet algorithms = AllAlgorithms;
 };
 
 // In the dialog's order: rings, side.
 std::span<const ShapeSettingEntry> ShapeSettingTable();
 // Whether a setting applies to the shape as it is set (its kind and outline).
 bool SettingApplies(const ShapeSettingEntry& entry, const ShapeSettings& shape);
+// Whether it also applies with the algorithm (the growing tree's mix with no other).
+bool SettingApplies(const ShapeSettingEntry& entry, const ShapeSettings& shape, AlgorithmCode algorithm);
 
 // One word of a choice: its option value (in any case) and its label with an access key.
 struct ShapeChoiceWord {

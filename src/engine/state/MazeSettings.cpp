@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "ShapeTable.h"
 
@@ -27,10 +28,21 @@ constexpr std::array<SettingEntry, 8> kSettings{{
     {&MazeSettings::PicPenWidth, "&Pen Width", "pen-width", "Pen width in drawing units", 1, 100, 3},
 }};
 
-constexpr std::array<AlgorithmEntry, 3> kAlgorithms{{
+constexpr ShapeSet kSquareCells = ShapeBit(ShapeKind::Rectangle) | ShapeBit(ShapeKind::Mask);
+constexpr ShapeSet kRectangle = ShapeBit(ShapeKind::Rectangle);
+
+constexpr std::array<AlgorithmEntry, 11> kAlgorithms{{
     {algHunt, "Hunt Algorithm", "hunt", AllShapes, HuntOnGrid, true},
     {algBacktracking, "Recursive Backtracking (DFS)", "backtracking", AllShapes, BacktrackOnGrid, true},
     {algPrim, "Prim's Algorithm (BFS)", "prim", AllShapes, PrimOnGrid, true},
+    {algWilson, "Wilson's Algorithm (Uniform)", "wilson", AllShapes, WilsonOnGrid, false},
+    {algAldousBroder, "Aldous-Broder (Uniform)", "aldous-broder", AllShapes, AldousBroderOnGrid, false},
+    {algKruskal, "Kruskal's Algorithm", "kruskal", AllShapes, KruskalOnGrid, false},
+    {algEller, "Eller's Algorithm (Row by Row)", "eller", kSquareCells, EllerOnGrid, false},
+    {algGrowingTree, "Growing Tree (Mix)", "growing-tree", AllShapes, GrowingTreeOnGrid, false},
+    {algBinaryTree, "Binary Tree", "binary-tree", kRectangle, BinaryTreeOnGrid, false},
+    {algSidewinder, "Sidewinder", "sidewinder", kRectangle, SidewinderOnGrid, false},
+    {algDivision, "Recursive Division", "division", kRectangle, DivisionOnGrid, false},
 }};
 
 }  // namespace
@@ -49,6 +61,18 @@ const AlgorithmEntry* FindAlgorithm(std::string_view name) {
     for (const AlgorithmEntry& a : kAlgorithms)
         if (SameWord(name, a.name)) return &a;
     return nullptr;
+}
+
+std::string AlgorithmShapeProblem(const MazeSettings& settings) {
+    const AlgorithmEntry* entry = FindAlgorithm(settings.Algorithm);
+    if (!entry || Contains(entry->shapes, settings.Shape.Kind)) return {};
+    std::vector<std::string> names;
+    for (const ShapeEntry& shape : ShapeTable())
+        if (Contains(entry->shapes, shape.kind)) names.push_back(shape.name);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return std::string(entry->name) + " works only on the " + list;
 }
 
 MazeSettings DefaultSettings() {

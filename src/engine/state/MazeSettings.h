@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "GenMaze.h"
@@ -61,6 +62,11 @@ std::span<const AlgorithmEntry> AlgorithmTable();
 // The entry of a code or of an option value (in any case); null when there is none.
 const AlgorithmEntry* FindAlgorithm(AlgorithmCode code);
 const AlgorithmEntry* FindAlgorithm(std::string_view name);
+
+// What is wrong when the settings' algorithm does not work on their shape, in one line
+// naming the shapes it works on ("sidewinder works only on the rectangle"); empty when it
+// does, and for a code without an entry.
+std::string AlgorithmShapeProblem(const MazeSettings& settings);
 
 // The longest message the program keeps, in characters.
 inline constexpr std::size_t MaxMessageLength = 255;
