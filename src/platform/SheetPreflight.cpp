@@ -9,10 +9,15 @@
 #include <QImage>
 
 #include <poppler-qt6.h>
+// qpdf's JSON header does not compile with clang 14 in C++20 mode (a vector of an
+// incomplete type), so the fuzzers' clang tree, which never checks a book, leaves the
+// structure check out; every other tree has it.
+#ifndef PELORIN_PREFLIGHT_WITHOUT_QPDF
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#endif
 
 #include "SheetPlan.h"
 
@@ -20,6 +25,7 @@ namespace pelorin {
 
 namespace {
 
+#ifndef PELORIN_PREFLIGHT_WITHOUT_QPDF
 // The PDF's structure: the fonts, the transparency and the page sizes, found in the
 // resources of every page and of the forms they draw, each object looked at once.
 class StructureCheck {
@@ -132,6 +138,7 @@ private:
 
     std::set<std::pair<int, int>> seen_;
 };
+#endif
 
 // What kind of ink a pixel is: none (white), allowed, the highlight's red, or neither.
 enum class Ink { None, Gray, Red, Other };
@@ -190,6 +197,7 @@ PreflightResult PreflightPdf(const QString& file, const PreflightRules& rules, c
         result.problem = problem;
         return result;
     };
+#ifndef PELORIN_PREFLIGHT_WITHOUT_QPDF
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -204,10 +212,12 @@ PreflightResult PreflightPdf(const QString& file, const PreflightRules& rules, c
     } catch (const std::exception& e) {
         return fail(QStringLiteral("the PDF cannot be read: %1").arg(QString::fromLocal8Bit(e.what())));
     }
+#endif
 
     Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
     if (!document || document->isLocked()) return fail(QStringLiteral("the PDF cannot be rendered"));
+    if (result.pages == 0) result.pages = document->numPages();  // without the structure check
     document->setRenderHint(Poppler::Document::Antialiasing, false);
     document->setRenderHint(Poppler::Document::TextAntialiasing, false);
     document->setPaperColor(Qt::white);
