@@ -2,7 +2,7 @@
 // EIO, after the data was written, as a failing disk or a full journal would refuse it.
 // Qt replaces a file with rename (QSaveFile through QFile); renameat and renameat2 are
 // refused too, so that no other way round is left open. Declared here rather than taken
-// from <cstdio>, whose declarations carry exception specifications of their own.
+// from <cstdio>, whose declarations carry noexcept clauses of their own.
 #include <cerrno>
 
 extern "C" {
