@@ -139,6 +139,7 @@ void ReadCommand(const QCommandLineParser& parser, CliRequest& request) {
     if (request.command == Command::Render) {
         if (positional.size() != 2) throw UsageError("render: exactly one FILE (.png, .svg or .pdf) is needed");
         request.file = positional[1];
+        if (request.file.isEmpty()) throw UsageError("FILE: the name is empty");
         if (!IsValidUtf8(request.file)) throw UsageError("FILE: the name is not valid UTF-8");
         request.format = ParseFormat(parser, request.file);
     } else if (request.command == Command::Sheet) {

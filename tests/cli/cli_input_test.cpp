@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unsupported extension", {"render", "OUT/maze.bmp"}, ".png, .svg or .pdf"},
         BadInput{"missing directory", {"render", "OUT/none/maze.png"}, "cannot write"},
         BadInput{"missing file", {"render", "--maze", "1"}, "FILE"},
+        BadInput{"empty file name with a format", {"render", "--format", "svg", ""}, "FILE: the name is empty"},
+        BadInput{"empty book name", {"sheet", ""}, "sheet: exactly one FILE ending in .pdf"},
         BadInput{"picture too large for png", {"render", "--zoom", "100", kPng}, "--zoom"},
         BadInput{"option repeated, the first bad", {"info", "--zoom", "abc", "--zoom", "5"}, "--zoom"},
         BadInput{"option repeated with equals", {"info", "--maze=1", "--maze=2"}, "--maze"},
