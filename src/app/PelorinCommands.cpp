@@ -97,7 +97,8 @@ void TPelorinForm::CreateLetterLanguageMenu() {
     LetterLanguageMenu = new QMenu(tr("Letter Lan&guage"), this);
     auto* choices = new QActionGroup(LetterLanguageMenu);
     for (const pelorin::LetterLanguageEntry& entry : pelorin::LetterLanguageTable()) {
-        // The labels are the engine's; the translations file carries them under this context.
+        // The labels are the engine's, which has no Qt: lupdate does not find them there, so
+        // a translation gives them under this context.
         QAction* action =
             LetterLanguageMenu->addAction(QCoreApplication::translate("LetterLanguage", entry.label));
         action->setCheckable(true);
