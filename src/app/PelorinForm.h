@@ -75,6 +75,11 @@ public:
     QMenu* OptionsMainMenu = nullptr;
     QMenu* HelpMainMenu = nullptr;
     QMenu* PopupMenu = nullptr;
+    // "Letter Language": whose letter frequencies the filler follows, one checkable item
+    // per language of LetterLanguageTable(), in its order; beside the letter commands in
+    // the Options menu and the popup menu.
+    QMenu* LetterLanguageMenu = nullptr;
+    QList<QAction*> LetterLanguageActions;
 
     // The command table: every command of the window, in the order of the command list.
     // The actions, their shortcuts and the Keyboard Shortcuts window are made from it.
@@ -136,6 +141,9 @@ public:
     void HelpAboutExecute();
     void OptHighContrastExecute();
     void OptShapeExecute();
+    // Takes the language's letters from the next paint on: the same draws, so the maze and
+    // the next maze number stay.
+    void LetterLanguageExecute(pelorin::LetterLanguage language);
 
     // "High Contrast": the window draws the maze in the desktop palette's colours with
     // thicker walls and solution line (HighContrastLook); off at start. A look of the
@@ -189,6 +197,7 @@ private:
     void FormCreate();
     void CreateActions();
     void CreateMenus();
+    void CreateLetterLanguageMenu();
     void UpdateMessageCommands();
     void ToggleDisplay(bool& flag);
     void ReportPaintFailure(const QString& what);

@@ -23,6 +23,15 @@ QString SettingHelp(const NumberSetting<Owner>& entry) {
         .arg(entry.initial);
 }
 
+// "en English, de German, ...": the languages' names with what they stand for.
+QString LetterLanguageChoices() {
+    QStringList choices;
+    for (const LetterLanguageEntry& l : LetterLanguageTable())
+        choices.append(QStringLiteral("%1 %2").arg(QString::fromLatin1(l.name),
+                                                      QString::fromLatin1(l.label).remove(QLatin1Char('&'))));
+    return choices.join(QStringLiteral(", "));
+}
+
 QString AlgorithmNames() {
     QStringList names;
     for (const AlgorithmEntry& a : AlgorithmTable()) names.append(QString::fromLatin1(a.name));
@@ -53,6 +62,11 @@ std::vector<ToolOption> MakeToolOptions() {
                        "after the options dialog."));
     add(OptionGroup::Maze, one(to::Box), QStringLiteral("Box style instead of traditional walls."));
     add(OptionGroup::Maze, one(to::Letters), QStringLiteral("Show the letter grid."));
+    add(OptionGroup::Maze, one(to::LettersLanguage),
+        QStringLiteral("Whose letter frequencies the random letters follow (default %1): %2. Every language "
+                       "takes the same draws, so the next maze number stays the same.")
+            .arg(QString::fromLatin1(LetterLanguageTable()[0].name), LetterLanguageChoices()),
+        QStringLiteral("NAME"));
     add(OptionGroup::Maze, one(to::Message),
         QStringLiteral("The message, at most %1 characters up to U+00FF.").arg(MaxMessageLength),
         QStringLiteral("TEXT"));

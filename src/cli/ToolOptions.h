@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "CliRequest.h"
+#include "LetterLanguages.h"
 
 namespace pelorin::cli {
 
@@ -40,6 +41,7 @@ inline constexpr const char* Algorithm = "algorithm";
 inline constexpr const char* NoAutoCorrect = "no-auto-correct";
 inline constexpr const char* Box = "box";
 inline constexpr const char* Letters = "letters";
+inline constexpr const char* LettersLanguage = LetterLanguageOptionName;
 inline constexpr const char* Message = "message";
 inline constexpr const char* ShowMessage = "show-message";
 inline constexpr const char* Highlight = "highlight";

@@ -191,7 +191,8 @@ void AccessibilityTest::windowControlsNamedAndDescribed() {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(fx.view());
     QCOMPARE(view->role(), QAccessible::Canvas);
     QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Maze"));
-    for (QMenu* menu : {fx.form.FileMenuMain, fx.form.OptionsMainMenu, fx.form.HelpMainMenu, fx.form.PopupMenu}) {
+    for (QMenu* menu : {fx.form.FileMenuMain, fx.form.OptionsMainMenu, fx.form.HelpMainMenu, fx.form.PopupMenu,
+                        fx.form.LetterLanguageMenu}) {
         menu->popup(fx.form.mapToGlobal(QPoint(50, 50)));
         QTRY_VERIFY(menu->isVisible());
         faults << FaultsOf(menu);

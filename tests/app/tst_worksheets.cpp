@@ -113,6 +113,7 @@ private slots:
 void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
     FormFixture fx;
     fx.state().Display.ShowLetters = true;
+    fx.state().Display.LettersLanguage = pelorin::LetterLanguage::French;  // its books take the window's
     fx.form.RepaintMaze();  // the window may repaint while the dialog is open
     const QString caption = fx.caption();
     const auto random = fx.random.State();
@@ -126,6 +127,7 @@ void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
         QCOMPARE(sheet.FirstMaze, fx.state().MazeNumber);
         QVERIFY(sheet.Settings == fx.state().Settings);
         QVERIFY(sheet.Display.ShowLetters);
+        QCOMPARE(sheet.Display.LettersLanguage, pelorin::LetterLanguage::French);
         QTRY_VERIFY(!dialog->PuzzlePreview->pixmap().isNull());
         checked = true;
         dialog->CloseButton->click();

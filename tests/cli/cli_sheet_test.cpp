@@ -585,6 +585,20 @@ TEST(CliSheet, TheMetadataMakesTheBookAgain) {
     EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(first.pdf));
 }
 
+// A book's letters are real text in its language, accents and all.
+TEST(CliSheet, ItsLettersAreTextInTheirLanguage) {
+    const QString umlauts = QString::fromUtf8("\u00e4\u00f6\u00fc\u00df");
+    const auto hasUmlaut = [&](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [&](QChar c) { return umlauts.contains(c); });
+    };
+    const Book german({"--maze", "8", "--letters", "--letters-language", "de"});
+    ASSERT_EQ(german.result.exitCode, 0) << german.result.err.constData();
+    EXPECT_TRUE(hasUmlaut(PdfText(german.pdf)));
+    const Book english({"--maze", "8", "--letters"});
+    ASSERT_EQ(english.result.exitCode, 0) << english.result.err.constData();
+    EXPECT_FALSE(hasUmlaut(PdfText(english.pdf)));
+}
+
 // The XML-decoded texts of the plain <rdf:li> elements (the messages) of an XMP packet.
 QStringList XmpMessages(const QString& xmp) {
     static const QRegularExpression item(QStringLiteral("<rdf:li>(.*?)</rdf:li>"));
@@ -648,7 +662,11 @@ INSTANTIATE_TEST_SUITE_P(
                              {},
                              {"--maze", "5", "--letters", "--message", "a\x01" "b\\c\td\re'f\x1b[1m", "--show-message",
                               "--title", "T"},
-                             "1 maze from maze #5"}),
+                             "1 maze from maze #5"},
+                      Recipe{"german letters",
+                             "GR\xC3\x9CN\n",
+                             {"--maze", "8", "--messages", "WORDS", "--letters-language", "de"},
+                             "1 maze from maze #8"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

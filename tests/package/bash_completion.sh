@@ -62,6 +62,8 @@ offers "pelorin-cli info --shape=h" "hexagon"
 offers "pelorin-cli info --outline " "own rectangle"
 offers "pelorin-cli info --mask-shape " "circle diamond heart ring star"
 offers "pelorin-cli info --mask-image " "maze.png maze.svg pictures"
+offers "pelorin-cli render --letters-language " "de en es fr it nl pt_BR"
+offers "pelorin-cli sheet --letters-language=p" "pt_BR"
 # A command's own options and the shared ones, not another command's.
 offers "pelorin-cli sheet --co" "--columns --count"
 offers "pelorin-cli render --co" "--columns"

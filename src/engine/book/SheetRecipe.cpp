@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "LetterLanguages.h"
 #include "SheetPlan.h"
 #include "ShapeTable.h"
 #include "Utf8Text.h"
@@ -133,6 +134,8 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
     if (!d.Message.empty() && sheet.Messages.empty()) Add(args, "message", Latin1ToUtf8(d.Message));
     AddFlag(args, "show-message", d.ShowMsg && sheet.Messages.empty());
     AddFlag(args, "highlight", d.Hilight);
+    if (d.LettersLanguage != LetterLanguage::English)
+        Add(args, LetterLanguageOptionName, LetterLanguageOf(d.LettersLanguage).name);
     if (!sheet.Messages.empty()) Add(args, sheet_option::Messages, "MESSAGES");
     AddFlag(args, sheet_option::Grow, sheet.Grow);
     if (sheet.MinSolutionLength) AddNumber(args, MinSolutionLength.option, sheet.MinSolutionLength);
