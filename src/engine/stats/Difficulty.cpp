@@ -29,6 +29,11 @@ double HighestPossibleDifficulty(std::int64_t passages, std::int32_t shortestPat
     return DifficultyOfRatio(2 * double(passages) / double(shortestPath - 1));
 }
 
+double HighestTreeDifficulty(std::int64_t cells, std::int32_t shortestPath) {
+    if (shortestPath < 2) return LowestDifficulty;
+    return DifficultyOfRatio(double(2 * cells - shortestPath - 1) / double(shortestPath - 1));
+}
+
 std::int32_t DifficultyTenths(double difficulty) { return std::int32_t(std::lround(difficulty * 10)); }
 
 std::int32_t DifficultyStars(double difficulty) {

@@ -13,7 +13,7 @@ inline constexpr double HighestDifficulty = 10;
 
 // The ratio at which the difficulty reaches HighestDifficulty: each doubling of the ratio
 // adds 10 / log2(DifficultyRatioAtTop) points.
-inline constexpr double DifficultyRatioAtTop = 1024;
+inline constexpr double DifficultyRatioAtTop = 256;
 
 // The difficulty of a maze of `solutionLength` cells and this walk cost, rounded to tenths;
 // 0 for a path of one cell or none.
@@ -24,6 +24,10 @@ double DifficultyOf(double walkCost, std::int32_t solutionLength);
 // 2 x passages x (L - 1) (the commute time through at most L - 1 steps of resistance), so
 // its ratio at most 2 x passages / (L - 1). A bound only; 0 when the path is one cell.
 double HighestPossibleDifficulty(std::int64_t passages, std::int32_t shortestPath);
+// The same for a tree of `cells` cells, exactly: the walk cost is (L - 1)^2 plus, for each
+// cell off the path, twice the path's steps after the cell it hangs from, so the most is
+// every other cell hanging from the entrance, a ratio of (2 cells - L - 1) / (L - 1).
+double HighestTreeDifficulty(std::int64_t cells, std::int32_t shortestPath);
 
 // Difficulties compared as the book does: in whole tenths.
 std::int32_t DifficultyTenths(double difficulty);
