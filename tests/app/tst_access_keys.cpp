@@ -315,6 +315,14 @@ void AccessKeysTest::dialogAltKeysAct() {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MinLength));
         QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MaxLength));
+        QTest::keyClick(&dialog, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MinDifficulty));
+        QTest::keyClick(&dialog, Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MaxDifficulty));
+        QTest::keyClick(&dialog, Qt::Key_J, Qt::AltModifier);
+        QTRY_VERIFY(dialog.EasierFirst->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_5, Qt::AltModifier);
+        QTRY_VERIFY(dialog.ShowDifficulty->isChecked());
         QTRY_VERIFY(dialog.SaveButton->isEnabled());  // once the previews' search has ended
         QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);  // Save PDF...
         QTRY_COMPARE(fx.filePrompts.saveDialogs, 1);
