@@ -119,22 +119,23 @@ std::vector<StatisticText> StatisticTexts(const MazeStatistics& st) {
         if (!depths.empty()) depths += ' ';
         depths += std::to_string(d + 1) + ':' + std::to_string(st.deadEndDepths[d]);
     }
+    const auto whole = [](std::int32_t n) { return std::optional<double>(n); };
     return {
-        {"cells", "Cells", std::to_string(st.cells)},
-        {"passages", "Passages", std::to_string(st.passages)},
-        {"solution_length", "Solution length", std::to_string(st.solutionLength)},
-        {"coverage", "Coverage", Number("%.4f", st.coverage)},
-        {"dead_ends", "Dead ends", std::to_string(st.deadEnds)},
-        {"dead_end_share", "Dead-end share", Number("%.4f", st.deadEndShare)},
-        {"dead_end_depths", "Dead-end depths", depths},
-        {"dead_end_depth_mean", "Mean dead-end depth", Number("%.2f", st.meanDeadEndDepth)},
-        {"decision_points", "Decision points", std::to_string(st.decisionPoints)},
-        {"branches", "Branches", std::to_string(st.branches)},
-        {"turns", "Turns", std::to_string(st.turns)},
-        {"loops", "Loops", st.loops ? "yes" : "no"},
-        {"walk_cost", "Walk cost", Number(st.loops ? "%.2f" : "%.0f", st.walkCost)},
-        {"difficulty", "Difficulty", DifficultyText(st.difficulty)},
-        {"difficulty_stars", "Stars", DifficultyStarLine(st.difficulty)},
+        {"cells", "Cells", std::to_string(st.cells), whole(st.cells)},
+        {"passages", "Passages", std::to_string(st.passages), whole(st.passages)},
+        {"solution_length", "Solution length", std::to_string(st.solutionLength), whole(st.solutionLength)},
+        {"coverage", "Coverage", Number("%.4f", st.coverage), st.coverage},
+        {"dead_ends", "Dead ends", std::to_string(st.deadEnds), whole(st.deadEnds)},
+        {"dead_end_share", "Dead-end share", Number("%.4f", st.deadEndShare), st.deadEndShare},
+        {"dead_end_depths", "Dead-end depths", depths, std::nullopt},
+        {"dead_end_depth_mean", "Mean dead-end depth", Number("%.2f", st.meanDeadEndDepth), st.meanDeadEndDepth},
+        {"decision_points", "Decision points", std::to_string(st.decisionPoints), whole(st.decisionPoints)},
+        {"branches", "Branches", std::to_string(st.branches), whole(st.branches)},
+        {"turns", "Turns", std::to_string(st.turns), whole(st.turns)},
+        {"loops", "Loops", st.loops ? "yes" : "no", std::nullopt},
+        {"walk_cost", "Walk cost", Number(st.loops ? "%.2f" : "%.0f", st.walkCost), st.walkCost},
+        {"difficulty", "Difficulty", DifficultyText(st.difficulty), st.difficulty},
+        {"difficulty_stars", "Stars", DifficultyStarLine(st.difficulty), std::nullopt},
     };
 }
 

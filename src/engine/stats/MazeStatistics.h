@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,11 +52,13 @@ MazeStatistics StatisticsOf(const GeneratedMaze& maze);
 double DifficultyOf(const GeneratedMaze& maze);
 
 // One measure as the tool prints it and the window shows it: its key (`info`'s and
-// `dump`'s name), its label and its value as text.
+// `dump`'s name), its label, its value as text and, for a measure that is one number, as
+// that number.
 struct StatisticText {
     const char* key;
     const char* label;
     std::string value;
+    std::optional<double> number;
 };
 // Every measure in the order above: "cells", "passages", "solution_length", "coverage",
 // "dead_ends", "dead_end_share", "dead_end_depths" ("1:5 2:3": depth:count, nothing
