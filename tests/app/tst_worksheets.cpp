@@ -108,8 +108,10 @@ private slots:
     void thePreviewsHonourTheDifficultyBounds();
     void theSearchRunsOffTheWindowAndCanBeStopped();
     void saveWritesTheBook();
+    void savedBookIsGradedAndOrderedByDifficulty();
     void saveSaysWhatItWroteAndRemembersTheFolder();
     void theSaveDialogAsksAboutTheFileItWillWrite();
+    void cancelInTheProgressDialogLeavesNoFile_data();
     void cancelInTheProgressDialogLeavesNoFile();
     void printWithoutAPrinterSaysSo();
     void messagesLoadFromATextFile();
@@ -456,6 +458,40 @@ void WorksheetsTest::saveWritesTheBook() {
     QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("book.pdf")});
 }
 
+// The book saved with bounds on the difficulty, the easier mazes first and the grade in
+// the labels: each label gives its maze's difficulty (as the engine grades that maze) with
+// its stars, every one within the bounds, none harder than the next.
+void WorksheetsTest::savedBookIsGradedAndOrderedByDifficulty() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    d.Count->setValue(8);
+    d.MinDifficulty->setValue(1.0);
+    d.MaxDifficulty->setValue(4.0);
+    d.EasierFirst->setChecked(true);
+    d.ShowDifficulty->setChecked(true);
+    fx.files.saveName = fx.File("graded.pdf");
+    QVERIFY(d.SavePdf());
+    QCOMPARE(fx.files.messages, QStringList());
+    const QString text = Run(QStringLiteral("pdftotext"), {fx.File("graded.pdf"), QStringLiteral("-")});
+    const QRegularExpression label(
+        QStringLiteral("(\\d+) \u00b7 Maze #(-?\\d+) \u00b7 difficulty (\\d+\\.\\d) ([\u2605\u2606]{5})"));
+    const pelorin::PelorinState& window = fx.window.state;
+    QList<int> positions;
+    double previous = 0;
+    for (auto it = label.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        positions << m.captured(1).toInt();
+        const double difficulty =
+            pelorin::DifficultyOf(pelorin::Generate(window.Settings, window.Display, m.captured(2).toInt()));
+        QCOMPARE(m.captured(3), QString::fromStdString(pelorin::DifficultyText(difficulty)));
+        QCOMPARE(m.captured(4), QString::fromStdString(pelorin::DifficultyStarLine(difficulty)));
+        QVERIFY2(difficulty >= 1.0 && difficulty <= 4.0, qPrintable(m.captured(0)));
+        QVERIFY2(difficulty >= previous, qPrintable(m.captured(0)));
+        previous = difficulty;
+    }
+    QCOMPARE(positions, QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 // The dialog says what the save wrote; the file dialogs open in the folder used last,
 // and at first in an absolute folder, not the working one.
 void WorksheetsTest::saveSaysWhatItWroteAndRemembersTheFolder() {
@@ -509,17 +545,30 @@ void WorksheetsTest::theSaveDialogAsksAboutTheFileItWillWrite() {
     QVERIFY2(asked[0].contains(QDir::toNativeSeparators(existing)), qPrintable(asked[0]));
 }
 
+void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile_data() {
+    QTest::addColumn<bool>("easierFirst");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("counting");  // what the progress dialog says when cancelled
+    QTest::newRow("while the pages are made") << false << 2000 << QStringLiteral("Saving worksheets...");
+    // A book ordered by difficulty grades every maze before its first page.
+    QTest::newRow("while the mazes are graded") << true << 10000 << QStringLiteral("Grading the mazes by difficulty...");
+}
+
 void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile() {
+    QFETCH(bool, easierFirst);
+    QFETCH(int, count);
+    QFETCH(QString, counting);
     DialogFixture fx;
     TWorksheetDialog& d = fx.dialog;
-    d.Count->setValue(2000);
+    d.Count->setValue(count);
+    d.EasierFirst->setChecked(easierFirst);
     fx.files.saveName = fx.File("long.pdf");
     bool cancelled = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* progress = d.findChild<QProgressDialog*>();
-        if (!progress || !progress->isVisible() || progress->value() < 3) return;
+        if (!progress || !progress->isVisible() || progress->value() < 3 || progress->labelText() != counting) return;
         watch.stop();
         progress->findChild<QPushButton*>()->click();
         cancelled = true;
