@@ -166,8 +166,8 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     const pelorin::DifficultyBand wholeRange;
     MinDifficulty = DifficultyBox(wholeRange.minimum, this);
     MaxDifficulty = DifficultyBox(wholeRange.maximum, this);
-    EasierFirst = new QCheckBox(QStringLiteral("Easier mazes first, &judged by difficulty"), this);
-    ShowDifficulty = new QCheckBox(QStringLiteral("Show difficulty and 1 to &5 stars in labels"), this);
+    EasierFirst = new QCheckBox(tr("Easier mazes first, &judged by difficulty"), this);
+    ShowDifficulty = new QCheckBox(tr("Show difficulty and 1 to &5 stars in labels"), this);
     Messages = new QPlainTextEdit(this);
     Messages->setPlaceholderText(QStringLiteral("One message per line, laid along each maze's path"));
     Messages->setTabChangesFocus(true);  // Tab goes on to the controls after it
@@ -184,11 +184,11 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     mazes->addRow(BuddyLabel(QStringLiteral("Solution lengt&h:"), MinLength), lengthRow);
     auto* difficultyRow = new QHBoxLayout;
     difficultyRow->addWidget(MinDifficulty);
-    difficultyRow->addWidget(new QLabel(QStringLiteral("to"), this));
+    difficultyRow->addWidget(new QLabel(tr("to"), this));
     difficultyRow->addWidget(MaxDifficulty);
-    difficultyRow->addWidget(BuddyLabel(QStringLiteral("of 1&0"), MaxDifficulty));
+    difficultyRow->addWidget(BuddyLabel(tr("of 1&0"), MaxDifficulty));
     difficultyRow->addStretch();
-    mazes->addRow(BuddyLabel(QStringLiteral("Re&quired difficulty:"), MinDifficulty), difficultyRow);
+    mazes->addRow(BuddyLabel(tr("Re&quired difficulty:"), MinDifficulty), difficultyRow);
     mazes->addRow(QString(), EasierFirst);
     mazes->addRow(QString(), ShowDifficulty);
     auto* messageButtons = new QHBoxLayout;
@@ -430,7 +430,7 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     sheet.MinDifficulty = MinDifficulty->value();
     sheet.MaxDifficulty = MaxDifficulty->value();
     if (pelorin::DifficultyTenths(sheet.MinDifficulty) > pelorin::DifficultyTenths(sheet.MaxDifficulty)) {
-        problem = QStringLiteral("The lowest required difficulty is more than the highest.");
+        problem = tr("The lowest required difficulty is more than the highest.");
         return false;
     }
     sheet.Order = EasierFirst->isChecked() ? pelorin::SheetOrder::EasierFirst : pelorin::SheetOrder::Chain;
