@@ -18,13 +18,6 @@ using namespace pelorin::test;
 
 namespace {
 
-QString WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
-
 std::int32_t InfoField(const QStringList& args, const char* field) {
     const CliResult r = RunCli(QStringList{"info"} + args);
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
@@ -547,17 +540,6 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
-
-// The value of one XMP element, "<pelorin:Options>...</pelorin:Options>".
-QString XmpValue(const QString& xmp, const QString& element) {
-    const QRegularExpression re(QStringLiteral("<%1>(.*)</%1>").arg(element));
-    QString value = re.match(xmp).captured(1);
-    value.replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
 
 TEST(CliSheet, TheMetadataMakesTheBookAgain) {
     QTemporaryDir dir;
