@@ -93,6 +93,14 @@ inline QString XmpValue(const QString& xmp, const QString& element) {
         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
+// The book a recorded options line makes again: `pelorin-cli sheet OPTIONS again.pdf` read
+// by a shell in `folder` (which holds the MESSAGES file it may name).
+inline CliResult SheetAgain(const QString& options, const QString& folder) {
+    return RunProgram(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
+                       QStringLiteral(PELORIN_CLI), folder});
+}
+
 // Whether the tool's stderr is the one line of a passed preflight, and nothing else.
 inline bool PassedPreflight(const QByteArray& err) {
     return err.startsWith("pelorin-cli: preflight passed: ") && err.count('\n') == 1 && err.endsWith('\n');

@@ -559,10 +559,7 @@ TEST(CliSheet, TheMetadataMakesTheBookAgain) {
 
     // Again, from the recorded options and messages only.
     WriteFile(dir.filePath(QStringLiteral("MESSAGES")), "O'HARA & SONS\nTWO\n");
-    const CliResult again =
-        RunProgram(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
-                    QStringLiteral(PELORIN_CLI), dir.path()});
+    const CliResult again = SheetAgain(options, dir.path());
     ASSERT_EQ(again.exitCode, 0) << again.err.constData();
     EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(first.pdf));
 }

@@ -188,10 +188,7 @@ TEST(CliSheetDifficulty, EasierFirstSortsTheChainsMazesEachWithItsMessageAndTheR
     EXPECT_TRUE(recorded.contains(QStringLiteral("--maze 3 ")) && recorded.contains(QStringLiteral("--order easier-first")))
         << recorded.toStdString();
     WriteFile(dir.filePath(QStringLiteral("MESSAGES")), "ANT\nBEE\nCOW\nDOG\nELK\nFOX\n");
-    const CliResult again =
-        RunProgram(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(recorded),
-                    QStringLiteral(PELORIN_CLI), dir.path()});
+    const CliResult again = SheetAgain(recorded, dir.path());
     ASSERT_EQ(again.exitCode, 0) << again.err.constData();
     EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(ordered.pdf));
 }
