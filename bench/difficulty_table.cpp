@@ -1,9 +1,12 @@
-// The table of docs/difficulty.md: for each shape and generator at the sizes of the books'
-// difficulties (easy, medium, hard), the 10th percentile, median and 90th percentile of
-// the dead-end share, the walk cost and the difficulty, and the median path length, over
-// maze numbers along the chain from #1 as a book takes them. Run it again with
+// The tables of docs/difficulty.md. First, for each shape and generator at the sizes of the
+// books' difficulties (easy, medium, hard), the 10th percentile, median and 90th
+// percentile of the dead-end share, the walk cost and the difficulty, and the median path
+// length, over maze numbers along the chain from #1 as a book takes them. Then the
+// evidence of the difficulties' bands: for each difficulty and each algorithm with a
+// minimum of its own, the quartiles of the difficulty of the mazes of its size that meet
+// its minimum, as many as NUMBERS along the chain. Run it again with
 //   build/release/bench/difficulty_table [NUMBERS [THREADS]]
-// (NUMBERS 10000 and THREADS 4 unless given); it prints the table in Markdown.
+// (NUMBERS 10000 and THREADS 4 unless given); it prints the tables in Markdown.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -69,6 +72,40 @@ void Percentiles(std::vector<double> values, double out[3]) {
         out[k] = values[std::min(values.size() - 1, std::size_t(std::ceil(ranks[k] * double(values.size()))) - 1)];
 }
 
+// The quartiles of the difficulty of the first `numbers` mazes along the chain from #1
+// that meet the difficulty's minimum for the algorithm, and the share that met it.
+struct BandRow {
+    std::string size, generator;
+    std::int32_t minimum = 0;
+    double met = 0;
+    double quartiles[3]{};
+};
+
+BandRow MeasureBand(const DifficultyChoice& d, AlgorithmCode algorithm, std::int32_t numbers) {
+    MazeSettings s = DefaultSettings();
+    s.W = d.columns;
+    s.H = d.rows;
+    s.Algorithm = algorithm;
+    BandRow row{d.name, FindAlgorithm(algorithm)->name, d.MinimumFor(algorithm)};
+    const std::shared_ptr<const CellGrid> grid = BuildGrid(s);
+    std::vector<double> difficulty;
+    GeneratedMaze maze;
+    RandomSource rng;
+    std::int64_t tried = 0;
+    for (std::int32_t number = 1; std::int32_t(difficulty.size()) < numbers; ++tried) {
+        GenerateIntoGrid(maze, grid, GrowthOf(s), DisplayOptions{}, number, rng);
+        number = maze.NextMazeNumber();
+        if (maze.SolutionLength >= row.minimum) difficulty.push_back(DifficultyOf(maze));
+    }
+    row.met = double(numbers) / double(tried);
+    std::sort(difficulty.begin(), difficulty.end());
+    const double ranks[3] = {0.25, 0.5, 0.75};
+    for (int k = 0; k < 3; ++k)
+        row.quartiles[k] = difficulty[std::min(difficulty.size() - 1,
+                                               std::size_t(std::ceil(ranks[k] * double(difficulty.size()))) - 1)];
+    return row;
+}
+
 Row Measure(const MazeSettings& s, const DifficultyChoice& d, std::int32_t numbers) {
     Row row;
     row.shape = ShapeOf(s.Shape.Kind).name;
@@ -111,6 +148,7 @@ int main(int argc, char** argv) {
     struct Job {
         MazeSettings settings;
         const DifficultyChoice* size;
+        AlgorithmCode band = -1;  // a row of the bands' table: its algorithm
     };
     std::vector<Job> jobs;
     for (const ShapeEntry& shape : ShapeTable())
@@ -122,7 +160,11 @@ int main(int argc, char** argv) {
                 jobs.push_back({s, &d});
             }
         }
-    std::vector<Row> rows(jobs.size());
+    const std::size_t shapeRows = jobs.size();
+    for (const DifficultyChoice& d : DifficultyTable())
+        for (const AlgorithmCode algorithm : {algHunt, algBacktracking, algPrim}) jobs.push_back({{}, &d, algorithm});
+    std::vector<Row> rows(shapeRows);
+    std::vector<BandRow> bands(jobs.size() - shapeRows);
     std::size_t next = 0;
     std::mutex taking;
     std::vector<std::thread> workers;
@@ -135,7 +177,10 @@ int main(int argc, char** argv) {
                     if (next == jobs.size()) return;
                     k = next++;
                 }
-                rows[k] = Measure(jobs[k].settings, *jobs[k].size, numbers);
+                if (k < shapeRows)
+                    rows[k] = Measure(jobs[k].settings, *jobs[k].size, numbers);
+                else
+                    bands[k - shapeRows] = MeasureBand(*jobs[k].size, jobs[k].band, numbers);
             }
         });
     for (std::thread& w : workers) w.join();
@@ -149,5 +194,14 @@ int main(int argc, char** argv) {
         std::printf("| %s | %s | %s | %d | %.0f | %.2f / %.2f / %.2f | %.0f / %.0f / %.0f | %.1f / %.1f / %.1f |\n",
                     r.shape.c_str(), r.generator.c_str(), r.size.c_str(), r.cells, r.length, r.share[0], r.share[1],
                     r.share[2], r.cost[0], r.cost[1], r.cost[2], r.difficulty[0], r.difficulty[1], r.difficulty[2]);
+
+    std::printf("\nThe bands: the first %d mazes along the chain from #1 that meet the difficulty's minimum, on the "
+                "rectangle of its size; their difficulty's quartiles (25th percentile / median / 75th percentile).\n\n",
+                numbers);
+    std::printf("| difficulty | algorithm | minimum | numbers that met it | difficulty quartiles |\n");
+    std::printf("|---|---|---:|---:|---|\n");
+    for (const BandRow& b : bands)
+        std::printf("| %s | %s | %d | %.0f%% | %.1f / %.1f / %.1f |\n", b.size.c_str(), b.generator.c_str(), b.minimum,
+                    100 * b.met, b.quartiles[0], b.quartiles[1], b.quartiles[2]);
     return 0;
 }

@@ -200,9 +200,12 @@ void ReadDifficulty(const QCommandLineParser& parser, CliRequest& request) {
 void RefuseDifficultiesNoMazeMeets(const CliRequest& request, const std::string& mazeOfSize) {
     const Worksheet& sheet = request.sheet;
     const std::string minimum = DifficultyText(sheet.MinDifficulty);
+    // "--max-difficulty 4.0", or the difficulty that set it, which names its value.
+    const std::string maximum = request.maxDifficultyFrom == Dashed(so::MaxDifficulty)
+                                    ? request.maxDifficultyFrom + " " + DifficultyText(sheet.MaxDifficulty)
+                                    : request.maxDifficultyFrom;
     if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(sheet.MaxDifficulty))
-        throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than " + request.maxDifficultyFrom +
-                         " " + DifficultyText(sheet.MaxDifficulty));
+        throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than " + maximum);
     if (DifficultyTenths(sheet.MinDifficulty) == DifficultyTenths(LowestDifficulty)) return;
     double highest = HighestPossibleDifficulty(request.settings, sheet.MinSolutionLength);
     if (sheet.Grow)

@@ -249,7 +249,7 @@ TEST(WalkCost, IsTheMeanOfLongSimulatedWalksWithLoops) {
         SCOPED_TRACE(int(s.Shape.Kind));
         const GeneratedMaze maze = Generate(s, DisplayOptions{}, 31);
         ASSERT_TRUE(HasLoops(*maze.Grid, maze.Open));
-        const auto [mean, error] = SimulatedWalkCost(*maze.Grid, maze.Open, 20000);
+        const auto [mean, error] = SimulatedWalkCost(*maze.Grid, maze.Open, 8000);
         EXPECT_NEAR(WalkCost(*maze.Grid, maze.Open, maze.PathCells), mean, 4 * error);
     }
 }

@@ -91,6 +91,7 @@ TEST(BookDifficulty, ABoundOnTheFirstMazesDifficultyTakesItOnlyWithin) {
 TEST(BookDifficulty, TheBoundEveryCandidateMissedIsNamed) {
     using Cause = ChainError::Cause;
     // A 2 x 1 maze is a corridor of difficulty 0; a 3 x 3 one has paths of 5, 7 or 9 cells.
+    // (The length bounds' own causes are worksheet_chain_test's.)
     const struct {
         std::int32_t columns, rows, minLength, maxLength;
         double min, max;
@@ -98,9 +99,8 @@ TEST(BookDifficulty, TheBoundEveryCandidateMissedIsNamed) {
         const char* named;
     } cases[] = {
         {2, 1, 0, 0, 0.1, 10, Cause::MinimumDifficulty, "no maze has a difficulty of at least 0.1 among 100000"},
-        {3, 3, 0, 0, 9.9, 10, Cause::MinimumDifficulty, "no maze has a difficulty of at least 9.9"},
+        // Paths of 5 cells miss the length, of 7 or 9 the difficulty.
         {3, 3, 7, 0, 9.9, 10, Cause::Bounds, "no maze meets the bounds on the solution path and the difficulty"},
-        {3, 3, 6, 6, 0, 10, Cause::LengthRange, "no maze has a solution path of 6 to 6 cells"},
     };
     for (const auto& c : cases) {
         Worksheet sheet = Book(77, 1);

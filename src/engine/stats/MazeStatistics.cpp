@@ -12,19 +12,15 @@ namespace {
 
 // The depth of the dead end `start`: the cells from it along cells of two open walls, up
 // to the first cell with three or more or on the path.
-std::int32_t DeadEndDepth(const CellGrid& g, std::span<const std::uint8_t> open, const std::vector<std::int32_t>& degree,
-                          const std::vector<std::uint8_t>& onPath, std::int32_t start) {
-    std::int32_t depth = 0;
-    for (std::int32_t from = -1, cell = start;;) {
-        ++depth;
-        std::int32_t next = -1;
-        for (const GridLink& link : g.Links(cell))
-            if (open[std::size_t(link.wall)] && link.cell != from) next = link.cell;
-        if (next < 0) return depth;  // a part of the maze that is one corridor, off the path
-        if (onPath[std::size_t(next)] || degree[std::size_t(next)] != 2) {
+std::int32_t DeadEndDepth(const OpenGraph& graph, const std::vector<std::uint8_t>& onPath, std::int32_t start) {
+    std::int32_t depth = 1;
+    for (std::int32_t from = start, cell = graph.Neighbours(start)[0];; ++depth) {
+        if (onPath[std::size_t(cell)] || graph.Degree(cell) != 2) {
             // A dead end at the corridor's other end (a part off the path) is counted too.
-            return depth + (degree[std::size_t(next)] == 1 && !onPath[std::size_t(next)] ? 1 : 0);
+            return depth + (graph.Degree(cell) == 1 && !onPath[std::size_t(cell)] ? 1 : 0);
         }
+        const auto ways = graph.Neighbours(cell);
+        const std::int32_t next = ways[0] == from ? ways[1] : ways[0];
         from = cell;
         cell = next;
     }
@@ -55,13 +51,8 @@ MazeStatistics StatisticsOf(const CellGrid& g, std::span<const std::uint8_t> ope
     MazeStatistics st;
     st.cells = g.CellCount();
     if (st.cells == 0) return st;
-    std::vector<std::int32_t> degree(std::size_t(st.cells));
-    std::int64_t linkEnds = 0;
-    for (std::int32_t c = 0; c < st.cells; ++c) {
-        degree[std::size_t(c)] = OpenDegree(g, open, c);
-        linkEnds += degree[std::size_t(c)];
-    }
-    st.passages = std::int32_t(linkEnds / 2);
+    const OpenGraph graph = OpenGraphOf(g, open);
+    st.passages = std::int32_t(graph.Passages());
     std::vector<std::uint8_t> onPath(std::size_t(st.cells), 0);
     for (const std::int32_t c : path) onPath[std::size_t(c)] = 1;
     st.solutionLength = std::int32_t(path.size());
@@ -69,9 +60,9 @@ MazeStatistics StatisticsOf(const CellGrid& g, std::span<const std::uint8_t> ope
 
     std::int64_t depths = 0;
     for (std::int32_t c = 0; c < st.cells; ++c) {
-        if (c == g.entrance || c == g.exit || degree[std::size_t(c)] != 1) continue;
+        if (graph.Degree(c) != 1 || c == g.entrance || c == g.exit) continue;
         ++st.deadEnds;
-        const std::int32_t depth = DeadEndDepth(g, open, degree, onPath, c);
+        const std::int32_t depth = DeadEndDepth(graph, onPath, c);
         if (std::size_t(depth) > st.deadEndDepths.size()) st.deadEndDepths.resize(std::size_t(depth), 0);
         ++st.deadEndDepths[std::size_t(depth - 1)];
         depths += depth;
@@ -80,20 +71,21 @@ MazeStatistics StatisticsOf(const CellGrid& g, std::span<const std::uint8_t> ope
     st.meanDeadEndDepth = st.deadEnds == 0 ? 0 : double(depths) / st.deadEnds;
 
     if (path.size() >= 2) {
-        if (const std::int32_t at = degree[std::size_t(path.front())]; at >= 2) {
+        if (const std::int32_t at = graph.Degree(path.front()); at >= 2) {
             ++st.decisionPoints;
             st.branches += at - 1;
         }
-        for (std::size_t k = 1; k + 1 < path.size(); ++k)
-            if (const std::int32_t at = degree[std::size_t(path[k])]; at >= 3) {
+        for (std::size_t k = 1; k + 1 < path.size(); ++k) {
+            if (const std::int32_t at = graph.Degree(path[k]); at >= 3) {
                 ++st.decisionPoints;
                 st.branches += at - 2;
             }
-        for (std::size_t k = 1; k + 1 < path.size(); ++k)
             st.turns += Turns(g, path[k - 1], path[k], path[k + 1]) ? 1 : 0;
+        }
     }
-    st.loops = HasLoops(g, open);
-    if (path.size() >= 2) st.walkCost = st.loops ? SolvedWalkCost(g, open) : double(TreeWalkCost(g, open, path));
+    const WalkMeasure walk = MeasureWalk(g, graph, path);
+    st.loops = walk.loops;
+    st.walkCost = walk.cost;
     st.difficulty = DifficultyOf(st.walkCost, st.solutionLength);
     return st;
 }

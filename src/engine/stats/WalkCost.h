@@ -3,6 +3,7 @@
 #include <span>
 
 #include "CellGrid.h"
+#include "OpenGraph.h"
 
 namespace pelorin {
 
@@ -30,5 +31,13 @@ bool HasLoops(const CellGrid& grid, std::span<const std::uint8_t> open);
 // The tree's count where there are no loops, the solve otherwise; 0 when the path is
 // empty (the exit cannot be reached) or one cell long.
 double WalkCost(const CellGrid& grid, std::span<const std::uint8_t> open, std::span<const std::int32_t> path);
+
+// The same on the maze's passages already made a graph, with whether it has loops: one
+// search from the exit serves both.
+struct WalkMeasure {
+    double cost = 0;
+    bool loops = false;
+};
+WalkMeasure MeasureWalk(const CellGrid& grid, const OpenGraph& graph, std::span<const std::int32_t> path);
 
 }  // namespace pelorin
