@@ -1,7 +1,5 @@
 #include "HelpWindows.h"
 
-#include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,24 +9,8 @@
 #include <QVBoxLayout>
 
 #include "AccessibleText.h"
+#include "CloseButton.h"
 #include "PelorinVersion.h"
-
-namespace {
-
-QPushButton* AddCloseButton(QDialog& dialog, QVBoxLayout& layout) {
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("&Close"));
-    // Not the default button, which always looks so: only the focus marks it (Escape closes).
-    close->setAutoDefault(false);
-    SetAccessibleTexts({{close, QCoreApplication::translate("HelpWindows", "Close"),
-                         QCoreApplication::translate("HelpWindows", "Closes this window")}});
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    layout.addWidget(buttons);
-    return close;
-}
-
-}  // namespace
 
 TShortcutsWindow::TShortcutsWindow(const QList<ShortcutRow>& rows, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Keyboard Shortcuts"));

@@ -69,6 +69,7 @@ const QList<TPelorinForm::Command>& TPelorinForm::Commands() {
         {&F::OptHighContrast, "High &Contrast", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_H)}, &F::OptHighContrastExecute, true,
          "High Contrast: the desktop's colours, thicker walls and solution line"},
         {&F::OptShape, "Maze Sh&ape...", {K(Qt::SHIFT | Qt::Key_F8)}, &F::OptShapeExecute, false},
+        {&F::OptStatistics, "Maze Stat&istics...", {K(Qt::CTRL | Qt::Key_I)}, &F::OptStatisticsExecute, false},
     };
     return table;
 }
@@ -127,7 +128,7 @@ void TPelorinForm::CreateMenus() {
     OptionsMainMenu->addAction(OptSetMessage);
     OptionsMainMenu->addMenu(LetterLanguageMenu);
     OptionsMainMenu->addSeparator();
-    OptionsMainMenu->addActions({Options, OptShape});
+    OptionsMainMenu->addActions({Options, OptShape, OptStatistics});
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(OptHighContrast);
 
@@ -140,7 +141,7 @@ void TPelorinForm::CreateMenus() {
     PopupMenu->addActions(
         {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze, OptSetMessage});
     PopupMenu->addMenu(LetterLanguageMenu);
-    PopupMenu->addActions({Options, OptShape});
+    PopupMenu->addActions({Options, OptShape, OptStatistics});
     PopupMenu->addSeparator();
     PopupMenu->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
     PopupMenu->addSeparator();
@@ -156,7 +157,7 @@ void TPelorinForm::NameMenus() {
     SetAccessibleTexts({
         {menuBar(), tr("Menu bar"), tr("The window's menus: Alt with a menu's underlined letter opens it")},
         {FileMenuMain, tr("File"), tr("New mazes, the view, printing, worksheets, pictures and Exit")},
-        {OptionsMainMenu, tr("Options"), tr("What the maze shows, solving it, its settings and high contrast")},
+        {OptionsMainMenu, tr("Options"), tr("What the maze shows, solving it, its settings, its statistics and high contrast")},
         {HelpMainMenu, tr("Help"), tr("The keyboard shortcuts and the program's version")},
         {PopupMenu, tr("Maze commands"), tr("The window's commands, opened at the pointer or with the Menu key")},
         {LetterLanguageMenu, tr("Letter language"),

@@ -21,6 +21,7 @@ class TPelorinOpts;
 class TPrintPrompts;
 class TMazeView;
 class TSolveStrip;
+class TStatisticsWindow;
 struct ShortcutRow;
 
 // The main window: owns the program state, paints the maze in its client area and runs
@@ -69,6 +70,7 @@ public:
     QAction* HelpAbout = nullptr;
     QAction* OptHighContrast = nullptr;
     QAction* OptShape = nullptr;
+    QAction* OptStatistics = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
@@ -144,6 +146,7 @@ public:
     // Takes the language's letters from the next paint on: the same draws, so the maze and
     // the next maze number stay.
     void LetterLanguageExecute(pelorin::LetterLanguage language);
+    void OptStatisticsExecute();
 
     // "High Contrast": the window draws the maze in the desktop palette's colours with
     // thicker walls and solution line (HighContrastLook); off at start. A look of the
@@ -156,6 +159,9 @@ public:
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
     TPelorinOpts& OptionsDialog();
+    // "Maze Statistics": the window beside this one, null until it is first opened; while it
+    // is shown it follows the maze of each paint pass.
+    TStatisticsWindow* StatisticsWindow() const { return statistics_; }
     // The printer the print commands use, kept for the window's lifetime.
     QPrinter& Printer();
     // Answers the print dialogs instead of the real ones (tests); null restores them.
@@ -252,6 +258,7 @@ private:
     QTimer hintTimer_;
     bool highContrast_ = false;
     ExportMemory exportMemory_;
+    TStatisticsWindow* statistics_ = nullptr;
     QString worksheetFolder_;  // the last folder the worksheet dialog used
 };
 

@@ -229,6 +229,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     ReadViewOptions(parser, request);
     request.ops = parser.isSet(Name(to::Ops));
     request.grid = parser.isSet(Name(to::Grid));
+    request.statistics = parser.isSet(Name(to::Statistics));
     ReadSheetOptions(parser, request);
     return request;
 }

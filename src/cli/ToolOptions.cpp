@@ -82,6 +82,10 @@ std::vector<ToolOption> MakeToolOptions() {
         add(OptionGroup::View, one(offset),
             QStringLiteral("Pan offset in pixels, -2147483648 to 2147483647 (default 0)."), QStringLiteral("N"));
 
+    add(OptionGroup::Statistics, one(to::Statistics),
+        QStringLiteral("Add the maze's measures: its cells, dead ends, decision points, turns, walk cost and "
+                       "difficulty (info: as more lines; dump: as a statistics object)."));
+
     add(OptionGroup::Render, one(to::Format),
         QStringLiteral("The format, %1; by default FILE's ending decides.")
             .arg(QString::fromStdString(PictureFormatNames())),
@@ -118,6 +122,7 @@ bool Takes(CliRequest::Command command, OptionGroup group) {
         case OptionGroup::Maze:
         case OptionGroup::Help: return true;
         case OptionGroup::View: return command == Command::Render || command == Command::Info || command == Command::Dump;
+        case OptionGroup::Statistics: return command == Command::Info || command == Command::Dump;
         case OptionGroup::Render: return command == Command::Render;
         case OptionGroup::Dump: return command == Command::Dump;
         case OptionGroup::Sheet: return command == Command::Sheet;

@@ -10,10 +10,11 @@
 namespace pelorin::cli {
 
 // The tool's options by group: the maze options every command takes, the view options of
-// the commands that draw at a zoom, each command's own, and the help options. The help
+// the commands that draw at a zoom, the statistics of the commands that describe a maze,
+// each command's own, and the help options. The help
 // lists each group once under its heading; the parser refuses an option whose group the
 // command does not take.
-enum class OptionGroup { Maze, View, Render, Dump, Sheet, Help };
+enum class OptionGroup { Maze, View, Statistics, Render, Dump, Sheet, Help };
 
 struct ToolOption {
     QCommandLineOption option;
@@ -52,6 +53,7 @@ inline constexpr const char* OffsetY = "offset-y";
 inline constexpr const char* Format = "format";
 inline constexpr const char* Ops = "ops";
 inline constexpr const char* Grid = "grid";
+inline constexpr const char* Statistics = "statistics";
 inline constexpr const char* Quiet = "quiet";
 inline constexpr const char* Help = "help";
 inline constexpr const char* HelpAll = "help-all";

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "BookCanvas.h"
+#include "Difficulty.h"
 #include "PainterSaved.h"
 #include "render.h"
 
@@ -24,10 +25,13 @@ QFont PageFont(double size, bool bold) {
     return font;
 }
 
+// `ligatures` false keeps the PDF's text as it was written ("difficulty", not with an
+// "ffi" sign), for a search and a copy of a maze's label.
 void PaintTextLine(QPainter& painter, const SheetBox& box, const QString& text, double size, bool bold,
-                   Qt::Alignment alignment) {
+                   Qt::Alignment alignment, bool ligatures = true) {
     if (box.height <= 0 || text.isEmpty()) return;
-    const QFont font = PageFont(size, bold);
+    QFont font = PageFont(size, bold);
+    if (!ligatures) font.setStyleStrategy(QFont::PreferNoShaping);
     const QString fitted = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width);
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -38,8 +42,13 @@ QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), qs
 
 }  // namespace
 
-QString MazeLabel(std::int32_t position, std::int32_t mazeNumber) {
-    return QStringLiteral("%1 %2 Maze #%3").arg(position).arg(QChar(0x00B7)).arg(mazeNumber);
+QString MazeLabel(std::int32_t position, std::int32_t mazeNumber, std::optional<double> difficulty) {
+    QString label = QStringLiteral("%1 %2 Maze #%3").arg(position).arg(QChar(0x00B7)).arg(mazeNumber);
+    if (difficulty)
+        label += QStringLiteral(" %1 difficulty %2 %3")
+                     .arg(QChar(0x00B7))
+                     .arg(Utf8(DifficultyText(*difficulty)), Utf8(DifficultyStarLine(*difficulty)));
+    return label;
 }
 
 QString AnswerLabel(std::int32_t position, std::int32_t pageNumber) {
@@ -75,7 +84,7 @@ void PaintSheetMaze(QPainter& painter, const MazeOnPage& look, const MazeSetting
         if (look.largePrint) canvas.SetLargeLetters(LargePrintLetterMm * sp::PerMillimetre * whole / place.scale);
         DrawLayers(LayerInput{drawn, maze, 0, 0}, display, canvas, whole);
     }
-    PaintTextLine(painter, place.label, look.label, look.labelFont, false, Qt::AlignHCenter);
+    PaintTextLine(painter, place.label, look.label, look.labelFont, false, Qt::AlignHCenter, false);
 }
 
 void PaintStartAndFinish(QPainter& painter, const MazePlacement& place, const MazeSettings& settings,

@@ -43,7 +43,8 @@ void CheckEnabled(TPelorinForm& f, Enabled e) {
     QCOMPARE(f.OptSetHilight->isEnabled(), e.highlight);
     for (QAction* always : {f.FilePrint, f.FileExit, f.FileSeed, f.FilePrintSetup, f.FileNew, f.Options, f.ZoomIn,
                             f.ZoomOut, f.Recenter, f.OptIsTraditional, f.OptShowLetters, f.OptShowSolution,
-                            f.OptSolveMaze, f.FileWorksheets, f.FileExport, f.CopyPicture, f.FitToWindow})
+                            f.OptSolveMaze, f.FileWorksheets, f.FileExport, f.CopyPicture, f.FitToWindow,
+                            f.OptStatistics})
         QVERIFY2(always->isEnabled(), qPrintable(always->text()));
 }
 
@@ -106,6 +107,7 @@ void CommandsTest::commandList_data() {
     row(21, "&About Pelorin", {}, false, true, false);
     row(22, "High &Contrast", {K("Shift+Ctrl+H")}, true, true, false);
     row(23, "Maze Sh&ape...", {K("Shift+F8")}, false, true, false);
+    row(24, "Maze Stat&istics...", {K("Ctrl+I")}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -116,7 +118,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 24);
+    QCOMPARE(fx.form.ActionList.size(), 25);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -143,11 +145,12 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
                                   f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
                                      f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage,
-                                     f.LetterLanguageMenu->menuAction(), nullptr, f.Options, f.OptShape, nullptr,
+                                     f.LetterLanguageMenu->menuAction(), nullptr, f.Options, f.OptShape, f.OptStatistics, nullptr,
                                      f.OptHighContrast};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSolveMaze,
-                                   f.OptSetMessage, f.LetterLanguageMenu->menuAction(), f.Options, f.OptShape, nullptr,
+                                   f.OptSetMessage, f.LetterLanguageMenu->menuAction(), f.Options, f.OptShape, f.OptStatistics,
+                                   nullptr,
                                    f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
                                    nullptr, f.FilePrint, f.FilePrintSetup, f.FileWorksheets, f.FileExport,
                                    f.CopyPicture, nullptr, f.FileExit};
@@ -360,6 +363,7 @@ void CommandsTest::shortcutsReachTheirCommands_data() {
     QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << 17;  // the scripted dialog cancels
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << 18;
     QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 19;
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << 24;  // a window beside, left open
 }
 
 // Each key runs its own command once and no other.

@@ -18,13 +18,6 @@ using namespace pelorin::test;
 
 namespace {
 
-QString WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
-
 std::int32_t InfoField(const QStringList& args, const char* field) {
     const CliResult r = RunCli(QStringList{"info"} + args);
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
@@ -548,17 +541,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The value of one XMP element, "<pelorin:Options>...</pelorin:Options>".
-QString XmpValue(const QString& xmp, const QString& element) {
-    const QRegularExpression re(QStringLiteral("<%1>(.*)</%1>").arg(element));
-    QString value = re.match(xmp).captured(1);
-    value.replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
-
 TEST(CliSheet, TheMetadataMakesTheBookAgain) {
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("words.txt")), "O'HARA & SONS\nTWO\n");
@@ -577,10 +559,7 @@ TEST(CliSheet, TheMetadataMakesTheBookAgain) {
 
     // Again, from the recorded options and messages only.
     WriteFile(dir.filePath(QStringLiteral("MESSAGES")), "O'HARA & SONS\nTWO\n");
-    const CliResult again =
-        RunProgram(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
-                    QStringLiteral(PELORIN_CLI), dir.path()});
+    const CliResult again = SheetAgain(options, dir.path());
     ASSERT_EQ(again.exitCode, 0) << again.err.constData();
     EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(first.pdf));
 }

@@ -140,6 +140,14 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
     AddFlag(args, sheet_option::Grow, sheet.Grow);
     if (sheet.MinSolutionLength) AddNumber(args, MinSolutionLength.option, sheet.MinSolutionLength);
     if (sheet.MaxSolutionLength) AddNumber(args, MaxSolutionLength.option, sheet.MaxSolutionLength);
+    // Recorded only where they differ from no bound and the chain's order, so that a book
+    // without them records its command as it always has.
+    if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(LowestDifficulty))
+        Add(args, sheet_option::MinDifficulty, DifficultyText(sheet.MinDifficulty));
+    if (DifficultyTenths(sheet.MaxDifficulty) < DifficultyTenths(HighestDifficulty))
+        Add(args, sheet_option::MaxDifficulty, DifficultyText(sheet.MaxDifficulty));
+    if (sheet.Order != SheetOrder::Chain) Add(args, sheet_option::Order, SheetOrderOf(sheet.Order).name);
+    AddFlag(args, sheet_option::ShowDifficulty, sheet.ShowDifficulty);
     AddNumber(args, SheetCount.option, sheet.Count);
     AddNumber(args, sheet_option::PerPage, sheet.PerPage);
     if (sheet.PageSize.empty())
