@@ -25,7 +25,6 @@
 #include "MessageGrowth.h"
 #include "MessageLines.h"
 #include "PathBounds.h"
-#include "PossibleDifficulty.h"
 #include "SaveFileDialog.h"
 #include "SheetPlan.h"
 #include "SheetSettings.h"
@@ -89,10 +88,7 @@ QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
             .arg(sheet.MaxSolutionLength)
             .arg(shortest);
     if (pelorin::DifficultyTenths(sheet.MinDifficulty) == pelorin::DifficultyTenths(pelorin::LowestDifficulty)) return {};
-    double highest = pelorin::HighestPossibleDifficulty(sheet.Settings, sheet.MinSolutionLength);
-    if (sheet.Grow)
-        highest = std::max(highest, pelorin::HighestPossibleDifficulty(pelorin::LargestGrownSize(sheet.Settings),
-                                                                       sheet.MinSolutionLength));
+    const double highest = pelorin::HighestBookDifficulty(sheet.Settings, sheet.MinSolutionLength, sheet.Grow);
     if (pelorin::DifficultyTenths(sheet.MinDifficulty) > pelorin::DifficultyTenths(highest))
         return QStringLiteral("No %1 maze%2%3 has a difficulty of %4 or more: the highest possible is %5.")
             .arg(SizeText(w, h), sheet.Grow ? QStringLiteral(", grown as far as it goes,") : QString(),

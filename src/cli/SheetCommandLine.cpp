@@ -12,7 +12,6 @@
 #include "MessageGrowth.h"
 #include "MessageLines.h"
 #include "PathBounds.h"
-#include "PossibleDifficulty.h"
 #include "PrintableText.h"
 #include "SheetPlan.h"
 #include "ShapeTable.h"
@@ -207,9 +206,7 @@ void RefuseDifficultiesNoMazeMeets(const CliRequest& request, const std::string&
     if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(sheet.MaxDifficulty))
         throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than " + maximum);
     if (DifficultyTenths(sheet.MinDifficulty) == DifficultyTenths(LowestDifficulty)) return;
-    double highest = HighestPossibleDifficulty(request.settings, sheet.MinSolutionLength);
-    if (sheet.Grow)
-        highest = std::max(highest, HighestPossibleDifficulty(LargestGrownSize(request.settings), sheet.MinSolutionLength));
+    const double highest = HighestBookDifficulty(request.settings, sheet.MinSolutionLength, sheet.Grow);
     if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(highest))
         throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than the highest difficulty " +
                          mazeOfSize + (sheet.Grow ? " (grown as far as it goes)" : "") +
