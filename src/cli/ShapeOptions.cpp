@@ -140,12 +140,8 @@ void ReadShapeOptions(const QCommandLineParser& parser, MazeSettings& settings) 
         if (!SettingApplies(entry, shape))
             throw UsageError(Dashed(entry.option) + ": only an outline of the shape's own takes it; with --" +
                              outline.option + " rectangle, --columns and --rows size the maze");
-        if (!HasAlgorithm(entry.algorithms, settings.Algorithm)) {
-            std::string algorithms;
-            for (const AlgorithmEntry& a : AlgorithmTable())
-                if (HasAlgorithm(entry.algorithms, a.code)) algorithms += (algorithms.empty() ? "" : ", ") + std::string(a.name);
-            throw UsageError(Dashed(entry.option) + ": only with --algorithm " + algorithms);
-        }
+        if (!HasAlgorithm(entry.algorithms, settings.Algorithm))
+            throw UsageError(Dashed(entry.option) + ": only with --algorithm " + AlgorithmNames(entry.algorithms));
         shape.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
     }
     for (const ShapeChoiceWord& source : MaskSourceTable()) RefuseForOtherShapes(parser, source.name, kMask, shape.Kind);

@@ -107,6 +107,14 @@ TEST(TextureGenerators, ARefusalNamesTheShapesTheGeneratorWorksOn) {
     EXPECT_EQ(AlgorithmShapeProblem(s), "");
 }
 
+TEST(TextureGenerators, TheNamesOfASetOfAlgorithmsComeInTheTablesOrder) {
+    EXPECT_EQ(AlgorithmNames(AlgorithmBit(algGrowingTree)), "growing-tree");
+    EXPECT_EQ(AlgorithmNames(AlgorithmBit(algPrim) | AlgorithmBit(algHunt) | AlgorithmBit(algDivision)),
+              "hunt, prim, division");
+    EXPECT_EQ(AlgorithmNames(0), "");
+    EXPECT_EQ(AlgorithmNames().find(std::string(AlgorithmTable()[0].name) + ", "), 0u);
+}
+
 TEST(TextureGenerators, EachTakesOnlyTheShapesOfItsRow) {
     const std::uint8_t ring[] = {1, 1, 1, 1, 0, 1, 1, 1, 1};
     const CellGrid mask = Masked(3, 3, ring);

@@ -63,6 +63,13 @@ const AlgorithmEntry* FindAlgorithm(std::string_view name) {
     return nullptr;
 }
 
+std::string AlgorithmNames(AlgorithmSet algorithms) {
+    std::string names;
+    for (const AlgorithmEntry& a : kAlgorithms)
+        if (HasAlgorithm(algorithms, a.code)) names += (names.empty() ? "" : ", ") + std::string(a.name);
+    return names;
+}
+
 std::string AlgorithmShapeProblem(const MazeSettings& settings) {
     const AlgorithmEntry* entry = FindAlgorithm(settings.Algorithm);
     if (!entry || Contains(entry->shapes, settings.Shape.Kind)) return {};
