@@ -19,17 +19,6 @@ namespace {
 QString Name(const char* name) { return QString::fromLatin1(name); }
 std::string Dashed(const char* name) { return std::string("--") + name; }
 
-// "circle", "hexagon and triangle": the shapes of a set, as a sentence names them.
-std::string ShapeNames(ShapeSet shapes, const char* last = " and ") {
-    std::vector<std::string> names;
-    for (const ShapeEntry& s : ShapeTable())
-        if (Contains(shapes, s.kind)) names.push_back(s.name);
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
-    return out;
-}
-
 template <class Words>
 std::string WordList(const Words& words) {
     std::string out;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <stdexcept>
-#include <vector>
 
 #include "ShapeTable.h"
 
@@ -73,13 +72,7 @@ std::string AlgorithmNames(AlgorithmSet algorithms) {
 std::string AlgorithmShapeProblem(const MazeSettings& settings) {
     const AlgorithmEntry* entry = FindAlgorithm(settings.Algorithm);
     if (!entry || Contains(entry->shapes, settings.Shape.Kind)) return {};
-    std::vector<std::string> names;
-    for (const ShapeEntry& shape : ShapeTable())
-        if (Contains(entry->shapes, shape.kind)) names.push_back(shape.name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return std::string(entry->name) + " works only on the " + list;
+    return std::string(entry->name) + " works only on the " + ShapeNames(entry->shapes);
 }
 
 MazeSettings DefaultSettings() {
