@@ -20,22 +20,18 @@ fail() {
     exit 1
 }
 
-# Starts a private X server on a display number nobody uses (Xvfb refuses one taken in
-# between, so try on); sets XVFB_PID and exports DISPLAY. Returns 1 when none starts.
+# Starts a private X server; sets XVFB_PID and exports DISPLAY. Returns 1 when none starts.
+# The server picks a display number no other server holds and says which once it is ready
+# (-displayfd): a number chosen here could be taken by a test starting beside this one,
+# whose server a check of the number would then find.
 start_xvfb() {
-    local n
-    for n in $(seq 91 190); do
-        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 50); do
-            xdpyinfo -display :$n >/dev/null 2>&1 && break
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        if xdpyinfo -display :$n >/dev/null 2>&1; then export DISPLAY=:$n; return 0; fi
-        kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; XVFB_PID=
-    done
+    local n=
+    mkfifo "$WORK/xvfb.display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/xvfb.display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    read -r -t 20 n <"$WORK/xvfb.display"
+    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
+    kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; XVFB_PID=
     return 1
 }
 
@@ -71,9 +67,9 @@ start_window() {
 }
 
 caption() { xdotool getwindowname "$WIN"; }
-# Keys to the window. Without a window manager nobody gives the focus back when a dialog
-# closes.
-key() { xdotool windowfocus --sync "$WIN"; sleep 0.1; xdotool key "$@"; }
+# Keys to the window, a moment apart so that a menu the first opens is there for the next.
+# Without a window manager nobody gives the focus back when a dialog closes.
+key() { xdotool windowfocus --sync "$WIN"; sleep 0.1; xdotool key --delay 300 "$@"; }
 wait_caption() {  # the exact caption, or fail
     for _ in $(seq 100); do [ "$(caption)" = "$1" ] && return 0; sleep 0.1; done
     fail "caption is '$(caption)', expected '$1'"
