@@ -47,13 +47,6 @@ std::int64_t ParseWhole(const QString& option, const QString& text, std::int64_t
 
 namespace {
 
-// "hunt, backtracking, prim": the algorithms' option values in the list's order.
-std::string AlgorithmNames() {
-    std::string names;
-    for (const AlgorithmEntry& a : AlgorithmTable()) names += (names.empty() ? "" : ", ") + std::string(a.name);
-    return names;
-}
-
 AlgorithmCode ParseAlgorithm(const QString& text) {
     if (const AlgorithmEntry* a = FindAlgorithm(std::string_view(text.toStdString()))) return a->code;
     throw UsageError("--algorithm: " + Quoted(text) + " is not one of " + AlgorithmNames());

@@ -19,17 +19,6 @@ namespace {
 QString Name(const char* name) { return QString::fromLatin1(name); }
 std::string Dashed(const char* name) { return std::string("--") + name; }
 
-// "circle", "hexagon and triangle": the shapes of a set, as a sentence names them.
-std::string ShapeNames(ShapeSet shapes, const char* last = " and ") {
-    std::vector<std::string> names;
-    for (const ShapeEntry& s : ShapeTable())
-        if (Contains(shapes, s.kind)) names.push_back(s.name);
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
-    return out;
-}
-
 template <class Words>
 std::string WordList(const Words& words) {
     std::string out;
@@ -140,12 +129,8 @@ void ReadShapeOptions(const QCommandLineParser& parser, MazeSettings& settings) 
         if (!SettingApplies(entry, shape))
             throw UsageError(Dashed(entry.option) + ": only an outline of the shape's own takes it; with --" +
                              outline.option + " rectangle, --columns and --rows size the maze");
-        if (!HasAlgorithm(entry.algorithms, settings.Algorithm)) {
-            std::string algorithms;
-            for (const AlgorithmEntry& a : AlgorithmTable())
-                if (HasAlgorithm(entry.algorithms, a.code)) algorithms += (algorithms.empty() ? "" : ", ") + std::string(a.name);
-            throw UsageError(Dashed(entry.option) + ": only with --algorithm " + algorithms);
-        }
+        if (!HasAlgorithm(entry.algorithms, settings.Algorithm))
+            throw UsageError(Dashed(entry.option) + ": only with --algorithm " + AlgorithmNames(entry.algorithms));
         shape.*entry.field = std::int32_t(ParseWhole(name, parser.value(name), entry.minimum, entry.maximum));
     }
     for (const ShapeChoiceWord& source : MaskSourceTable()) RefuseForOtherShapes(parser, source.name, kMask, shape.Kind);

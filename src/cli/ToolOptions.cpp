@@ -32,12 +32,6 @@ QString LetterLanguageChoices() {
     return choices.join(QStringLiteral(", "));
 }
 
-QString AlgorithmNames() {
-    QStringList names;
-    for (const AlgorithmEntry& a : AlgorithmTable()) names.append(QString::fromLatin1(a.name));
-    return names.join(QStringLiteral(", "));
-}
-
 std::vector<ToolOption> MakeToolOptions() {
     std::vector<ToolOption> options;
     const auto add = [&](OptionGroup group, const QStringList& names, const QString& about,
@@ -54,7 +48,7 @@ std::vector<ToolOption> MakeToolOptions() {
     for (const SettingEntry& entry : SettingTable())
         add(OptionGroup::Maze, one(entry.option), SettingHelp(entry), QStringLiteral("N"));
     add(OptionGroup::Maze, one(to::Algorithm),
-        QStringLiteral("%1 (default %2).").arg(AlgorithmNames(), QString::fromLatin1(AlgorithmTable()[0].name)),
+        QStringLiteral("%1 (default %2).").arg(QString::fromStdString(AlgorithmNames()), QString::fromLatin1(AlgorithmTable()[0].name)),
         QStringLiteral("NAME"));
     for (ToolOption& option : ShapeToolOptions()) options.push_back(std::move(option));
     add(OptionGroup::Maze, one(to::NoAutoCorrect),

@@ -12,6 +12,7 @@
 #include "FontCatalog.h"
 #include "GlyphCache.h"
 #include "SurfaceGeometry.h"
+#include "SurfaceRectangle.h"
 
 namespace pelorin {
 
@@ -261,18 +262,7 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
 }
 
 void QtCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    const std::int64_t l = std::min(left, right), r = std::max(left, right);
-    const std::int64_t t = std::min(top, bottom), b = std::max(top, bottom);
-    const bool filled = d->brushStyle == BrushStyle::Solid;
-    if (filled && d->brushColor == d->penColor && (d->penWidth > 0 || d->raster)) {
-        d->Fill(FilledOutlinedBox(l, t, r, b, std::max<std::int32_t>(d->penWidth, 0)), d->penColor);
-        return;
-    }
-    if (filled) d->Fill({l, t, r, b}, d->brushColor);
-    d->Segment(l, t, r, t);
-    d->Segment(r, t, r, b);
-    d->Segment(r, b, l, b);
-    d->Segment(l, b, l, t);
+    DrawRectangleOn(*d, left, top, right, bottom, d->penWidth > 0 || d->raster);
 }
 
 void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {

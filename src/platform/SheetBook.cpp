@@ -64,16 +64,22 @@ void SheetBook::PaintPage(QPainter& painter, std::int32_t page) {
     }
 }
 
+void SheetBook::PaintMazesOfPage(std::int32_t page, std::int32_t perPage, bool answer, const SheetPageLayout& layout,
+                                 const PaintOneMaze& paint) {
+    const std::int32_t first = plan_.FirstMazeOf(page, sheet_.PerPage);
+    const std::int32_t last = std::min(first + perPage, sheet_.Count);
+    for (std::int32_t i = first; i < last; ++i) {
+        const MazeSettings settings = GrowMaze(i, answer);
+        paint(i, settings, layout.cells[std::size_t(i - first)]);
+    }
+}
+
 void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int32_t page) {
     const SheetType& type = TypeOf(sheet_.LargePrint);
     const SheetPageLayout layout = LayOutSheetPage(sheet_, frame);
     PaintSheetHeader(painter, sheet_, layout, type, false);
     if (sheet_.PageNumbers) PaintPageNumber(painter, layout, type, frame.number);
-    const std::int32_t first = plan_.FirstMazeOf(page, sheet_.PerPage);
-    const std::int32_t last = std::min(first + sheet_.PerPage, sheet_.Count);
-    for (std::int32_t i = first; i < last; ++i) {
-        const MazeSettings settings = GrowMaze(i, false);
-        const SheetBox& cell = layout.cells[std::size_t(i - first)];
+    const auto paint = [&](std::int32_t i, const MazeSettings& settings, const SheetBox& cell) {
         const BookMaze& entry = found_[std::size_t(i)];
         const std::optional<double> difficulty =
             sheet_.ShowDifficulty ? std::optional<double>(entry.Difficulty()) : std::nullopt;
@@ -83,7 +89,8 @@ void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int
         if (sheet_.HasMarks())
             PaintStartAndFinish(painter, look.place, settings, RectangleEntrance(settings), RectangleExit(settings),
                                 type, sheet_.LargePrint);
-    }
+    };
+    PaintMazesOfPage(page, sheet_.PerPage, false, layout, paint);
 }
 
 void SheetBook::PaintAnswers(QPainter& painter, const PageFrame& frame, std::int32_t page) {
@@ -92,16 +99,13 @@ void SheetBook::PaintAnswers(QPainter& painter, const PageFrame& frame, std::int
     const SheetPageLayout layout = LayOutAnswerPage(sheet_, plan_.answersPerPage, frame);
     PaintSheetHeader(painter, sheet_, layout, type, true);
     if (sheet_.PageNumbers) PaintPageNumber(painter, layout, type, frame.number);
-    const std::int32_t first = plan_.FirstMazeOf(page, sheet_.PerPage);
-    const std::int32_t last = std::min(first + plan_.answersPerPage, sheet_.Count);
-    for (std::int32_t i = first; i < last; ++i) {
-        const MazeSettings settings = GrowMaze(i, true);
-        const SheetBox& cell = layout.cells[std::size_t(i - first)];
+    const auto paint = [&](std::int32_t i, const MazeSettings& settings, const SheetBox& cell) {
         const std::int32_t puzzlePage = sheet_.FirstPage + plan_.PuzzlePageOf(i, sheet_.PerPage);
         const MazeOnPage look{PlaceMaze(cell, settings.PictureWidthUnits(), settings.PictureHeightUnits()),
                               AnswerLabel(i + 1, puzzlePage), type.labelFont, false};
         PaintSheetMaze(painter, look, settings, DisplayOf(i, true), scratch_);
-    }
+    };
+    PaintMazesOfPage(page, plan_.answersPerPage, true, layout, paint);
 }
 
 }  // namespace pelorin

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QSizeF>
@@ -50,6 +51,12 @@ private:
     MazeSettings GrowMaze(std::int32_t index, bool answer);
     // What the maze at `index` shows: its own message, wherever the order put it.
     DisplayOptions DisplayOf(std::int32_t index, bool answer) const;
+    // The page loop of both kinds of page: grows each maze of `page` (from the plan's first
+    // of the page, `perPage` at most) as the page shows it and hands it to `paint` with its
+    // settings and its cell of the layout.
+    using PaintOneMaze = std::function<void(std::int32_t index, const MazeSettings& settings, const SheetBox& cell)>;
+    void PaintMazesOfPage(std::int32_t page, std::int32_t perPage, bool answer, const SheetPageLayout& layout,
+                          const PaintOneMaze& paint);
     void PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int32_t page);
     void PaintAnswers(QPainter& painter, const PageFrame& frame, std::int32_t page);
 

@@ -1,6 +1,10 @@
 #pragma once
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QList>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +71,12 @@ protected:
     }
 };
 
+// Makes `window` the active one, as a window manager would; keys go to the active window.
+inline bool Activate(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // A shown, active window with its own random source and scripted dialogs.
 struct FormFixture {
     pelorin::RandomSource random;
@@ -82,11 +92,38 @@ struct FormFixture {
         form.SetFilePrompts(&filePrompts);
         form.resize(900, 700);
         form.show();
-        QApplication::setActiveWindow(&form);
-        if (!QTest::qWaitForWindowActive(&form)) qWarning("window did not become active");
+        if (!Activate(form)) qWarning("window did not become active");
         QApplication::processEvents();
     }
     pelorin::PelorinState& state() { return form.State(); }
     TMazeView* view() { return form.ClientArea(); }
     QString caption() const { return form.windowTitle(); }
 };
+
+// Opens a dialog of the window.
+using Opener = std::function<void(FormFixture&)>;
+
+// Opens a dialog with `open` and hands it to `look` while it is shown.
+inline void WithDialog(FormFixture& fx, const Opener& open, const std::function<void(QDialog&)>& look) {
+    bool seen = false;
+    WhenShown<QDialog>([&](QDialog& dialog) {
+        seen = true;
+        look(dialog);
+    });
+    open(fx);
+    QVERIFY(seen);
+}
+
+// Saves twice in Qt's own save dialog, as its Save button does, answering the question
+// whether to replace the file No (the dialog stays) and then Yes (it closes); the text of
+// each question goes to `asked`.
+inline void SaveAnsweringNoThenYes(QFileDialog& dialog, QStringList& asked) {
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            asked << box.text();
+            box.button(answer)->click();
+        });
+        static_cast<QDialog&>(dialog).accept();  // as the Save button does
+        QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+    }
+}

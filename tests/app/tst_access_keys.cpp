@@ -137,25 +137,6 @@ QStringList ControlsWithoutKey(QWidget& dialog) {
     return missing;
 }
 
-// Makes `window` the active one, as a window manager would; keys go to the active window.
-bool Activate(QWidget& window) {
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
-
-// Opens a dialog of the window and hands it to `look` while it is shown.
-using Opener = std::function<void(FormFixture&)>;
-
-void WithDialog(FormFixture& fx, const Opener& open, const std::function<void(QDialog&)>& look) {
-    bool seen = false;
-    WhenShown<QDialog>([&](QDialog& dialog) {
-        seen = true;
-        look(dialog);
-    });
-    open(fx);
-    QVERIFY(seen);
-}
-
 // Each key of `dialog` given once, and every control it has reached by one.
 void CheckKeys(const QString& where, QDialog& dialog) {
     const QStringList captions = DialogCaptions(dialog);

@@ -93,24 +93,14 @@ QStringList FaultsOf(QObject* window) {
     return faults;
 }
 
-bool Activate(QWidget& window) {
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
-
-// Opens a dialog of the window with the real Qt dialogs and hands it to `look` while shown.
-using Opener = std::function<void(FormFixture&)>;
-
-void WithDialog(FormFixture& fx, const Opener& open, const std::function<void(QDialog&)>& look) {
-    bool seen = false;
-    WhenShown<QDialog>([&](QDialog& dialog) {
-        seen = true;
+// Opens a dialog of the window (with the real Qt dialogs) and hands it to `look` while it
+// is shown and active, then rejects it.
+void WithActiveDialog(FormFixture& fx, const Opener& open, const std::function<void(QDialog&)>& look) {
+    WithDialog(fx, open, [&](QDialog& dialog) {
         QVERIFY(Activate(dialog));
         look(dialog);
         dialog.reject();
     });
-    open(fx);
-    QVERIFY(seen);
 }
 
 Opener Trigger(QAction* TPelorinForm::*action) {
@@ -259,7 +249,7 @@ void AccessibilityTest::dialogControlsNamedAndDescribed() {
     FormFixture fx(true);
     QStringList faults;
     int controls = 0;
-    WithDialog(fx, open, [&](QDialog& dialog) {
+    WithActiveDialog(fx, open, [&](QDialog& dialog) {
         faults = FaultsOf(&dialog);
         controls = Focusable(dialog).size();
     });
@@ -284,7 +274,7 @@ void AccessibilityTest::tabFollowsTheLayoutAndShowsTheFocus() {
     QFETCH(Opener, open);
     QFETCH(bool, readingOrder);
     FormFixture fx(true);
-    WithDialog(fx, open, [&](QDialog& dialog) { CheckTabOrder(dialog, readingOrder); });
+    WithActiveDialog(fx, open, [&](QDialog& dialog) { CheckTabOrder(dialog, readingOrder); });
 }
 
 // The window "Maze Statistics..." leaves open beside the main one, as the dialogs are.

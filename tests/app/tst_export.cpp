@@ -391,14 +391,7 @@ void ExportTest::realExportDialogAsksAboutTheFileItWillWrite() {
         QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("PNG image (*.png)"));
         dialog.setDirectory(dir.path());
         name->setText(QStringLiteral("f.jpg"));
-        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-            WhenShown<QMessageBox>([&](QMessageBox& box) {
-                asked << box.text();
-                box.button(answer)->click();
-            });
-            static_cast<QDialog&>(dialog).accept();  // as the Save button does
-            QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
-        }
+        SaveAnsweringNoThenYes(dialog, asked);
     });
     fx.form.FileExport->trigger();
     QCOMPARE(asked.size(), 2);

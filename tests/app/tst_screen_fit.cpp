@@ -57,6 +57,17 @@ QString OffScreen(const QWidget& window) {
     return {};
 }
 
+// The next file dialog shown: checked to lie wholly on its screen, then cancelled;
+// `checked` once it was.
+void CheckNextFileDialog(bool& checked) {
+    WhenShown<QFileDialog>([&checked](QFileDialog& dialog) {
+        const QString off = OffScreen(dialog);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+        checked = true;
+        dialog.reject();
+    });
+}
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -95,12 +106,7 @@ void ScreenFitTest::worksheetsDialog() {
 void ScreenFitTest::exportDialog() {
     FormFixture fx(true);
     bool checked = false;
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-        const QString off = OffScreen(dialog);
-        QVERIFY2(off.isEmpty(), qPrintable(off));
-        checked = true;
-        dialog.reject();
-    });
+    CheckNextFileDialog(checked);
     fx.form.FileExport->trigger();
     QVERIFY(checked);
 }
@@ -119,12 +125,7 @@ void ScreenFitTest::worksheetsSaveDialog() {
     QTemporaryDir dir;
     TQtFilePrompts prompts;
     bool checked = false;
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-        const QString off = OffScreen(dialog);
-        QVERIFY2(off.isEmpty(), qPrintable(off));
-        checked = true;
-        dialog.reject();
-    });
+    CheckNextFileDialog(checked);
     prompts.AskSaveFileName(nullptr, QStringLiteral("Save Worksheets"), dir.filePath(QStringLiteral("book.pdf")),
                             QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
     QVERIFY(checked);

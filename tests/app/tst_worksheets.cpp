@@ -79,8 +79,7 @@ struct DialogFixture {
 
     explicit DialogFixture(std::int32_t columns = 24, std::int32_t rows = 18) : sized(Size(columns, rows)) {
         dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        if (!QTest::qWaitForWindowActive(&dialog)) qWarning("dialog not active");
+        if (!Activate(dialog)) qWarning("dialog not active");
     }
     bool Size(std::int32_t columns, std::int32_t rows) {
         window.state.Settings.W = columns;
@@ -530,14 +529,7 @@ void WorksheetsTest::theSaveDialogAsksAboutTheFileItWillWrite() {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         name->setText(QStringLiteral("book"));
-        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-            WhenShown<QMessageBox>([&](QMessageBox& box) {
-                asked << box.text();
-                box.button(answer)->click();
-            });
-            static_cast<QDialog&>(dialog).accept();  // as the Save button does
-            QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
-        }
+        SaveAnsweringNoThenYes(dialog, asked);
     });
     const QString chosen = prompts.AskSaveFileName(nullptr, QStringLiteral("Save Worksheets"),
                                                    dir.filePath(QStringLiteral("worksheets.pdf")),

@@ -23,6 +23,7 @@
 
 #include "CliRun.h"
 #include "PictureDecode.h"
+#include "TestNames.h"
 
 using namespace pelorin::test;
 
@@ -70,9 +71,7 @@ const Writer kWriters[] = {
 };
 
 std::string TestName(const char* what, const char* writer) {
-    std::string name = std::string(writer) + "_";
-    for (const char* c = what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
+    return std::string(writer) + "_" + TestNameOf(what);
 }
 
 mode_t TypeOf(const QString& path, bool followLinks) {

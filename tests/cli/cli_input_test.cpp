@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +13,7 @@
 
 #include "CliRun.h"
 #include "SheetProbe.h"
+#include "TestNames.h"
 
 using namespace pelorin::test;
 
@@ -132,11 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"help of two commands", {"help", "render", "info"}, "help: unexpected argument 'info'"},
         BadInput{"view option on a sheet", {"sheet", "--offset-x", "3", "OUT/book.pdf"},
                  "--offset-x: only the render, info and dump commands take it"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NamedByWhat);
 
 // Arguments of raw bytes reach the checks exactly as given: a byte-order mark is kept,
 // bytes that are not UTF-8 are named as such.
@@ -173,11 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--title: the text is not valid UTF-8"},
         RawBadInput{"instructions not UTF-8", "sheet --instructions " + ShellBytes("a\xc3") + " OUT/book.pdf",
                     "--instructions: the text is not valid UTF-8"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NamedByWhat);
 
 // Characters beyond U+FFFF are valid UTF-8 like any other, in file names and in values;
 // their low surrogates (U+DC80 for U+1F480, U+DCA9 for U+1F4A9) are not byte marks.

@@ -3,12 +3,11 @@
 // poppler's tools, and the preflight the tool runs on its own PDF.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <QFile>
 
 #include "SheetPlan.h"
 #include "SheetProbe.h"
+#include "TestNames.h"
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -16,12 +15,6 @@ using namespace pelorin::test;
 namespace {
 
 constexpr double kMm = 72 / 25.4;
-
-std::string Named(const char* what) {
-    std::string name;
-    for (const char* c = what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
 
 // "441 x 666 pts" for each page of a PDF, from pdfinfo.
 QStringList PageSizes(const QString& pdf, int pages) {
@@ -71,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrimCase{"any size in inches with bleed", {"--page-size", "6x9in", "--bleed"}, "441 x 666 pts",
                                "6.125 x 9.25 in"},
                       TrimCase{"any size in points", {"--page-size", "432x648pt"}, "432 x 648 pts", "6 x 9 in"}),
-    [](const auto& info) { return Named(info.param.what); });
+    NamedByWhat);
 
 // The lines of a page's text that are a number alone: its page number.
 QStringList NumberLines(const QString& text) {

@@ -5,13 +5,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <cctype>
-
 #include <QFile>
 #include <QJsonArray>
 
 #include "SheetPlan.h"
 #include "SheetProbe.h"
+#include "TestNames.h"
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -405,11 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                2,
                "--min-solution-length/--max-solution-length: no maze has a solution path of 6 to 6 cells among "
                "100000 maze numbers"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NamedByWhat);
 
 // Maze 1 has a path of 79 cells: a bound of exactly 79 takes it.
 TEST(CliSheet, AMazeExactlyOnABoundIsTaken) {
@@ -535,11 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"title of 201 emoji",
                  {"sheet", "--title", QString::fromUtf8("\U0001F600").repeated(201), kBook},
                  "--title: at most 200 characters"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NamedByWhat);
 
 TEST(CliSheet, TheMetadataMakesTheBookAgain) {
     QTemporaryDir dir;
@@ -646,11 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "GR\xC3\x9CN\n",
                              {"--maze", "8", "--messages", "WORDS", "--letters-language", "de"},
                              "1 maze from maze #8"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NamedByWhat);
 
 // A messages file without end (a FIFO fed for ever, a zero device node of the test's own) is
 // read a line at a time: the tool stops at the first line too long, or at the message after
@@ -703,11 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndlessMessages{"lines without end", "yes word",
                                       "' line 10001: more than 10000 messages, and a book has at most 10000 mazes"},
                       EndlessMessages{"zero device node", nullptr, "' line 1: at most 255 characters"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NamedByWhat);
 
 TEST(CliSheet, WordValuesInAnyCaseAreRecordedAsTheirWords) {
     const Book book({"--maze", "1", "--page", "A4", "--difficulty", "EASY", "--algorithm", "Prim"});

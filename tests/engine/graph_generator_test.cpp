@@ -4,37 +4,15 @@
 
 #include "GeneratedMaze.h"
 #include "GraphGenerators.h"
-#include "GridPaths.h"
+#include "GrownOnGrid.h"
 #include "MazeSettings.h"
+#include "GridMazeExpectations.h"
 #include "SquareCells.h"
 #include "TinyRingGrid.h"
 
 using namespace pelorin;
 
 namespace {
-
-struct Grown {
-    std::vector<std::uint8_t> open;
-    std::vector<std::int32_t> path;
-    std::uint32_t state;
-};
-
-Grown Grow(const CellGrid& g, AlgorithmCode code, std::uint32_t mazeNumber, std::int32_t mix = 0) {
-    RandomSource rng;
-    rng.SetState(mazeNumber);
-    Grown out;
-    GenerateOnGrid(g, {code, mix}, rng, out.open, out.path);
-    out.state = rng.State();
-    return out;
-}
-
-// The cells joined by the open walls between cells, in the order the walls come.
-std::vector<std::pair<std::int32_t, std::int32_t>> Passages(const CellGrid& g, const std::vector<std::uint8_t>& open) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> joined;
-    for (std::size_t w = 0; w < g.walls.size(); ++w)
-        if (open[w] && g.walls[w].b >= 0) joined.push_back({g.walls[w].a, g.walls[w].b});
-    return joined;
-}
 
 // A plus of five square cells: the top cell (the entrance) and three more around the
 // middle one, so every walk gets stuck in a leaf.
@@ -49,23 +27,23 @@ TEST(GraphGenerators, TwoByTwoByHand) {
     // Cells 0 1 / 2 3; neighbours east, west, south, north. From state 0 the draws of
     // NextInt(2) are 0, 0, 1, 0.
     const CellGrid g = BuildSquareGrid({2, 2, 10, 10, 0, 0});
-    const std::vector<std::pair<std::int32_t, std::int32_t>> walk = {{0, 1}, {1, 3}, {2, 3}};
+    const Passages walk = {{0, 1}, {1, 3}, {2, 3}};
     for (const AlgorithmCode code : {algBacktracking, algHunt}) {
         // 0 carves east to 1; at 1, west (reached) is drawn again, south carves to 3; at 3
         // west carves to 2. Never stuck: 4 draws.
-        const Grown m = Grow(g, code, 0);
-        EXPECT_EQ(Passages(g, m.open), walk);
+        const Grown m = Grow(g, {code}, 0);
+        EXPECT_EQ(Joined(g, m.open), walk);
         EXPECT_EQ(m.path, (std::vector<std::int32_t>{0, 1, 3}));
         EXPECT_EQ(m.state, 870078620u);
     }
     // Prim's: picks of NextInt(4) until a cell touching the reached ones, then NextInt of
     // its reached neighbours: 1 joins 0, then 3 joins 1, then 2 joins 0 (22 draws).
-    const Grown prim = Grow(g, algPrim, 0);
-    EXPECT_EQ(Passages(g, prim.open), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 1}, {0, 2}, {1, 3}}));
+    const Grown prim = Grow(g, {algPrim}, 0);
+    EXPECT_EQ(Joined(g, prim.open), (Passages{{0, 1}, {0, 2}, {1, 3}}));
     EXPECT_EQ(prim.path, (std::vector<std::int32_t>{0, 1, 3}));
     EXPECT_EQ(prim.state, 3625686706u);
     // Maze number 2: 2 joins 0 first, then 1 joins 0, then 3 joins 2 (7 draws).
-    const Grown prim2 = Grow(g, algPrim, 2);
+    const Grown prim2 = Grow(g, {algPrim}, 2);
     EXPECT_EQ(prim2.path, (std::vector<std::int32_t>{0, 2, 3}));
     EXPECT_EQ(prim2.state, 21043877u);
 }
@@ -75,8 +53,8 @@ TEST(GraphGenerators, BacktrackingStepsBackWithoutADrawWhereHuntingDraws) {
     // west and south. Backtracking returns to the middle from each leaf without a draw (6
     // draws in all); hunting draws NextInt(5) until a reached cell (43 draws).
     const CellGrid g = Plus();
-    const Grown back = Grow(g, algBacktracking, 0);
-    const Grown hunt = Grow(g, algHunt, 0);
+    const Grown back = Grow(g, {algBacktracking}, 0);
+    const Grown hunt = Grow(g, {algHunt}, 0);
     EXPECT_EQ(back.open, hunt.open);
     EXPECT_EQ(back.path, (std::vector<std::int32_t>{0, 2, 4}));
     EXPECT_EQ(back.state, 2884733762u);
@@ -109,40 +87,11 @@ TEST(GraphGenerators, EveryGridGetsASpanningTreeAndItsPath) {
             if (!Contains(algorithm.shapes, g.shape)) continue;
             const AlgorithmCode code = algorithm.code;
             SCOPED_TRACE(testing::Message() << name << ", " << algorithm.name);
-            const Grown m = Grow(g, code, 123456789, 50);
-            const auto joined = Passages(g, m.open);
-            ASSERT_EQ(std::int32_t(joined.size()), g.CellCount() - 1);
-            // N - 1 passages reaching every cell make a tree, whose one way is the path; of
-            // the outer walls only the entrance and the exit are open.
-            EXPECT_EQ(m.open[std::size_t(g.entranceWall)], 1);
-            if (g.exitWall >= 0) {
-                EXPECT_EQ(m.open[std::size_t(g.exitWall)], 1);
-            }
-            std::int32_t outerOpen = 0;
-            for (std::size_t w = 0; w < g.walls.size(); ++w) outerOpen += g.walls[w].b < 0 && m.open[w];
-            EXPECT_EQ(outerOpen, g.exitWall >= 0 ? 2 : 1);
-            EXPECT_EQ(m.path, ShortestPath(g, m.open));
-            EXPECT_EQ(m.path.front(), g.entrance);
-            EXPECT_EQ(m.path.back(), g.exit);
-            // Every cell reached: a breadth-first search from the entrance over the tree.
-            std::vector<std::uint8_t> seen(std::size_t(g.CellCount()), 0);
-            std::vector<std::int32_t> todo{g.entrance};
-            seen[std::size_t(g.entrance)] = 1;
-            std::int32_t count = 1;
-            while (!todo.empty()) {
-                const std::int32_t c = todo.back();
-                todo.pop_back();
-                for (const GridLink& l : g.Links(c))
-                    if (m.open[std::size_t(l.wall)] && !seen[std::size_t(l.cell)]) {
-                        seen[std::size_t(l.cell)] = 1;
-                        ++count;
-                        todo.push_back(l.cell);
-                    }
-            }
-            EXPECT_EQ(count, g.CellCount());
+            const Grown m = Grow(g, {code, 50}, 123456789);
+            ASSERT_NO_FATAL_FAILURE(ExpectSpanningTreeWithPath(g, m.open, m.path));
             // The same number gives the same maze; another number, on a grid of more than
             // one tree, another maze among a few numbers.
-            const Grown again = Grow(g, code, 123456789, 50);
+            const Grown again = Grow(g, {code, 50}, 123456789);
             EXPECT_EQ(again.open, m.open);
             EXPECT_EQ(again.state, m.state);
             std::int32_t inner = 0;
@@ -150,7 +99,7 @@ TEST(GraphGenerators, EveryGridGetsASpanningTreeAndItsPath) {
             if (inner > g.CellCount() - 1 && g.CellCount() > 5) {
                 bool another = false;
                 for (std::uint32_t number = 1; number <= 4; ++number)
-                    another |= Grow(g, code, number, 50).open != m.open;
+                    another |= Grow(g, {code, 50}, number).open != m.open;
                 EXPECT_TRUE(another);
             }
         }
@@ -158,7 +107,7 @@ TEST(GraphGenerators, EveryGridGetsASpanningTreeAndItsPath) {
 
 TEST(GraphGenerators, UnknownCodeLeavesOnlyTheOpenings) {
     const CellGrid g = TinyRingGrid();
-    const Grown m = Grow(g, 200, 99);
+    const Grown m = Grow(g, {200}, 99);
     EXPECT_TRUE(m.path.empty());
     EXPECT_EQ(m.state, 99u);
     std::vector<std::uint8_t> expected(g.walls.size(), 0);

@@ -4,43 +4,13 @@
 
 #include "GeneratedMaze.h"
 #include "GridPaths.h"
+#include "GrownOnGrid.h"
 #include "MazeLoops.h"
 #include "MazeSettings.h"
+#include "GridMazeExpectations.h"
 #include "SquareCells.h"
 
 using namespace pelorin;
-
-namespace {
-
-using Passages = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-Passages Joined(const CellGrid& g, const std::vector<std::uint8_t>& open) {
-    Passages joined;
-    for (std::size_t w = 0; w < g.walls.size(); ++w)
-        if (open[w] && g.walls[w].b >= 0) joined.push_back({g.walls[w].a, g.walls[w].b});
-    return joined;
-}
-
-std::uint32_t After(std::uint32_t number, int draws) {
-    while (draws-- > 0) number = number * 134775813u + 1u;
-    return number;
-}
-
-// Steps from the entrance to every cell through open walls, by a search of its own.
-std::vector<std::int32_t> Distances(const CellGrid& g, const std::vector<std::uint8_t>& open) {
-    std::vector<std::int32_t> dist(std::size_t(g.CellCount()), -1);
-    std::vector<std::int32_t> queue{g.entrance};
-    dist[std::size_t(g.entrance)] = 0;
-    for (std::size_t head = 0; head < queue.size(); ++head)
-        for (const GridLink& l : g.Links(queue[head]))
-            if (open[std::size_t(l.wall)] && dist[std::size_t(l.cell)] < 0) {
-                dist[std::size_t(l.cell)] = dist[std::size_t(queue[head])] + 1;
-                queue.push_back(l.cell);
-            }
-    return dist;
-}
-
-}  // namespace
 
 TEST(MazeLoops, OpenDeadEndsByHandAfterTheGeneratorsDraws) {
     // Wilson's on 3 x 3 (cells 0 1 2 / 3 4 5 / 6 7 8). Maze 1: the tree 0-3 1-2 2-5 3-4 4-5
@@ -75,26 +45,18 @@ TEST(MazeLoops, OpenDeadEndsByHandAfterTheGeneratorsDraws) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomSource rng;
-        rng.SetState(c.number);
-        std::vector<std::uint8_t> open;
-        std::vector<std::int32_t> path;
-        GenerateOnGrid(g, {algWilson, 0, c.loops}, rng, open, path);
-        EXPECT_EQ(Joined(g, open), c.passages);
-        EXPECT_EQ(rng.State(), After(c.number, c.draws));
-        EXPECT_EQ(path, ShortestPath(g, open));
+        const Grown m = Grow(g, {algWilson, 0, c.loops}, c.number);
+        EXPECT_EQ(Joined(g, m.open), c.passages);
+        EXPECT_EQ(m.state, After(c.number, c.draws));
+        EXPECT_EQ(m.path, ShortestPath(g, m.open));
     }
 }
 
 TEST(MazeLoops, OpensTheSettingsShareOfDeadEndsAndSolvesByTheShortestWay) {
     const CellGrid g = BuildSquareGrid({30, 20, 10, 10, 0, 0});
     for (const AlgorithmCode code : {algKruskal, algGrowingTree}) {
-        RandomSource rng;
-        rng.SetState(77);
-        std::vector<std::uint8_t> tree;
-        std::vector<std::int32_t> treePath;
-        GenerateOnGrid(g, {code, 50, 0}, rng, tree, treePath);
-        const std::uint32_t afterTree = rng.State();
+        const Grown grown = Grow(g, {code, 50, 0}, 77);
+        const std::vector<std::uint8_t>& tree = grown.open;
         std::int32_t deadEnds = 0;
         for (std::int32_t c = 0; c < g.CellCount(); ++c)
             deadEnds += c != g.entrance && c != g.exit && OpenDegree(g, tree, c) == 1;
@@ -102,13 +64,13 @@ TEST(MazeLoops, OpensTheSettingsShareOfDeadEndsAndSolvesByTheShortestWay) {
             SCOPED_TRACE(testing::Message() << FindAlgorithm(code)->name << ", loops " << percent);
             // The same tree, then the loops' draws.
             std::vector<std::uint8_t> withLoops = tree;
-            rng.SetState(afterTree);
+            RandomSource rng;
+            rng.SetState(grown.state);
             const std::int32_t picked = OpenLoops(g, percent, rng, withLoops);
             EXPECT_EQ(picked, (percent * deadEnds + 50) / 100);
-            std::vector<std::uint8_t> open;
-            std::vector<std::int32_t> path;
-            rng.SetState(77);
-            GenerateOnGrid(g, {code, 50, percent}, rng, open, path);
+            const Grown looped = Grow(g, {code, 50, percent}, 77);
+            const std::vector<std::uint8_t>& open = looped.open;
+            const std::vector<std::int32_t>& path = looped.path;
             for (std::size_t w = 0; w < open.size(); ++w) EXPECT_GE(open[w], tree[w]);
             EXPECT_EQ(Joined(g, open), Joined(g, withLoops));
             // Each picked cell opens a wall, unless an earlier one left it no walled

@@ -7,12 +7,12 @@
 
 #include "CircleGrid.h"
 #include "GeneratedMaze.h"
-#include "GridPaths.h"
 #include "MessageGrowth.h"
 #include "ShapeTable.h"
 #include "RecordingCanvas.h"
 #include "WallGridConversion.h"
 #include "ShapeSettingsFor.h"
+#include "GridMazeExpectations.h"
 #include "render.h"
 
 using namespace pelorin;
@@ -49,25 +49,6 @@ std::vector<ShapeCase> ShapeSizes() {
     };
 }
 
-// Cells reached from the entrance through open walls between cells.
-std::int32_t Reached(const CellGrid& g, const std::vector<std::uint8_t>& open) {
-    std::vector<std::uint8_t> seen(std::size_t(g.CellCount()), 0);
-    std::vector<std::int32_t> todo{g.entrance};
-    seen[std::size_t(g.entrance)] = 1;
-    std::int32_t count = 1;
-    while (!todo.empty()) {
-        const std::int32_t c = todo.back();
-        todo.pop_back();
-        for (const GridLink& l : g.Links(c))
-            if (open[std::size_t(l.wall)] && !seen[std::size_t(l.cell)]) {
-                seen[std::size_t(l.cell)] = 1;
-                ++count;
-                todo.push_back(l.cell);
-            }
-    }
-    return count;
-}
-
 }  // namespace
 
 TEST(ShapeMazes, EveryShapeAndAlgorithmGrowsASpanningTreeWithItsPathLettersAndMessage) {
@@ -83,24 +64,7 @@ TEST(ShapeMazes, EveryShapeAndAlgorithmGrowsASpanningTreeWithItsPathLettersAndMe
             const GeneratedMaze m = Generate(s, display, 20260520);
             const CellGrid& g = *m.Grid;
             ASSERT_EQ(g.shape, s.Shape.Kind);
-            // N - 1 passages that reach every cell make a spanning tree.
-            std::int32_t passages = 0, outerOpen = 0;
-            for (std::size_t w = 0; w < g.walls.size(); ++w) {
-                passages += g.walls[w].b >= 0 && m.Open[w];
-                outerOpen += g.walls[w].b < 0 && m.Open[w];
-            }
-            EXPECT_EQ(passages, g.CellCount() - 1);
-            EXPECT_EQ(Reached(g, m.Open), g.CellCount());
-            EXPECT_EQ(outerOpen, g.exitWall >= 0 ? 2 : 1);
-            // The path: entrance to exit, each step through an open wall.
-            ASSERT_FALSE(m.PathCells.empty());
-            EXPECT_EQ(m.PathCells.front(), g.entrance);
-            EXPECT_EQ(m.PathCells.back(), g.exit);
-            for (std::size_t k = 1; k < m.PathCells.size(); ++k) {
-                const GridLink* step = g.LinkBetween(m.PathCells[k - 1], m.PathCells[k]);
-                ASSERT_NE(step, nullptr) << k;
-                EXPECT_TRUE(m.Open[std::size_t(step->wall)]) << k;
-            }
+            ASSERT_NO_FATAL_FAILURE(ExpectSpanningTreeWithPath(g, m.Open, m.PathCells));
             EXPECT_EQ(m.SolutionLength, std::int32_t(m.PathCells.size()));
             // One letter per cell; the fitted message lies along the path.
             ASSERT_EQ(m.Letters.size(), std::size_t(g.CellCount()));

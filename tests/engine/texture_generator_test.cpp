@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratedMaze.h"
-#include "GridPaths.h"
+#include "GrownOnGrid.h"
 #include "MazeSettings.h"
 #include "SquareCells.h"
 #include "TinyRingGrid.h"
@@ -13,36 +13,6 @@
 using namespace pelorin;
 
 namespace {
-
-using Passages = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-struct Grown {
-    std::vector<std::uint8_t> open;
-    std::vector<std::int32_t> path;
-    std::uint32_t state;
-};
-
-Grown Grow(const CellGrid& g, const GrowthChoice& growth, std::uint32_t mazeNumber) {
-    RandomSource rng;
-    rng.SetState(mazeNumber);
-    Grown out;
-    GenerateOnGrid(g, growth, rng, out.open, out.path);
-    out.state = rng.State();
-    return out;
-}
-
-Passages Joined(const CellGrid& g, const std::vector<std::uint8_t>& open) {
-    Passages joined;
-    for (std::size_t w = 0; w < g.walls.size(); ++w)
-        if (open[w] && g.walls[w].b >= 0) joined.push_back({g.walls[w].a, g.walls[w].b});
-    return joined;
-}
-
-// The state after `draws` draws from `number`.
-std::uint32_t After(std::uint32_t number, int draws) {
-    while (draws-- > 0) number = number * 134775813u + 1u;
-    return number;
-}
 
 CellGrid Masked(std::int32_t columns, std::int32_t rows, std::span<const std::uint8_t> kept) {
     CellGrid g = BuildSquareGrid({columns, rows, 10, 10, 0, 0}, kept);
@@ -135,6 +105,14 @@ TEST(TextureGenerators, ARefusalNamesTheShapesTheGeneratorWorksOn) {
     EXPECT_EQ(AlgorithmShapeProblem(s), "eller works only on the rectangle and mask");
     s.Algorithm = 200;
     EXPECT_EQ(AlgorithmShapeProblem(s), "");
+}
+
+TEST(TextureGenerators, TheNamesOfASetOfAlgorithmsComeInTheTablesOrder) {
+    EXPECT_EQ(AlgorithmNames(AlgorithmBit(algGrowingTree)), "growing-tree");
+    EXPECT_EQ(AlgorithmNames(AlgorithmBit(algPrim) | AlgorithmBit(algHunt) | AlgorithmBit(algDivision)),
+              "hunt, prim, division");
+    EXPECT_EQ(AlgorithmNames(0), "");
+    EXPECT_EQ(AlgorithmNames().find(std::string(AlgorithmTable()[0].name) + ", "), 0u);
 }
 
 TEST(TextureGenerators, EachTakesOnlyTheShapesOfItsRow) {

@@ -2,7 +2,8 @@
 # Makes the Debian source and binary packages as a Debian maintainer does, with
 # dpkg-buildpackage, from a copy of the source tree (the files git knows, new ones included:
 # no build tree) in DIR/src/pelorin-VERSION, so that what it writes beside the tree stays in
-# DIR/src. The binary package is also DIR/deb/*.deb, unpacked into DIR/root.
+# DIR/src. The binary package is also DIR/deb/*.deb, unpacked into DIR/root. The copy and
+# its build tree stay for build_package.sh, which makes the CPack package beside them.
 #   build_debian_package.sh SOURCE DIR
 set -euo pipefail
 src=$1 dir=$2

@@ -7,6 +7,7 @@
 
 #include "SheetOutput.h"
 #include "SheetPreflight.h"
+#include "TestNames.h"
 
 using namespace pelorin;
 
@@ -140,11 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The left edge is the bleed of a left-hand page but the trimmed page of a right-hand one.
         Fixture{"ink at the left edge of a right-hand page", {{209, 318, "0 g 2 100 4 20 re f", ""}}, true,
                 "page 1: ink in the safe margin at (2, ", false}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NamedByWhat);
 
 TEST(SheetPreflight, WhatIsNoPdfIsNamed) {
     QTemporaryDir dir;

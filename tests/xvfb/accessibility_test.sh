@@ -13,29 +13,13 @@ fi
 PELORIN=$1 CLI=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 PYTHON=/usr/bin/python3  # Debian's, which has pyatspi
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pelorin-a11y.XXXXXX")
-XVFB_PID= APP_PID= LISTEN_PID= LAUNCHER_PID=
-
-cleanup() {
-    for pid in "$APP_PID" "$LISTEN_PID" "$LAUNCHER_PID" "$XVFB_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$WORK/heard.txt" ] && sed 's/^/heard: /' "$WORK/heard.txt" >&2
-    exit 1
-}
 . "$HERE/xvfb_common.sh"
-
-start_xvfb || fail "no X server could be started"
-echo "X server on $DISPLAY"
+fail_details() { [ -f "$WORK/heard.txt" ] && sed 's/^/heard: /' "$WORK/heard.txt"; }
+start_test pelorin-a11y
 
 # The accessibility bus of this session, as a desktop starts it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
-LAUNCHER_PID=$!
+MORE_PIDS=$!
 # Asked without starting it: a question to org.a11y.Bus itself would have D-Bus start another.
 bus_up() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -45,20 +29,12 @@ for _ in $(seq 100); do bus_up && break; sleep 0.1; done
 bus_up || fail "the AT-SPI bus did not start: $(cat "$WORK/bus.log")"
 
 $PYTHON "$HERE/atspi_listen.py" "$WORK/heard.txt" 2>"$WORK/listen.log" &
-LISTEN_PID=$!
+MORE_PIDS="$! $MORE_PIDS"  # the listener ends before the bus
 for _ in $(seq 100); do grep -q '^listening' "$WORK/heard.txt" 2>/dev/null && break; sleep 0.1; done
 grep -q '^listening' "$WORK/heard.txt" 2>/dev/null || fail "the listener did not start: $(cat "$WORK/listen.log")"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$PELORIN" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin Generator' | head -1)
-[ -n "$WIN" ] || fail "no window"
-xdotool windowmove "$WIN" 0 0 windowsize "$WIN" 1000 800
-xdotool windowfocus --sync "$WIN"
-sleep 0.5
+start_window QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# Without a window manager nobody gives the focus back when a dialog closes.
-key() { xdotool windowfocus --sync "$WIN"; sleep 0.1; xdotool key "$@"; }
 walk() { $PYTHON "$HERE/atspi_walk.py" "$1" || fail "the accessibility tree of '$1'"; }
 
 walk "Pelorin Generator"
@@ -71,8 +47,7 @@ while IFS='|' read -r title keys; do
     sleep 0.3
     walk "$title"
     xdotool windowfocus --sync "$DIALOG"; sleep 0.1; xdotool key Escape
-    for _ in $(seq 50); do xdotool search --onlyvisible --name "^$title\$" >/dev/null || break; sleep 0.1; done
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null && fail "Escape did not close '$title'"
+    window_closes "$title" || fail "Escape did not close '$title'"
 done <<'DIALOGS'
 PelorinOpts|F8
 Worksheets|ctrl+shift+p
@@ -84,12 +59,8 @@ DIALOGS
 
 # A maze of its own number, reported; then solved with the arrow keys, one key at a time.
 MAZE=4711
-key ctrl+shift+n
-timeout 10 xdotool search --sync --onlyvisible --name '^Select Maze$' >/dev/null || fail "no Select Maze dialog"
-sleep 0.3
-xdotool type --delay 20 "$MAZE"
-xdotool key Return
-LENGTH=$("$CLI" info --maze "$MAZE" | sed -n 's/^solution_length: //p')
+set_maze_number "$MAZE"
+LENGTH=$(cli_value solution_length --maze "$MAZE")
 REPORT="Rectangular maze, 24 columns by 18 rows, maze number $MAZE, solution length $LENGTH"
 for _ in $(seq 50); do grep -qF "$REPORT" "$WORK/heard.txt" && break; sleep 0.1; done
 grep -qF "	Maze	$REPORT" "$WORK/heard.txt" || fail "the maze view did not report '$REPORT'"
@@ -126,9 +97,5 @@ if not heard[-1].startswith(f"Solved in {len(path)} moves"):
 print(f"heard {len(heard)} announcements")
 CHECK
 
-key ctrl+q
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the program"
-wait "$APP_PID"; status=$?; APP_PID=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+quit_window
 echo "PASS"

@@ -8,46 +8,14 @@
 #   shape_window_test.sh PELORIN PELORIN_CLI WINDOW_SHOT_COMPARE
 set -u
 PELORIN=$1 CLI=$2 COMPARE=$3
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pelorin-xvfb-shape.XXXXXX")
-XVFB_PID= APP_PID=
-
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/xvfb_common.sh"
-
-start_xvfb
-[ -n "$XVFB_PID" ] || fail "no X server could be started"
-
-QT_QPA_PLATFORM=xcb "$PELORIN" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin Generator' | head -1)
-[ -n "$WIN" ] || fail "no window"
-xdotool windowmove "$WIN" 0 0 windowsize "$WIN" 1000 800
-xdotool windowfocus --sync "$WIN"
-sleep 0.5
-
-caption() { xdotool getwindowname "$WIN"; }
-key() { xdotool windowfocus --sync "$WIN"; sleep 0.1; xdotool key "$1"; }
-wait_caption() {
-    for _ in $(seq 100); do [ "$(caption)" = "$1" ] && return 0; sleep 0.1; done
-    fail "caption is '$(caption)', expected '$1'"
-}
-cli_value() { local key=$1; shift; "$CLI" info "$@" | sed -n "s/^$key: //p"; }
+start_test pelorin-xvfb-shape
+start_window
 
 MAZE=24681357
 SHAPE=(--shape circle --rings 2)
 
-key ctrl+shift+n
-timeout 10 xdotool search --sync --onlyvisible --name '^Select Maze$' >/dev/null || fail "no Select Maze dialog"
-sleep 0.3
-xdotool type --delay 20 "$MAZE"
-xdotool key Return
+set_maze_number "$MAZE"
 wait_caption "$(cli_value caption --maze "$MAZE")"
 
 # The dialog opens on the shape list; typing a shape's first letter chooses it.
@@ -60,7 +28,7 @@ sleep 0.2
 xdotool key alt+i Home
 sleep 0.5
 xdotool key alt+k
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Maze Shape$' >/dev/null || break; sleep 0.1; done
+window_closes "Maze Shape"
 wait_caption "$(cli_value caption --maze "$MAZE" "${SHAPE[@]}")"
 
 sleep 0.5
@@ -97,13 +65,7 @@ EOF
 key F2
 sleep 0.3
 xdotool key --delay 15 $keys
-BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin$' | head -1)
-[ -n "$BOX" ] || fail "no message box after the way out ($keys)"
-xdotool windowfocus --sync "$BOX"; sleep 0.2; xdotool key Return
+answer_message_box "no message box after the way out ($keys)"
 
-key ctrl+q
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the program"
-wait "$APP_PID"; status=$?; APP_PID=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+quit_window
 echo "PASS"

@@ -7,46 +7,16 @@
 #   window_test.sh PELORIN PELORIN_CLI WINDOW_SHOT_COMPARE
 set -u
 PELORIN=$1 CLI=$2 COMPARE=$3
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pelorin-xvfb.XXXXXX")
-XVFB_PID= APP_PID=
-
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/xvfb_common.sh"
-
-start_xvfb
-[ -n "$XVFB_PID" ] || fail "no X server could be started"
-echo "X server on $DISPLAY"
+start_test pelorin-xvfb
 
 # On X, -geometry and -display are Qt's own options: the program reads only what Qt leaves.
 version=$(QT_QPA_PLATFORM=xcb "$PELORIN" -geometry 640x480+0+0 -display "$DISPLAY" --version) ||
     fail "pelorin -geometry ... -display ... --version"
 case "$version" in "Pelorin "*) ;; *) fail "--version printed '$version'" ;; esac
 
-QT_QPA_PLATFORM=xcb "$PELORIN" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
+start_window
 
-WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin Generator' | head -1)
-[ -n "$WIN" ] || fail "no window"
-# No window manager: place, size and focus the window ourselves.
-xdotool windowmove "$WIN" 0 0 windowsize "$WIN" 1000 800
-xdotool windowfocus --sync "$WIN"
-sleep 0.5
-
-caption() { xdotool getwindowname "$WIN"; }
-# Without a window manager nobody gives the focus back when a dialog closes.
-key() { xdotool windowfocus --sync "$WIN"; sleep 0.1; xdotool key "$1"; }
-wait_caption() {  # the exact caption, or fail
-    for _ in $(seq 100); do [ "$(caption)" = "$1" ] && return 0; sleep 0.1; done
-    fail "caption is '$(caption)', expected '$1'"
-}
-cli_value() { local key=$1; shift; "$CLI" info "$@" | sed -n "s/^$key: //p"; }
 shoot_and_compare() {  # name, offset x, offset y, cli options...; the comparison's report in $WORK/name.txt
     local name=$1 ox=$2 oy=$3; shift 3
     sleep 0.5
@@ -61,12 +31,7 @@ shoot_and_compare() {  # name, offset x, offset y, cli options...; the compariso
     }
 }
 
-# Set Maze #: the dialog opens with the number selected; typing replaces it.
-key ctrl+shift+n
-timeout 10 xdotool search --sync --onlyvisible --name '^Select Maze$' >/dev/null || fail "no Select Maze dialog"
-sleep 0.3
-xdotool type --delay 20 123456789
-xdotool key Return
+set_maze_number 123456789
 wait_caption "$(cli_value caption --maze 123456789)"
 shoot_and_compare typed 0 0 --maze 123456789
 
@@ -125,11 +90,8 @@ keys=$(way_out_keys --maze "$NEXT")
 key F2
 sleep 0.3
 xdotool key --delay 15 $keys
-BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin$' | head -1)
-[ -n "$BOX" ] || fail "no message box after the way out"
-xdotool windowfocus --sync "$BOX"; sleep 0.2; xdotool key Return
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Pelorin$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Pelorin$' >/dev/null && fail "the message box did not close"
+answer_message_box "no message box after the way out"
+window_closes Pelorin || fail "the message box did not close"
 wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom "$FIT_ZOOM")"
 
 # Enter starts the same maze again: the way out solves it once more. Escape then stops
@@ -137,10 +99,8 @@ wait_caption "$(cli_value caption --maze "$NEXT" --letters --zoom "$FIT_ZOOM")"
 key Return
 sleep 0.3
 xdotool key --delay 15 $keys
-BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelorin$' | head -1)
-[ -n "$BOX" ] || fail "Enter did not start the maze again"
-xdotool windowfocus --sync "$BOX"; sleep 0.2; xdotool key Return
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Pelorin$' >/dev/null || break; sleep 0.1; done
+answer_message_box "Enter did not start the maze again"
+window_closes Pelorin
 key Escape
 key F5
 shoot_and_compare stopped 0 0 --maze "$NEXT" --letters --zoom "$FIT_ZOOM"
@@ -152,13 +112,7 @@ xdotool key k
 HELP=$(timeout 20 xdotool search --sync --onlyvisible --name '^Keyboard Shortcuts$' | head -1)
 [ -n "$HELP" ] || fail "Alt+H, K opened no Keyboard Shortcuts window"
 xdotool windowfocus --sync "$HELP"; sleep 0.2; xdotool key Escape
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Keyboard Shortcuts$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Keyboard Shortcuts$' >/dev/null && fail "Escape did not close Keyboard Shortcuts"
+window_closes "Keyboard Shortcuts" || fail "Escape did not close Keyboard Shortcuts"
 
-# Exit ends the program.
-key ctrl+q
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the program"
-wait "$APP_PID"; status=$?; APP_PID=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+quit_window
 echo "PASS"

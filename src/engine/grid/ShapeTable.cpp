@@ -1,6 +1,7 @@
 #include "ShapeTable.h"
 
 #include <array>
+#include <vector>
 
 #include "CircleGrid.h"
 #include "HexagonGrid.h"
@@ -34,5 +35,15 @@ const ShapeEntry* FindShape(std::string_view name) {
 }
 
 bool ShapeAvailable(ShapeKind kind) { return std::size_t(kind) < kShapes.size() && ShapeOf(kind).build != nullptr; }
+
+std::string ShapeNames(ShapeSet shapes, const char* last) {
+    std::vector<std::string> names;
+    for (const ShapeEntry& s : kShapes)
+        if (Contains(shapes, s.kind)) names.push_back(s.name);
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
+    return out;
+}
 
 }  // namespace pelorin

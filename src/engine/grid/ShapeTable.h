@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ShapeKind.h"
@@ -41,5 +42,8 @@ const ShapeEntry& ShapeOf(ShapeKind kind);
 // The entry of a name (in any case); null when there is none.
 const ShapeEntry* FindShape(std::string_view name);
 bool ShapeAvailable(ShapeKind kind);
+// "circle", "hexagon and triangle", "rectangle, mask or circle": the names of a set's
+// shapes in the table's order as a sentence lists them, `last` before the last one.
+std::string ShapeNames(ShapeSet shapes, const char* last = " and ");
 
 }  // namespace pelorin

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <stdexcept>
-#include <vector>
 
 #include "ShapeTable.h"
 
@@ -63,16 +62,17 @@ const AlgorithmEntry* FindAlgorithm(std::string_view name) {
     return nullptr;
 }
 
+std::string AlgorithmNames(AlgorithmSet algorithms) {
+    std::string names;
+    for (const AlgorithmEntry& a : kAlgorithms)
+        if (HasAlgorithm(algorithms, a.code)) names += (names.empty() ? "" : ", ") + std::string(a.name);
+    return names;
+}
+
 std::string AlgorithmShapeProblem(const MazeSettings& settings) {
     const AlgorithmEntry* entry = FindAlgorithm(settings.Algorithm);
     if (!entry || Contains(entry->shapes, settings.Shape.Kind)) return {};
-    std::vector<std::string> names;
-    for (const ShapeEntry& shape : ShapeTable())
-        if (Contains(entry->shapes, shape.kind)) names.push_back(shape.name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return std::string(entry->name) + " works only on the " + list;
+    return std::string(entry->name) + " works only on the " + ShapeNames(entry->shapes);
 }
 
 MazeSettings DefaultSettings() {

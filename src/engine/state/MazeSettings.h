@@ -62,6 +62,9 @@ std::span<const AlgorithmEntry> AlgorithmTable();
 // The entry of a code or of an option value (in any case); null when there is none.
 const AlgorithmEntry* FindAlgorithm(AlgorithmCode code);
 const AlgorithmEntry* FindAlgorithm(std::string_view name);
+// "hunt, backtracking, prim, ...": the option values of the algorithms of a set, in the
+// table's order.
+std::string AlgorithmNames(AlgorithmSet algorithms = AllAlgorithms);
 
 // What is wrong when the settings' algorithm does not work on their shape, in one line
 // naming the shapes it works on ("sidewinder works only on the rectangle"); empty when it
