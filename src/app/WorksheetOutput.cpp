@@ -16,20 +16,25 @@
 #include "SheetOutput.h"
 #include "SheetPlan.h"
 
-const char* const WorksheetsNoPrinterMessage = "No printer is installed. Install a printer to print the worksheets.";
+const char* const WorksheetsNoPrinterMessage =
+    QT_TRANSLATE_NOOP("WorksheetOutput", "No printer is installed. Install a printer to print the worksheets.");
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct WorksheetOutput {
+    Q_DECLARE_TR_FUNCTIONS(WorksheetOutput)
+};
 
 // A window-modal progress dialog over the book's pages, shown at once; its Cancel stops
 // the book at the next page.
 class PageProgress {
 public:
     PageProgress(QWidget* parent, const QString& label, int pages)
-        : dialog_(label, QStringLiteral("Cancel"), 0, pages, parent) {
+        : dialog_(label, WorksheetOutput::tr("Cancel"), 0, pages, parent) {
         dialog_.setWindowModality(Qt::WindowModal);
         // Its Cancel button is Qt's own, found as the dialog's one button.
-        SetAccessibleTexts({{dialog_.findChild<QPushButton*>(), QCoreApplication::translate("WorksheetOutput", "Cancel"),
-                             QCoreApplication::translate("WorksheetOutput", "Stops: nothing is written or sent")}});
+        SetAccessibleTexts({{dialog_.findChild<QPushButton*>(), WorksheetOutput::tr("Cancel"), WorksheetOutput::tr("Stops: nothing is written or sent")}});
         dialog_.setMinimumDuration(0);
         dialog_.setValue(0);
     }
@@ -45,7 +50,7 @@ private:
 };
 
 QString CouldNotBeMade(const pelorin::ChainError& e) {
-    return QStringLiteral("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
+    return WorksheetOutput::tr("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
 }
 
 // Writes the book as a PDF with a progress dialog; a failure is told in a message box.
@@ -60,20 +65,20 @@ bool WriteBook(QWidget* parent, const pelorin::Worksheet& sheet, const QString& 
         return false;
     }
     if (result.status == pelorin::SheetWriteResult::Status::Failed)
-        tell(QStringLiteral("\"%1\" could not be written: %2").arg(file, result.error));
+        tell(WorksheetOutput::tr("\"%1\" could not be written: %2").arg(file, result.error));
     return result.status == pelorin::SheetWriteResult::Status::Written;
 }
 
 }  // namespace
 
 bool SaveWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, TFilePrompts& prompts) {
-    return WriteBook(parent, sheet, file, QStringLiteral("Saving worksheets..."),
+    return WriteBook(parent, sheet, file, WorksheetOutput::tr("Saving worksheets..."),
                      [&](const QString& text) { prompts.ShowMessage(parent, text); });
 }
 
 bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter& printer, TPrintPrompts& prompts) {
     if (!prompts.PrinterInstalled()) {
-        prompts.ShowMessage(parent, QString::fromUtf8(WorksheetsNoPrinterMessage));
+        prompts.ShowMessage(parent, WorksheetOutput::tr(WorksheetsNoPrinterMessage));
         return false;
     }
     // The dialog chooses the printer, the copies, the pages and the sides; the paper is the
@@ -86,16 +91,16 @@ bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter&
     const QString pdf = folder.filePath(QStringLiteral("worksheets.pdf"));
     auto tell = [&](const QString& text) { prompts.ShowMessage(parent, text); };
     if (!folder.isValid()) {
-        tell(QStringLiteral("The worksheets could not be made: %1").arg(folder.errorString()));
+        tell(WorksheetOutput::tr("The worksheets could not be made: %1").arg(folder.errorString()));
         return false;
     }
-    if (!WriteBook(parent, sheet, pdf, QStringLiteral("Printing worksheets..."), tell)) return false;
+    if (!WriteBook(parent, sheet, pdf, WorksheetOutput::tr("Printing worksheets..."), tell)) return false;
     const pelorin::PageSizePoints page = pelorin::PrintedPageSize(sheet);
     const bool across = page.width > page.height;
     const QString refused = SubmitPdf(printer, pdf, pelorin::SheetDocumentTitle(sheet),
                                       {across ? page.height : page.width, across ? page.width : page.height, across});
     if (!refused.isEmpty()) {
-        tell(QStringLiteral("The worksheets could not be sent to the printer: %1").arg(refused));
+        tell(WorksheetOutput::tr("The worksheets could not be sent to the printer: %1").arg(refused));
         return false;
     }
     return true;

@@ -45,6 +45,7 @@ void SheetBook::PaintPage(QPainter& painter, std::int32_t page) {
 
 void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int32_t page) {
     const SheetType& type = TypeOf(sheet_.LargePrint);
+    const BookLanguage& language = BookLanguageOf(sheet_.Language);
     const SheetPageLayout layout = LayOutSheetPage(sheet_, frame);
     PaintSheetHeader(painter, sheet_, layout, type, false);
     if (sheet_.PageNumbers) PaintPageNumber(painter, layout, type, frame.number);
@@ -53,18 +54,19 @@ void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int
     for (std::int32_t i = first; i < last; ++i) {
         const MazeSettings settings = GrowMaze(i, false);
         const SheetBox& cell = layout.cells[std::size_t(i - first)];
-        const MazeOnPage look{PuzzlePlacement(sheet_, settings, cell), MazeLabel(i + 1, scratch_.MazeNumber),
+        const MazeOnPage look{PuzzlePlacement(sheet_, settings, cell), MazeLabel(language, i + 1, scratch_.MazeNumber),
                               type.labelFont, sheet_.LargePrint};
         PaintSheetMaze(painter, look, settings, sheet_.DisplayFor(i, false), scratch_);
         if (sheet_.HasMarks())
             PaintStartAndFinish(painter, look.place, settings, RectangleEntrance(settings), RectangleExit(settings),
-                                type, sheet_.LargePrint);
+                                type, sheet_.LargePrint, language);
     }
 }
 
 void SheetBook::PaintAnswers(QPainter& painter, const PageFrame& frame, std::int32_t page) {
     // The answer key is in ordinary print, as many to a page as the plan has.
     const SheetType& type = TypeOf(false);
+    const BookLanguage& language = BookLanguageOf(sheet_.Language);
     const SheetPageLayout layout = LayOutAnswerPage(sheet_, plan_.answersPerPage, frame);
     PaintSheetHeader(painter, sheet_, layout, type, true);
     if (sheet_.PageNumbers) PaintPageNumber(painter, layout, type, frame.number);
@@ -75,7 +77,7 @@ void SheetBook::PaintAnswers(QPainter& painter, const PageFrame& frame, std::int
         const SheetBox& cell = layout.cells[std::size_t(i - first)];
         const std::int32_t puzzlePage = sheet_.FirstPage + plan_.PuzzlePageOf(i, sheet_.PerPage);
         const MazeOnPage look{PlaceMaze(cell, settings.PictureWidthUnits(), settings.PictureHeightUnits()),
-                              AnswerLabel(i + 1, puzzlePage), type.labelFont, false};
+                              AnswerLabel(language, i + 1, puzzlePage), type.labelFont, false};
         PaintSheetMaze(painter, look, settings, sheet_.DisplayFor(i, true), scratch_);
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "TranslatableText.h"
 #include "Utf8Text.h"
 #include "Wording.h"
 
@@ -43,9 +44,9 @@ struct PageUnit {
 constexpr std::array<PageUnit, 3> kPageUnits{{{"mm", 72 / 25.4}, {"in", 72}, {"pt", 1}}};
 
 constexpr std::array<DifficultyChoice, 3> kDifficulties{{
-    {"easy", "Easy", 10, 8, 30, 42, 18},
-    {"medium", "Medium", 18, 13, 66, 104, 33},
-    {"hard", "Hard", 30, 22, 127, 257, 57},
+    {"easy", PELORIN_TEXT("SheetSettings", "Easy"), 10, 8, 30, 42, 18},
+    {"medium", PELORIN_TEXT("SheetSettings", "Medium"), 18, 13, 66, 104, 33},
+    {"hard", PELORIN_TEXT("SheetSettings", "Hard"), 30, 22, 127, 257, 57},
 }};
 
 // The table's entry that `matches`; null when none does.
