@@ -5,1811 +5,1814 @@
     <name>CellGrid</name>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>hacia fuera</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>hacia dentro</translation>
     </message>
     <message>
         <source>clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>en sentido horario</translation>
     </message>
     <message>
         <source>counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>en sentido antihorario</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>noreste</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>sureste</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>suroeste</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>noroeste</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>este</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>oeste</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
 </context>
 <context>
     <name>ExportCommands</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>choose a smaller scale, or SVG or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>elija una escala menor, o SVG o PDF.</translation>
     </message>
     <message>
         <source>A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen de %1 x %2 píxeles es demasiado grande para un archivo de imagen (como máximo %3 por lado y %4 píxeles): %5</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 píxeles</translation>
     </message>
     <message>
         <source>: too large for PNG (at most %1 a side and %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>: demasiado grande para PNG (como máximo %1 por lado y %2 píxeles)</translation>
     </message>
     <message>
         <source>a PDF page is at most %1 pt a side</source>
-        <translation type="unfinished"></translation>
+        <translation>una página PDF mide como máximo %1 pt por lado</translation>
     </message>
     <message>
         <source>, one point each (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>, un punto cada uno (%1)</translation>
     </message>
     <message>
         <source>: scaled down to a page of %1 x %2 pt, as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: reducida a una página de %1 x %2 pt, ya que %3</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen como «%1»: %2</translation>
     </message>
     <message>
         <source>zoom out to copy it, or export it.</source>
-        <translation type="unfinished"></translation>
+        <translation>aleje la vista para copiarla, o expórtela.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>How many pixels, or points in an SVG or PDF, each drawing unit takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos píxeles, o puntos en SVG o PDF, ocupa cada unidad de dibujo</translation>
     </message>
     <message>
         <source>Sc&amp;ale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala:</translation>
     </message>
     <message>
         <source>&amp;Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar en:</translation>
     </message>
     <message>
         <source>Files of &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de archivo:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
 </context>
 <context>
     <name>FileDialogTexts</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>The files and folders of the folder shown; Enter opens a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos y carpetas de la carpeta mostrada; Intro abre una carpeta</translation>
     </message>
     <message>
         <source>Look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en</translation>
     </message>
     <message>
         <source>The folder whose files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta cuyos archivos se muestran</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>The name of the file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo que se escribirá</translation>
     </message>
     <message>
         <source>The name of the file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo que se abrirá</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>The kind of file, and which files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>La clase de archivo, y qué archivos se muestran</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Writes the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el archivo</translation>
     </message>
     <message>
         <source>Opens the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el archivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog without choosing a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diálogo sin elegir un archivo</translation>
     </message>
 </context>
 <context>
     <name>HelpWindows</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana</translation>
     </message>
 </context>
 <context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columnas</translation>
     </message>
     <message>
         <source>&amp;Rows Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filas</translation>
     </message>
     <message>
         <source>&amp;Width of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Anc&amp;ho de las celdas</translation>
     </message>
     <message>
         <source>&amp;Height of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de &amp;las celdas</translation>
     </message>
     <message>
         <source>&amp;Left Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen &amp;izquierdo</translation>
     </message>
     <message>
         <source>&amp;Top Border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margen superior</translation>
     </message>
     <message>
         <source>&quot;T&amp;ail&quot; of Openings</source>
-        <translation type="unfinished"></translation>
+        <translation>«Cola» de las a&amp;berturas</translation>
     </message>
     <message>
         <source>&amp;Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grosor del trazo</translation>
     </message>
     <message>
         <source>Hunt Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de caza (Hunt)</translation>
     </message>
     <message>
         <source>Recursive Backtracking (DFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso recursivo (en profundidad)</translation>
     </message>
     <message>
         <source>Prim&apos;s Algorithm (BFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Prim (en anchura)</translation>
     </message>
     <message>
         <source>Wilson&apos;s Algorithm (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Wilson (uniforme)</translation>
     </message>
     <message>
         <source>Aldous-Broder (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldous-Broder (uniforme)</translation>
     </message>
     <message>
         <source>Kruskal&apos;s Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Kruskal</translation>
     </message>
     <message>
         <source>Eller&apos;s Algorithm (Row by Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Eller (fila a fila)</translation>
     </message>
     <message>
         <source>Growing Tree (Mix)</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol creciente (mezcla)</translation>
     </message>
     <message>
         <source>Binary Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol binario</translation>
     </message>
     <message>
         <source>Sidewinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidewinder (serpenteo)</translation>
     </message>
     <message>
         <source>Recursive Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División recursiva</translation>
     </message>
 </context>
 <context>
     <name>MazeSpeech</name>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>este</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>oeste</translation>
     </message>
     <message>
         <source>%1 (the entrance)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la entrada)</translation>
     </message>
     <message>
         <source>%1 (the exit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la salida)</translation>
     </message>
     <message>
         <source>%1 maze, %2 cells, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto (%1), %2 celdas, número de laberinto %3, longitud de la solución %4</translation>
     </message>
     <message>
         <source>Rectangular maze, %1 columns by %2 rows, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto rectangular, %1 columnas por %2 filas, número de laberinto %3, longitud de la solución %4</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>%1; no way on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; sin salida</translation>
     </message>
     <message>
         <source>%1; open: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; abierto: %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>The centre</source>
-        <translation type="unfinished"></translation>
+        <translation>El centro</translation>
     </message>
     <message>
         <source>Ring %1, cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillo %1, celda %2</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Closes the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el mensaje</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Replaces the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplaza el archivo</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Keeps the file and goes back to choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva el archivo y vuelve para elegir otro nombre</translation>
     </message>
 </context>
 <context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
-        <translation type="unfinished"></translation>
+        <translation> – Laberinto n.º %1</translation>
     </message>
     <message>
         <source> (Message: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Mensaje: %1)</translation>
     </message>
     <message>
         <source> (Solution Length: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Longitud de la solución: %1)</translation>
     </message>
     <message>
         <source> (Zoom: %1x)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ampliación: %1x)</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>No printer is installed. Install a printer to print the maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora instalada. Instale una impresora para imprimir el laberinto.</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora</translation>
     </message>
     <message>
         <source>Printing could not start on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar a imprimir en %1.</translation>
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión falló: %1</translation>
     </message>
     <message>
         <source>The page could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar la página a %1.</translation>
     </message>
     <message>
         <source>Printer Scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de impresión: %1</translation>
     </message>
 </context>
 <context>
     <name>PrintQueue</name>
     <message>
         <source>no printer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna impresora elegida</translation>
     </message>
     <message>
         <source>the print system has no paper of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de impresión no tiene papel de este tamaño</translation>
     </message>
 </context>
 <context>
     <name>ShapeSettings</name>
     <message>
         <source>R&amp;ings</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;illos</translation>
     </message>
     <message>
         <source>Rings of cells around the centre cell of a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillos de celdas alrededor de la celda central de un círculo</translation>
     </message>
     <message>
         <source>Cells along a &amp;Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel&amp;das por lado</translation>
     </message>
     <message>
         <source>Cells along each side of a hexagon or triangle in its own outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Celdas a lo largo de cada lado de un hexágono o triángulo con su propio contorno</translation>
     </message>
     <message>
         <source>&amp;Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bucles</translation>
     </message>
     <message>
         <source>Percent of the dead ends opened into loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de callejones sin salida abiertos en bucles</translation>
     </message>
     <message>
         <source>Growing Tree Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mezcla del árbol creciente</translation>
     </message>
     <message>
         <source>Growing tree: percent of steps from a random cell rather than the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol creciente: porcentaje de pasos desde una celda al azar en vez de la más nueva</translation>
     </message>
     <message>
         <source>Its &amp;Own Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Su propia forma</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rectángulo</translation>
     </message>
     <message>
         <source>O&amp;utline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contorno</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazón</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Ring with a Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillo con agujero</translation>
     </message>
     <message>
         <source>&amp;Built-in Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno incl&amp;uido</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ima&amp;gen</translation>
     </message>
 </context>
 <context>
     <name>ShapeTable</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>Generate mazes to solve on screen or on paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera laberintos para resolver en pantalla o en papel</translation>
     </message>
     <message>
         <source>About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Pelorin</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licence: %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licencia: %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TDialogPrompts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Takes the text entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma el texto introducido</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diálogo sin cambiar nada</translation>
     </message>
 </context>
 <context>
     <name>TMazeView</name>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto</translation>
     </message>
 </context>
 <context>
     <name>TPelorinForm</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Set &amp;Maze #...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de laberinto...</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar im&amp;presora...</translation>
     </message>
     <message>
         <source>Generate &amp;New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar nuevo laberinto</translation>
     </message>
     <message>
         <source>Maze Op&amp;tions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones del laberinto...</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acercar</translation>
     </message>
     <message>
         <source>Zoom Ou&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Ale&amp;jar</translation>
     </message>
     <message>
         <source>Recenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al centro</translation>
     </message>
     <message>
         <source>&amp;Traditional Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laberinto clásico</translation>
     </message>
     <message>
         <source>Show &amp;Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar letras</translation>
     </message>
     <message>
         <source>Show &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mos&amp;trar mensaje</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sol&amp;ución</translation>
     </message>
     <message>
         <source>Set M&amp;essage...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escribir mensaje...</translation>
     </message>
     <message>
         <source>&amp;Highlight Message</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resaltar mensaje</translation>
     </message>
     <message>
         <source>Sol&amp;ve Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver la&amp;berinto</translation>
     </message>
     <message>
         <source>Solve Maze; once solved, the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver laberinto; una vez resuelto, el mismo laberinto otra vez</translation>
     </message>
     <message>
         <source>&amp;Worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas de ejercicios...</translation>
     </message>
     <message>
         <source>Exp&amp;ort Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar imagen...</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la &amp;ventana</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atajos de teclado</translation>
     </message>
     <message>
         <source>&amp;About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de Pelorin</translation>
     </message>
     <message>
         <source>High &amp;Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alto contraste</translation>
     </message>
     <message>
         <source>High Contrast: the desktop&apos;s colours, thicker walls and solution line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste: los colores del escritorio, paredes y línea de solución más gruesas</translation>
     </message>
     <message>
         <source>Maze Sh&amp;ape...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma del laberinto...</translation>
     </message>
     <message>
         <source>The maze is out of view: %1 brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>El laberinto está fuera de la vista: %1 lo trae de vuelta.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar&amp;chivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>The window&apos;s menus: Alt with a menu&apos;s underlined letter opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>Los menús de la ventana: Alt con la letra subrayada de un menú lo abre</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>New mazes, the view, printing, worksheets, pictures and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberintos nuevos, la vista, la impresión, las hojas de ejercicios, las imágenes y Salir</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que muestra el laberinto, su resolución, sus ajustes y el alto contraste</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>The keyboard shortcuts and the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos de teclado y la versión del programa</translation>
     </message>
     <message>
         <source>Maze commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes del laberinto</translation>
     </message>
     <message>
         <source>The window&apos;s commands, opened at the pointer or with the Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Las órdenes de la ventana, abiertas en el puntero o con la tecla Menú</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>The maze could not be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar el laberinto: %1</translation>
     </message>
     <message>
         <source>In the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>En el laberinto</translation>
     </message>
     <message>
         <source>In the maze, also while solving</source>
-        <translation type="unfinished"></translation>
+        <translation>En el laberinto, también al resolver</translation>
     </message>
     <message>
         <source>While solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Al resolver</translation>
     </message>
     <message>
         <source>Once solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez resuelto</translation>
     </message>
     <message>
         <source>%1 (in the maze)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (en el laberinto)</translation>
     </message>
     <message>
         <source>%1 (while solving)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (al resolver)</translation>
     </message>
     <message>
         <source>%1 (once solved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (una vez resuelto)</translation>
     </message>
     <message>
         <source>Move the view a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la vista una celda</translation>
     </message>
     <message>
         <source>Move the view a page up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la vista una página arriba o abajo</translation>
     </message>
     <message>
         <source>Move the marker a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el marcador una celda</translation>
     </message>
     <message>
         <source>Move the marker a cell up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el marcador una celda arriba, a la izquierda, abajo o a la derecha</translation>
     </message>
     <message>
         <source>On hexagons, move the marker north-west or north-east (W, A, S, D: north, south-west, south, south-east)</source>
-        <translation type="unfinished"></translation>
+        <translation>En hexágonos, mover el marcador al noroeste o al noreste (W, A, S, D: norte, suroeste, sur, sureste)</translation>
     </message>
     <message>
         <source>Run to the next junction or dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>Correr hasta el siguiente cruce o callejón sin salida</translation>
     </message>
     <message>
         <source>Run up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correr arriba, a la izquierda, abajo o a la derecha</translation>
     </message>
     <message>
         <source>Step back along the trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder un paso por el rastro</translation>
     </message>
     <message>
         <source>Go back to the last junction</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al último cruce</translation>
     </message>
     <message>
         <source>Hint: the next cell on the way out blinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: parpadea la siguiente celda hacia la salida</translation>
     </message>
     <message>
         <source>Stop solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de resolver</translation>
     </message>
     <message>
         <source>Solve the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver otra vez el mismo laberinto</translation>
     </message>
     <message>
         <source>Drag with the left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar con el botón izquierdo</translation>
     </message>
     <message>
         <source>Move the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la imagen</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>Move the view up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la vista arriba o abajo</translation>
     </message>
     <message>
         <source>Shift+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús+Rueda</translation>
     </message>
     <message>
         <source>Move the view across</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la vista de lado</translation>
     </message>
     <message>
         <source>Ctrl+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Rueda</translation>
     </message>
     <message>
         <source>Zoom in or out about the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar o alejar en torno al puntero</translation>
     </message>
     <message>
         <source>Right button, Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón derecho, tecla Menú</translation>
     </message>
     <message>
         <source>Open the popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el menú contextual</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+letra subrayada</translation>
     </message>
     <message>
         <source>Open that menu; then the item&apos;s letter runs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ese menú; luego la letra de una orden la ejecuta</translation>
     </message>
     <message>
         <source>Click a cell in the marker&apos;s row or column</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar una celda de la fila o la columna del marcador</translation>
     </message>
     <message>
         <source>Move the marker there</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover allí el marcador</translation>
     </message>
     <message>
         <source>Click a neighbouring cell (shapes other than the rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar una celda vecina (formas distintas del rectángulo)</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes</translation>
     </message>
     <message>
         <source>The mouse and the menus</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón y los menús</translation>
     </message>
     <message>
         <source>Maze number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de laberinto</translation>
     </message>
     <message>
         <source>A whole number, in decimal or with a hexadecimal prefix, or rand for a new maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número entero, en decimal o con un prefijo hexadecimal, o rand para un laberinto nuevo</translation>
     </message>
     <message>
         <source>Select Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir laberinto</translation>
     </message>
     <message>
         <source>Enter New Maze Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número de laberinto nuevo</translation>
     </message>
     <message>
         <source>Error! Invalid integer entered!  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error! ¡El número entero no es válido!  Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>%1
 
 %2 or Enter solves this maze again, %3 makes a new one, Escape stops solving.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2 o Intro resuelve otra vez este laberinto, %3 crea uno nuevo, Escape deja de resolver.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>The text laid along the solution path among the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto colocado a lo largo del camino de la solución entre las letras</translation>
     </message>
     <message>
         <source>Enter Solution Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el mensaje de la solución</translation>
     </message>
 </context>
 <context>
     <name>TPelorinOpts</name>
     <message>
         <source>Ma&amp;ze Generation Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo &amp;de generación</translation>
     </message>
     <message>
         <source>&amp;Auto-Correct Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir a&amp;justes automáticamente</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc&amp;elar</translation>
     </message>
     <message>
         <source>Columns across</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>How many cells the maze has from left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas celdas tiene el laberinto de izquierda a derecha</translation>
     </message>
     <message>
         <source>Rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>How many cells the maze has from top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas celdas tiene el laberinto de arriba abajo</translation>
     </message>
     <message>
         <source>Width of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de las celdas</translation>
     </message>
     <message>
         <source>The width of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de una celda, en unidades de dibujo</translation>
     </message>
     <message>
         <source>Height of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de las celdas</translation>
     </message>
     <message>
         <source>The height of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>El alto de una celda, en unidades de dibujo</translation>
     </message>
     <message>
         <source>Left border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen izquierdo</translation>
     </message>
     <message>
         <source>The space left of the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio a la izquierda del laberinto, en unidades de dibujo</translation>
     </message>
     <message>
         <source>Top border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen superior</translation>
     </message>
     <message>
         <source>The space above the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio sobre el laberinto, en unidades de dibujo</translation>
     </message>
     <message>
         <source>Tail of openings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de las aberturas</translation>
     </message>
     <message>
         <source>In the box style, how far the short lines at each opening reach across the border, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>En el estilo de cajas, hasta dónde llegan en el margen las líneas cortas de cada abertura, en unidades de dibujo</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del trazo</translation>
     </message>
     <message>
         <source>How thick the walls are drawn, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué grosor tienen las paredes dibujadas, en unidades de dibujo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Takes these settings and draws the maze with them</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma estos ajustes y dibuja el laberinto con ellos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diálogo sin cambiar nada</translation>
     </message>
     <message>
         <source>Maze generation algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de generación del laberinto</translation>
     </message>
     <message>
         <source>How the maze is grown; each algorithm gives other mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se construye el laberinto; cada algoritmo da otros laberintos</translation>
     </message>
     <message>
         <source>Auto-correct settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir ajustes automáticamente</translation>
     </message>
     <message>
         <source>On OK, lowers the pen width and the tail where they are too wide for the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Al aceptar, reduce el grosor del trazo y la cola donde son demasiado anchos para las celdas</translation>
     </message>
 </context>
 <context>
     <name>TSaveFileDialog</name>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es una carpeta.</translation>
     </message>
 </context>
 <context>
     <name>TShapeDialog</name>
     <message>
         <source>Maze Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del laberinto</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma:</translation>
     </message>
     <message>
         <source>&amp;Mask Source</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Origen de la máscara</translation>
     </message>
     <message>
         <source>Outli&amp;ne:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ntorno:</translation>
     </message>
     <message>
         <source>Wor&amp;d or text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palabra o texto:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc&amp;hivo:</translation>
     </message>
     <message>
         <source>Bro&amp;wse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>O&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cance&amp;lar</translation>
     </message>
     <message>
         <source>Mask Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de la máscara</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.svg);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>The outline of the maze and the form of its cells</source>
-        <translation type="unfinished"></translation>
+        <translation>El contorno del laberinto y la forma de sus celdas</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Whether a hexagon or triangle maze keeps its own shape or fills a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un laberinto hexagonal o triangular conserva su propia forma o llena un rectángulo</translation>
     </message>
     <message>
         <source>Mask source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de la máscara</translation>
     </message>
     <message>
         <source>Where the cells a mask keeps come from</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde vienen las celdas que conserva una máscara</translation>
     </message>
     <message>
         <source>Built-in outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno incluido</translation>
     </message>
     <message>
         <source>The outline the mask keeps the cells of</source>
-        <translation type="unfinished"></translation>
+        <translation>El contorno cuyas celdas conserva la máscara</translation>
     </message>
     <message>
         <source>Mask text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la máscara</translation>
     </message>
     <message>
         <source>A word or short text whose letters the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Una palabra o un texto corto cuyas letras conserva la máscara</translation>
     </message>
     <message>
         <source>Mask picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de imagen de la máscara</translation>
     </message>
     <message>
         <source>A PNG or SVG picture whose dark parts the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen PNG o SVG cuyas partes oscuras conserva la máscara</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Choose the mask&apos;s picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de imagen de la máscara</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>A maze of the settings chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Un laberinto con los ajustes elegidos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Takes the shape and draws the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma la forma y dibuja el laberinto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diálogo sin cambiar nada</translation>
     </message>
     <message>
         <source>An outline of the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contorno del laberinto</translation>
     </message>
     <message>
         <source>Where the mask comes from</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde viene la máscara</translation>
     </message>
 </context>
 <context>
     <name>TShortcutsWindow</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Every key and mouse action of the window, grouped by where it acts: keys, then what they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tecla y acción del ratón de la ventana, agrupadas según dónde actúan: las teclas y luego lo que hacen</translation>
     </message>
 </context>
 <context>
     <name>TSolveMode</name>
     <message>
         <source>, 1 hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 pista</translation>
     </message>
     <message>
         <source>, %1 hints</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 pistas</translation>
     </message>
     <message>
         <source>Solved in %1 moves (%2)%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto en %1 movimientos (%2)%3.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TSolveStrip</name>
     <message>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos: %1</translation>
     </message>
     <message>
         <source>Letters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Letras: </translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1</translation>
     </message>
 </context>
 <context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or more: the longest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún laberinto de %1 tiene un camino de solución de %2 celdas o más: el más largo posible tiene %3.</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún laberinto de %1 tiene un camino de solución de %2 celdas o menos: el más corto posible tiene %3.</translation>
     </message>
     <message>
         <source>Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de ejercicios</translation>
     </message>
     <message>
         <source>or a size: 6x9in</source>
-        <translation type="unfinished"></translation>
+        <translation>o un tamaño: 6x9in</translation>
     </message>
     <message>
         <source>A paper of the list, or any size with a unit: 150x200mm, 6x9in or 432x648pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Un papel de la lista, o cualquier tamaño con unidad: 150x200mm, 6x9in o 432x648pt</translation>
     </message>
     <message>
         <source>Lan&amp;dscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Hori&amp;zontal</translation>
     </message>
     <message>
         <source>N&amp;ame and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de nombre &amp;y fecha</translation>
     </message>
     <message>
         <source>The first page&apos;s number; odd numbers are right-hand pages</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de la primera página; los impares son páginas de la derecha</translation>
     </message>
     <message>
         <source>E&amp;xtra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Página en blanco e&amp;xtra para un número par</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no answer pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>As many a page as stay clear (cells of %1 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tantas por página como sigan legibles (celdas de %1 mm)</translation>
     </message>
     <message>
         <source>%1 a page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por página</translation>
     </message>
     <message>
         <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangrado de &amp;1/8 de pulgada arriba, abajo y en el borde exterior</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no gutter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>From the page count</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el número de páginas</translation>
     </message>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>Ordinary</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ordinary, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal, con marcas de inicio y meta</translation>
     </message>
     <message>
         <source>Large print, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra grande, con marcas de inicio y meta</translation>
     </message>
     <message>
         <source>The window&apos;s maze (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El laberinto de la ventana (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>One message per line, laid along each maze&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mensaje por línea, colocado a lo largo del camino de cada laberinto</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar...</translation>
     </message>
     <message>
         <source>Grow mazes as their messages re&amp;quire</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandar los laberintos según re&amp;quieran sus mensajes</translation>
     </message>
     <message>
         <source>&amp;Mazes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laberintos:</translation>
     </message>
     <message>
         <source>Di&amp;fficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;vel de dificultad:</translation>
     </message>
     <message>
         <source>&amp;up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;hasta</translation>
     </message>
     <message>
         <source>Solution lengt&amp;h:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la &amp;solución:</translation>
     </message>
     <message>
         <source>Me&amp;ssages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensa&amp;jes:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Por pá&amp;gina:</translation>
     </message>
     <message>
         <source>Pap&amp;er:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papel:</translation>
     </message>
     <message>
         <source>Ma&amp;rgins:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Márgenes:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>&amp;Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inst&amp;rucciones:</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idi&amp;oma:</translation>
     </message>
     <message>
         <source>Page num&amp;bers from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Números de página desde:</translation>
     </message>
     <message>
         <source>Ans&amp;wer pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas &amp;de soluciones:</translation>
     </message>
     <message>
         <source>Answer ke&amp;y title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tít&amp;ulo de las soluciones:</translation>
     </message>
     <message>
         <source>&amp;Gutter:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;edianil:</translation>
     </message>
     <message>
         <source>Print si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tama&amp;ño de letra:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <source>First answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página de soluciones</translation>
     </message>
     <message>
         <source>Stop loo&amp;king</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de &amp;buscar</translation>
     </message>
     <message>
         <source>Sa&amp;ve PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PD&amp;F...</translation>
     </message>
     <message>
         <source>Pri&amp;nt...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerr&amp;ar</translation>
     </message>
     <message>
         <source>Number of mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de laberintos</translation>
     </message>
     <message>
         <source>How many mazes the book holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos laberintos contiene el cuaderno</translation>
     </message>
     <message>
         <source>Mazes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberintos por página</translation>
     </message>
     <message>
         <source>How many mazes each puzzle page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos laberintos contiene cada página de pasatiempos</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del papel</translation>
     </message>
     <message>
         <source>The size of the book&apos;s pages</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de las páginas del cuaderno</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Turns the pages on their side</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone las páginas en horizontal</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <source>The blank border around each page, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>El borde en blanco alrededor de cada página, en milímetros</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Printed at the top of each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso arriba en cada página de pasatiempos</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresas bajo el título</translation>
     </message>
     <message>
         <source>Name and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de nombre y fecha</translation>
     </message>
     <message>
         <source>Adds a line for a name and the date to each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a cada página de pasatiempos una línea para un nombre y la fecha</translation>
     </message>
     <message>
         <source>Language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del cuaderno</translation>
     </message>
     <message>
         <source>The language of the words printed on the pages: the answer pages&apos; title, the name and date line, the labels and the start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de las palabras impresas en las páginas: el título de las páginas de soluciones, la línea de nombre y fecha, las etiquetas y las marcas de inicio y meta</translation>
     </message>
     <message>
         <source>Page numbers from</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de página desde</translation>
     </message>
     <message>
         <source>The number of the book&apos;s first page, at the outer bottom corner; none for no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de la primera página del cuaderno, en la esquina inferior exterior; ninguna para no numerar</translation>
     </message>
     <message>
         <source>Extra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Página en blanco extra para un número par</translation>
     </message>
     <message>
         <source>Adds a blank page at the end when the book would have an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una página en blanco al final cuando el cuaderno tendría un número impar de páginas</translation>
     </message>
     <message>
         <source>Answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de soluciones</translation>
     </message>
     <message>
         <source>Whether the book ends with pages of every maze solved, and how many answers each page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el cuaderno termina con páginas de cada laberinto resuelto, y cuántas soluciones contiene cada página</translation>
     </message>
     <message>
         <source>Answer key title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de las soluciones</translation>
     </message>
     <message>
         <source>Printed at the top of each answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso arriba en cada página de soluciones</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangrado</translation>
     </message>
     <message>
         <source>Adds an eighth of an inch at the top, the bottom and the outer edge of each page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade un octavo de pulgada arriba, abajo y en el borde exterior de cada página</translation>
     </message>
     <message>
         <source>Gutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianil</translation>
     </message>
     <message>
         <source>The inner margin for binding: none, from the page count, or in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>El margen interior para la encuadernación: ninguno, según el número de páginas o en milímetros</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de letra</translation>
     </message>
     <message>
         <source>Ordinary mazes, mazes with start and finish marks, or large print for young and older solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberintos normales, laberintos con marcas de inicio y meta, o letra grande para jugadores pequeños y mayores</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de los laberintos: el de la ventana o el de una dificultad</translation>
     </message>
     <message>
         <source>Shortest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud mínima de la solución</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at least this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo laberintos cuyo camino de solución tiene al menos tantas celdas; ninguna para no poner límite</translation>
     </message>
     <message>
         <source>Longest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud máxima de la solución</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at most this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo laberintos cuyo camino de solución tiene como mucho tantas celdas; ninguna para no poner límite</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>One message per line, each laid along the solution path of its own maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mensaje por línea, cada uno a lo largo del camino de solución de su laberinto</translation>
     </message>
     <message>
         <source>Load messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar mensajes</translation>
     </message>
     <message>
         <source>Reads the messages from a text file, one per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee los mensajes de un archivo de texto, uno por línea</translation>
     </message>
     <message>
         <source>Grow mazes to fit their messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandar los laberintos para sus mensajes</translation>
     </message>
     <message>
         <source>Makes a maze larger when its message is longer than its solution path</source>
-        <translation type="unfinished"></translation>
+        <translation>Agranda un laberinto cuando su mensaje es más largo que su camino de solución</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de buscar</translation>
     </message>
     <message>
         <source>Stops the search for mazes within the bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene la búsqueda de laberintos dentro de los límites</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PDF</translation>
     </message>
     <message>
         <source>Saves the book as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el cuaderno como archivo PDF</translation>
     </message>
     <message>
         <source>Prints the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el cuaderno</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Closes the dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diálogo</translation>
     </message>
     <message>
         <source>Paper: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel: %1.</translation>
     </message>
     <message>
         <source>The shortest solution length is more than the longest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud mínima de la solución supera la máxima.</translation>
     </message>
     <message>
         <source>Messages, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes, %1</translation>
     </message>
     <message>
         <source>%1 mazes need %1 messages; there are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laberintos necesitan %1 mensajes; hay %2.</translation>
     </message>
     <message>
         <source>searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>buscando...</translation>
     </message>
     <message>
         <source>No answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin páginas de soluciones</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>detenida</translation>
     </message>
     <message>
         <source>The search was stopped; change a choice to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda se detuvo; cambie una opción para buscar de nuevo.</translation>
     </message>
     <message>
         <source>Load Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar mensajes</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer «%1»: %2</translation>
     </message>
     <message>
         <source>Save Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar hojas de ejercicios</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1 %2 as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1 %2 como «%3».</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>página</translation>
     </message>
     <message>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>páginas</translation>
     </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
     <message>
         <source>No printer is installed. Install a printer to print the worksheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora instalada. Instale una impresora para imprimir las hojas de ejercicios.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stops: nothing is written or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene: no se escribe ni se envía nada</translation>
     </message>
     <message>
         <source>The worksheets could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron crear las hojas de ejercicios: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir «%1»: %2</translation>
     </message>
     <message>
         <source>Saving worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando las hojas de ejercicios...</translation>
     </message>
     <message>
         <source>Printing worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo las hojas de ejercicios...</translation>
     </message>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron enviar las hojas de ejercicios a la impresora: %1</translation>
     </message>
 </context>
 </TS>

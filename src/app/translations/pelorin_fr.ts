@@ -5,1811 +5,1814 @@
     <name>CellGrid</name>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>vers l’extérieur</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>vers l’intérieur</translation>
     </message>
     <message>
         <source>clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>sens horaire</translation>
     </message>
     <message>
         <source>counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>sens antihoraire</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-est</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-est</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sud</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-ouest</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-ouest</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>est</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>ouest</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
 </context>
 <context>
     <name>ExportCommands</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>choose a smaller scale, or SVG or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>choisissez une échelle plus petite, ou SVG ou PDF.</translation>
     </message>
     <message>
         <source>A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de %1 x %2 pixels est trop grande pour un fichier image (au plus %3 par côté et %4 pixels) : %5</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixels</translation>
     </message>
     <message>
         <source>: too large for PNG (at most %1 a side and %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation> : trop grande pour le PNG (au plus %1 par côté et %2 pixels)</translation>
     </message>
     <message>
         <source>a PDF page is at most %1 pt a side</source>
-        <translation type="unfinished"></translation>
+        <translation>une page PDF mesure au plus %1 pt de côté</translation>
     </message>
     <message>
         <source>, one point each (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>, un point chacun (%1)</translation>
     </message>
     <message>
         <source>: scaled down to a page of %1 x %2 pt, as %3</source>
-        <translation type="unfinished"></translation>
+        <translation> : réduite à une page de %1 x %2 pt, car %3</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image n’a pas pu être enregistrée sous « %1 » : %2</translation>
     </message>
     <message>
         <source>zoom out to copy it, or export it.</source>
-        <translation type="unfinished"></translation>
+        <translation>dézoomez pour la copier, ou exportez-la.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>How many pixels, or points in an SVG or PDF, each drawing unit takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de pixels, ou de points en SVG ou PDF, occupe chaque unité de dessin</translation>
     </message>
     <message>
         <source>Sc&amp;ale:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;chelle :</translation>
     </message>
     <message>
         <source>&amp;Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regarder dans :</translation>
     </message>
     <message>
         <source>Files of &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de fichier :</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’image</translation>
     </message>
 </context>
 <context>
     <name>FileDialogTexts</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>The files and folders of the folder shown; Enter opens a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers et dossiers du dossier affiché ; Entrée ouvre un dossier</translation>
     </message>
     <message>
         <source>Look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder dans</translation>
     </message>
     <message>
         <source>The folder whose files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier dont les fichiers sont listés</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>The name of the file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier à écrire</translation>
     </message>
     <message>
         <source>The name of the file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier à ouvrir</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier</translation>
     </message>
     <message>
         <source>The kind of file, and which files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le genre de fichier, et quels fichiers sont listés</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Writes the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le fichier</translation>
     </message>
     <message>
         <source>Opens the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le fichier</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Closes the dialog without choosing a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la boîte de dialogue sans choisir de fichier</translation>
     </message>
 </context>
 <context>
     <name>HelpWindows</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme cette fenêtre</translation>
     </message>
 </context>
 <context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colonnes</translation>
     </message>
     <message>
         <source>&amp;Rows Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes</translation>
     </message>
     <message>
         <source>&amp;Width of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur &amp;des cases</translation>
     </message>
     <message>
         <source>&amp;Height of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauteur des cases</translation>
     </message>
     <message>
         <source>&amp;Left Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;Top Border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marge du haut</translation>
     </message>
     <message>
         <source>&quot;T&amp;ail&quot; of Openings</source>
-        <translation type="unfinished"></translation>
+        <translation>« &amp;Queue » des ouvertures</translation>
     </message>
     <message>
         <source>&amp;Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du &amp;trait</translation>
     </message>
     <message>
         <source>Hunt Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme de chasse (Hunt)</translation>
     </message>
     <message>
         <source>Recursive Backtracking (DFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour sur trace récursif (en profondeur)</translation>
     </message>
     <message>
         <source>Prim&apos;s Algorithm (BFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme de Prim (en largeur)</translation>
     </message>
     <message>
         <source>Wilson&apos;s Algorithm (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme de Wilson (uniforme)</translation>
     </message>
     <message>
         <source>Aldous-Broder (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldous-Broder (uniforme)</translation>
     </message>
     <message>
         <source>Kruskal&apos;s Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme de Kruskal</translation>
     </message>
     <message>
         <source>Eller&apos;s Algorithm (Row by Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme d’Eller (ligne par ligne)</translation>
     </message>
     <message>
         <source>Growing Tree (Mix)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbre croissant (mélange)</translation>
     </message>
     <message>
         <source>Binary Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbre binaire</translation>
     </message>
     <message>
         <source>Sidewinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidewinder (serpentin)</translation>
     </message>
     <message>
         <source>Recursive Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division récursive</translation>
     </message>
 </context>
 <context>
     <name>MazeSpeech</name>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>est</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sud</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>ouest</translation>
     </message>
     <message>
         <source>%1 (the entrance)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (l’entrée)</translation>
     </message>
     <message>
         <source>%1 (the exit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la sortie)</translation>
     </message>
     <message>
         <source>%1 maze, %2 cells, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthe (%1), %2 cases, numéro de labyrinthe %3, longueur de la solution %4</translation>
     </message>
     <message>
         <source>Rectangular maze, %1 columns by %2 rows, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthe rectangulaire, %1 colonnes sur %2 lignes, numéro de labyrinthe %3, longueur de la solution %4</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>%1; no way on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; aucun passage</translation>
     </message>
     <message>
         <source>%1; open: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; ouvert : %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>The centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Le centre</translation>
     </message>
     <message>
         <source>Ring %1, cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau %1, case %2</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Case %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Closes the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme le message</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Replaces the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace le fichier</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Keeps the file and goes back to choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde le fichier et revient pour choisir un autre nom</translation>
     </message>
 </context>
 <context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
-        <translation type="unfinished"></translation>
+        <translation> – Labyrinthe n° %1</translation>
     </message>
     <message>
         <source> (Message: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Message : %1)</translation>
     </message>
     <message>
         <source> (Solution Length: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Longueur de la solution : %1)</translation>
     </message>
     <message>
         <source> (Zoom: %1x)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Zoom : %1x)</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>No printer is installed. Install a printer to print the maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n’est installée. Installez une imprimante pour imprimer le labyrinthe.</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>l’imprimante</translation>
     </message>
     <message>
         <source>Printing could not start on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’a pas pu démarrer sur %1.</translation>
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression a échoué : %1</translation>
     </message>
     <message>
         <source>The page could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être envoyée à %1.</translation>
     </message>
     <message>
         <source>Printer Scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle d’impression : %1</translation>
     </message>
 </context>
 <context>
     <name>PrintQueue</name>
     <message>
         <source>no printer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune imprimante n’est choisie</translation>
     </message>
     <message>
         <source>the print system has no paper of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>le système d’impression n’a pas de papier de ce format</translation>
     </message>
 </context>
 <context>
     <name>ShapeSettings</name>
     <message>
         <source>R&amp;ings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anneaux</translation>
     </message>
     <message>
         <source>Rings of cells around the centre cell of a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneaux de cases autour de la case centrale d’un cercle</translation>
     </message>
     <message>
         <source>Cells along a &amp;Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas&amp;es par côté</translation>
     </message>
     <message>
         <source>Cells along each side of a hexagon or triangle in its own outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cases le long de chaque côté d’un hexagone ou d’un triangle dans son propre contour</translation>
     </message>
     <message>
         <source>&amp;Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boucles</translation>
     </message>
     <message>
         <source>Percent of the dead ends opened into loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage des impasses ouvertes en boucles</translation>
     </message>
     <message>
         <source>Growing Tree Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de &amp;l’arbre croissant</translation>
     </message>
     <message>
         <source>Growing tree: percent of steps from a random cell rather than the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbre croissant : pourcentage des pas partant d’une case au hasard plutôt que de la plus récente</translation>
     </message>
     <message>
         <source>Its &amp;Own Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sa propre forme</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rectangle</translation>
     </message>
     <message>
         <source>O&amp;utline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contour</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœur</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange</translation>
     </message>
     <message>
         <source>Ring with a Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau troué</translation>
     </message>
     <message>
         <source>&amp;Built-in Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour inté&amp;gré</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image</translation>
     </message>
 </context>
 <context>
     <name>ShapeTable</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagone</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>Generate mazes to solve on screen or on paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer des labyrinthes à résoudre à l’écran ou sur papier</translation>
     </message>
     <message>
         <source>About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pelorin</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licence: %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licence : %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TDialogPrompts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes the text entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend le texte saisi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la boîte de dialogue sans rien changer</translation>
     </message>
 </context>
 <context>
     <name>TMazeView</name>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthe</translation>
     </message>
 </context>
 <context>
     <name>TPelorinForm</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Set &amp;Maze #...</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la&amp;byrinthe...</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer l’imprimante...</translation>
     </message>
     <message>
         <source>Generate &amp;New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau labyrinthe</translation>
     </message>
     <message>
         <source>Maze Op&amp;tions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options du labyrinthe...</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avan&amp;t</translation>
     </message>
     <message>
         <source>Zoom Ou&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom arrière</translation>
     </message>
     <message>
         <source>Recenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentrer</translation>
     </message>
     <message>
         <source>&amp;Traditional Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Labyrinthe classique</translation>
     </message>
     <message>
         <source>Show &amp;Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her les lettres</translation>
     </message>
     <message>
         <source>Show &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;message</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher la solution</translation>
     </message>
     <message>
         <source>Set M&amp;essage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le messa&amp;ge...</translation>
     </message>
     <message>
         <source>&amp;Highlight Message</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surligner le message</translation>
     </message>
     <message>
         <source>Sol&amp;ve Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résoudre le labyrinthe</translation>
     </message>
     <message>
         <source>Solve Maze; once solved, the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre le labyrinthe ; une fois résolu, le même labyrinthe à nouveau</translation>
     </message>
     <message>
         <source>&amp;Worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches &amp;d’exercices...</translation>
     </message>
     <message>
         <source>Exp&amp;ort Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter l’image...</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pier l’image</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juster à la fenêtre</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>&amp;About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos &amp;de Pelorin</translation>
     </message>
     <message>
         <source>High &amp;Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraste élevé</translation>
     </message>
     <message>
         <source>High Contrast: the desktop&apos;s colours, thicker walls and solution line</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé : les couleurs du bureau, des murs et une ligne de solution plus épais</translation>
     </message>
     <message>
         <source>Maze Sh&amp;ape...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forme du labyrinthe...</translation>
     </message>
     <message>
         <source>The maze is out of view: %1 brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le labyrinthe est hors de vue : %1 le ramène.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>The window&apos;s menus: Alt with a menu&apos;s underlined letter opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>Les menus de la fenêtre : Alt avec la lettre soulignée d’un menu l’ouvre</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>New mazes, the view, printing, worksheets, pictures and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux labyrinthes, la vue, l’impression, les fiches, les images et Quitter</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que montre le labyrinthe, sa résolution, ses réglages et le contraste élevé</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>The keyboard shortcuts and the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis clavier et la version du programme</translation>
     </message>
     <message>
         <source>Maze commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes du labyrinthe</translation>
     </message>
     <message>
         <source>The window&apos;s commands, opened at the pointer or with the Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commandes de la fenêtre, ouvertes au pointeur ou avec la touche Menu</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>The maze could not be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le labyrinthe n’a pas pu être dessiné : %1</translation>
     </message>
     <message>
         <source>In the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le labyrinthe</translation>
     </message>
     <message>
         <source>In the maze, also while solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le labyrinthe, aussi pendant la résolution</translation>
     </message>
     <message>
         <source>While solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant la résolution</translation>
     </message>
     <message>
         <source>Once solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois résolu</translation>
     </message>
     <message>
         <source>%1 (in the maze)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dans le labyrinthe)</translation>
     </message>
     <message>
         <source>%1 (while solving)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pendant la résolution)</translation>
     </message>
     <message>
         <source>%1 (once solved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (une fois résolu)</translation>
     </message>
     <message>
         <source>Move the view a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la vue d’une case</translation>
     </message>
     <message>
         <source>Move the view a page up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la vue d’une page vers le haut ou le bas</translation>
     </message>
     <message>
         <source>Move the marker a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le marqueur d’une case</translation>
     </message>
     <message>
         <source>Move the marker a cell up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le marqueur d’une case vers le haut, la gauche, le bas ou la droite</translation>
     </message>
     <message>
         <source>On hexagons, move the marker north-west or north-east (W, A, S, D: north, south-west, south, south-east)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur les hexagones, déplacer le marqueur au nord-ouest ou au nord-est (W, A, S, D : nord, sud-ouest, sud, sud-est)</translation>
     </message>
     <message>
         <source>Run to the next junction or dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>Courir jusqu’au prochain carrefour ou à la prochaine impasse</translation>
     </message>
     <message>
         <source>Run up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Courir vers le haut, la gauche, le bas ou la droite</translation>
     </message>
     <message>
         <source>Step back along the trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer d’un pas sur la trace</translation>
     </message>
     <message>
         <source>Go back to the last junction</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au dernier carrefour</translation>
     </message>
     <message>
         <source>Hint: the next cell on the way out blinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : la prochaine case vers la sortie clignote</translation>
     </message>
     <message>
         <source>Stop solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la résolution</translation>
     </message>
     <message>
         <source>Solve the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre à nouveau le même labyrinthe</translation>
     </message>
     <message>
         <source>Drag with the left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser avec le bouton gauche</translation>
     </message>
     <message>
         <source>Move the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’image</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette</translation>
     </message>
     <message>
         <source>Move the view up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la vue vers le haut ou le bas</translation>
     </message>
     <message>
         <source>Shift+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+Molette</translation>
     </message>
     <message>
         <source>Move the view across</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la vue de côté</translation>
     </message>
     <message>
         <source>Ctrl+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Molette</translation>
     </message>
     <message>
         <source>Zoom in or out about the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomer ou dézoomer autour du pointeur</translation>
     </message>
     <message>
         <source>Right button, Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit, touche Menu</translation>
     </message>
     <message>
         <source>Open the popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu contextuel</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+lettre soulignée</translation>
     </message>
     <message>
         <source>Open that menu; then the item&apos;s letter runs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce menu ; la lettre d’une commande l’exécute ensuite</translation>
     </message>
     <message>
         <source>Click a cell in the marker&apos;s row or column</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur une case de la ligne ou de la colonne du marqueur</translation>
     </message>
     <message>
         <source>Move the marker there</source>
-        <translation type="unfinished"></translation>
+        <translation>Y déplacer le marqueur</translation>
     </message>
     <message>
         <source>Click a neighbouring cell (shapes other than the rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur une case voisine (formes autres que le rectangle)</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>The mouse and the menus</source>
-        <translation type="unfinished"></translation>
+        <translation>La souris et les menus</translation>
     </message>
     <message>
         <source>Maze number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de labyrinthe</translation>
     </message>
     <message>
         <source>A whole number, in decimal or with a hexadecimal prefix, or rand for a new maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre entier, en décimal ou avec un préfixe hexadécimal, ou rand pour un nouveau labyrinthe</translation>
     </message>
     <message>
         <source>Select Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le labyrinthe</translation>
     </message>
     <message>
         <source>Enter New Maze Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un nouveau numéro de labyrinthe</translation>
     </message>
     <message>
         <source>Error! Invalid integer entered!  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur ! Nombre entier non valide !  Veuillez réessayer.</translation>
     </message>
     <message>
         <source>%1
 
 %2 or Enter solves this maze again, %3 makes a new one, Escape stops solving.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2 ou Entrée résout à nouveau ce labyrinthe, %3 en crée un nouveau, Échap arrête la résolution.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>The text laid along the solution path among the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte placé le long du chemin de la solution parmi les lettres</translation>
     </message>
     <message>
         <source>Enter Solution Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le message de la solution</translation>
     </message>
 </context>
 <context>
     <name>TPelorinOpts</name>
     <message>
         <source>Ma&amp;ze Generation Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Algorithme de génération</translation>
     </message>
     <message>
         <source>&amp;Auto-Correct Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les &amp;réglages automatiquement</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annul&amp;er</translation>
     </message>
     <message>
         <source>Columns across</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>How many cells the maze has from left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de cases le labyrinthe compte de gauche à droite</translation>
     </message>
     <message>
         <source>Rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>How many cells the maze has from top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de cases le labyrinthe compte de haut en bas</translation>
     </message>
     <message>
         <source>Width of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur des cases</translation>
     </message>
     <message>
         <source>The width of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur d’une case, en unités de dessin</translation>
     </message>
     <message>
         <source>Height of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur des cases</translation>
     </message>
     <message>
         <source>The height of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur d’une case, en unités de dessin</translation>
     </message>
     <message>
         <source>Left border</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche</translation>
     </message>
     <message>
         <source>The space left of the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>L’espace à gauche du labyrinthe, en unités de dessin</translation>
     </message>
     <message>
         <source>Top border</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge du haut</translation>
     </message>
     <message>
         <source>The space above the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>L’espace au-dessus du labyrinthe, en unités de dessin</translation>
     </message>
     <message>
         <source>Tail of openings</source>
-        <translation type="unfinished"></translation>
+        <translation>Queue des ouvertures</translation>
     </message>
     <message>
         <source>In the box style, how far the short lines at each opening reach across the border, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le style en cases, jusqu’où les traits courts de chaque ouverture s’étendent dans la marge, en unités de dessin</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
     <message>
         <source>How thick the walls are drawn, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>L’épaisseur des murs dessinés, en unités de dessin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes these settings and draws the maze with them</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend ces réglages et dessine le labyrinthe avec eux</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la boîte de dialogue sans rien changer</translation>
     </message>
     <message>
         <source>Maze generation algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme de génération du labyrinthe</translation>
     </message>
     <message>
         <source>How the maze is grown; each algorithm gives other mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le labyrinthe est construit ; chaque algorithme donne d’autres labyrinthes</translation>
     </message>
     <message>
         <source>Auto-correct settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les réglages automatiquement</translation>
     </message>
     <message>
         <source>On OK, lowers the pen width and the tail where they are too wide for the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec OK, réduit l’épaisseur du trait et la queue là où elles sont trop larges pour les cases</translation>
     </message>
 </context>
 <context>
     <name>TSaveFileDialog</name>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est un dossier.</translation>
     </message>
 </context>
 <context>
     <name>TShapeDialog</name>
     <message>
         <source>Maze Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du labyrinthe</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forme :</translation>
     </message>
     <message>
         <source>&amp;Mask Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source &amp;du masque</translation>
     </message>
     <message>
         <source>Outli&amp;ne:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ntour :</translation>
     </message>
     <message>
         <source>Wor&amp;d or text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot ou texte :</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fic&amp;hier :</translation>
     </message>
     <message>
         <source>Bro&amp;wse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>O&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;uler</translation>
     </message>
     <message>
         <source>Mask Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du masque</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.svg);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>The outline of the maze and the form of its cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contour du labyrinthe et la forme de ses cases</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>Whether a hexagon or triangle maze keeps its own shape or fills a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un labyrinthe hexagonal ou triangulaire garde sa propre forme ou remplit un rectangle</translation>
     </message>
     <message>
         <source>Mask source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du masque</translation>
     </message>
     <message>
         <source>Where the cells a mask keeps come from</source>
-        <translation type="unfinished"></translation>
+        <translation>D’où viennent les cases que garde un masque</translation>
     </message>
     <message>
         <source>Built-in outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour intégré</translation>
     </message>
     <message>
         <source>The outline the mask keeps the cells of</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contour dont le masque garde les cases</translation>
     </message>
     <message>
         <source>Mask text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du masque</translation>
     </message>
     <message>
         <source>A word or short text whose letters the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot ou un court texte dont le masque garde les lettres</translation>
     </message>
     <message>
         <source>Mask picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image du masque</translation>
     </message>
     <message>
         <source>A PNG or SVG picture whose dark parts the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image PNG ou SVG dont le masque garde les parties sombres</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Choose the mask&apos;s picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier image du masque</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>A maze of the settings chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Un labyrinthe des réglages choisis</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes the shape and draws the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend la forme et dessine le labyrinthe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la boîte de dialogue sans rien changer</translation>
     </message>
     <message>
         <source>An outline of the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contour du labyrinthe</translation>
     </message>
     <message>
         <source>Where the mask comes from</source>
-        <translation type="unfinished"></translation>
+        <translation>D’où vient le masque</translation>
     </message>
 </context>
 <context>
     <name>TShortcutsWindow</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Every key and mouse action of the window, grouped by where it acts: keys, then what they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque touche et action de la souris de la fenêtre, groupées selon où elles agissent : les touches, puis ce qu’elles font</translation>
     </message>
 </context>
 <context>
     <name>TSolveMode</name>
     <message>
         <source>, 1 hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 indice</translation>
     </message>
     <message>
         <source>, %1 hints</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 indices</translation>
     </message>
     <message>
         <source>Solved in %1 moves (%2)%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu en %1 déplacements (%2)%3.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches : %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TSolveStrip</name>
     <message>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacements : %1</translation>
     </message>
     <message>
         <source>Letters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres : </translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Message : %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : %1</translation>
     </message>
 </context>
 <context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or more: the longest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun labyrinthe de %1 n’a de chemin de solution de %2 cases ou plus : le plus long possible en a %3.</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun labyrinthe de %1 n’a de chemin de solution de %2 cases ou moins : le plus court possible en a %3.</translation>
     </message>
     <message>
         <source>Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches d’exercices</translation>
     </message>
     <message>
         <source>or a size: 6x9in</source>
-        <translation type="unfinished"></translation>
+        <translation>ou un format : 6x9in</translation>
     </message>
     <message>
         <source>A paper of the list, or any size with a unit: 150x200mm, 6x9in or 432x648pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Un papier de la liste, ou tout format avec une unité : 150x200mm, 6x9in ou 432x648pt</translation>
     </message>
     <message>
         <source>Lan&amp;dscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ysage</translation>
     </message>
     <message>
         <source>N&amp;ame and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne o&amp;ù écrire le nom et la date</translation>
     </message>
     <message>
         <source>The first page&apos;s number; odd numbers are right-hand pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de la première page ; les numéros impairs sont des pages de droite</translation>
     </message>
     <message>
         <source>E&amp;xtra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;blanche pour un nombre pair</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no answer pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>As many a page as stay clear (cells of %1 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autant par page qu’il en reste lisibles (cases de %1 mm)</translation>
     </message>
     <message>
         <source>%1 a page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par page</translation>
     </message>
     <message>
         <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond perdu de &amp;1/8 de pouce en haut, en bas et au bord extérieur</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no gutter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>From the page count</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le nombre de pages</translation>
     </message>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>Ordinary</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ordinary, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal, avec repères de départ et d’arrivée</translation>
     </message>
     <message>
         <source>Large print, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gros caractères, avec repères de départ et d’arrivée</translation>
     </message>
     <message>
         <source>The window&apos;s maze (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le labyrinthe de la fenêtre (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>One message per line, laid along each maze&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>Un message par ligne, placé le long du chemin de chaque labyrinthe</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;harger...</translation>
     </message>
     <message>
         <source>Grow mazes as their messages re&amp;quire</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrandir les labyrinthes selon leurs messages</translation>
     </message>
     <message>
         <source>&amp;Mazes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyri&amp;nthes :</translation>
     </message>
     <message>
         <source>Di&amp;fficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficult&amp;é :</translation>
     </message>
     <message>
         <source>&amp;up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;jusqu’à</translation>
     </message>
     <message>
         <source>Solution lengt&amp;h:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la &amp;solution :</translation>
     </message>
     <message>
         <source>Me&amp;ssages:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messages :</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Par page :</translation>
     </message>
     <message>
         <source>Pap&amp;er:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papi&amp;er :</translation>
     </message>
     <message>
         <source>Ma&amp;rgins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar&amp;ges :</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre :</translation>
     </message>
     <message>
         <source>&amp;Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Consignes :</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>Page num&amp;bers from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la premi&amp;ère page :</translation>
     </message>
     <message>
         <source>Ans&amp;wer pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages de sol&amp;utions :</translation>
     </message>
     <message>
         <source>Answer ke&amp;y title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre &amp;des solutions :</translation>
     </message>
     <message>
         <source>&amp;Gutter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit f&amp;ond :</translation>
     </message>
     <message>
         <source>Print si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du te&amp;xte :</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>First answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page de solutions</translation>
     </message>
     <message>
         <source>Stop loo&amp;king</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la &amp;recherche</translation>
     </message>
     <message>
         <source>Sa&amp;ve PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau&amp;vegarder en PDF...</translation>
     </message>
     <message>
         <source>Pri&amp;nt...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Number of mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de labyrinthes</translation>
     </message>
     <message>
         <source>How many mazes the book holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de labyrinthes contient le livret</translation>
     </message>
     <message>
         <source>Mazes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthes par page</translation>
     </message>
     <message>
         <source>How many mazes each puzzle page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de labyrinthes contient chaque page de jeux</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier</translation>
     </message>
     <message>
         <source>The size of the book&apos;s pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format des pages du livret</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Turns the pages on their side</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne les pages à l’horizontale</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <source>The blank border around each page, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>La bordure blanche autour de chaque page, en millimètres</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Printed at the top of each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé en haut de chaque page de jeux</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignes</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimées sous le titre</translation>
     </message>
     <message>
         <source>Name and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne pour le nom et la date</translation>
     </message>
     <message>
         <source>Adds a line for a name and the date to each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une ligne pour un nom et la date à chaque page de jeux</translation>
     </message>
     <message>
         <source>Language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du livret</translation>
     </message>
     <message>
         <source>The language of the words printed on the pages: the answer pages&apos; title, the name and date line, the labels and the start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue des mots imprimés sur les pages : le titre des pages de solutions, la ligne pour le nom et la date, les légendes et les repères de départ et d’arrivée</translation>
     </message>
     <message>
         <source>Page numbers from</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de page à partir de</translation>
     </message>
     <message>
         <source>The number of the book&apos;s first page, at the outer bottom corner; none for no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de la première page du livret, dans le coin extérieur du bas ; aucune pour ne pas numéroter</translation>
     </message>
     <message>
         <source>Extra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Page blanche pour un nombre pair</translation>
     </message>
     <message>
         <source>Adds a blank page at the end when the book would have an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une page blanche à la fin quand le livret aurait un nombre impair de pages</translation>
     </message>
     <message>
         <source>Answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages de solutions</translation>
     </message>
     <message>
         <source>Whether the book ends with pages of every maze solved, and how many answers each page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le livret se termine par des pages où chaque labyrinthe est résolu, et combien de solutions contient chaque page</translation>
     </message>
     <message>
         <source>Answer key title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre des solutions</translation>
     </message>
     <message>
         <source>Printed at the top of each answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé en haut de chaque page de solutions</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond perdu</translation>
     </message>
     <message>
         <source>Adds an eighth of an inch at the top, the bottom and the outer edge of each page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un huitième de pouce en haut, en bas et au bord extérieur de chaque page</translation>
     </message>
     <message>
         <source>Gutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit fond</translation>
     </message>
     <message>
         <source>The inner margin for binding: none, from the page count, or in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>La marge intérieure pour la reliure : aucune, selon le nombre de pages, ou en millimètres</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d’impression</translation>
     </message>
     <message>
         <source>Ordinary mazes, mazes with start and finish marks, or large print for young and older solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthes normaux, labyrinthes avec repères de départ et d’arrivée, ou gros caractères pour les jeunes et les aînés</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
     <message>
         <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille des labyrinthes : celle de la fenêtre, ou celle d’une difficulté</translation>
     </message>
     <message>
         <source>Shortest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur minimale de la solution</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at least this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les labyrinthes dont le chemin de la solution a au moins autant de cases ; aucune pour aucune limite</translation>
     </message>
     <message>
         <source>Longest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale de la solution</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at most this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les labyrinthes dont le chemin de la solution a au plus autant de cases ; aucune pour aucune limite</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>One message per line, each laid along the solution path of its own maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un message par ligne, chacun placé le long du chemin de la solution de son labyrinthe</translation>
     </message>
     <message>
         <source>Load messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les messages</translation>
     </message>
     <message>
         <source>Reads the messages from a text file, one per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit les messages dans un fichier texte, un par ligne</translation>
     </message>
     <message>
         <source>Grow mazes to fit their messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir les labyrinthes selon leurs messages</translation>
     </message>
     <message>
         <source>Makes a maze larger when its message is longer than its solution path</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandit un labyrinthe quand son message est plus long que le chemin de sa solution</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la recherche</translation>
     </message>
     <message>
         <source>Stops the search for mazes within the bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête la recherche de labyrinthes dans les limites</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF</translation>
     </message>
     <message>
         <source>Saves the book as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le livret dans un fichier PDF</translation>
     </message>
     <message>
         <source>Prints the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le livret</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Closes the dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la boîte de dialogue</translation>
     </message>
     <message>
         <source>Paper: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier : %1.</translation>
     </message>
     <message>
         <source>The shortest solution length is more than the longest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur minimale de la solution dépasse la longueur maximale.</translation>
     </message>
     <message>
         <source>Messages, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages, %1</translation>
     </message>
     <message>
         <source>%1 mazes need %1 messages; there are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 labyrinthes demandent %1 messages ; il y en a %2.</translation>
     </message>
     <message>
         <source>searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>recherche...</translation>
     </message>
     <message>
         <source>No answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de pages de solutions</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêtée</translation>
     </message>
     <message>
         <source>The search was stopped; change a choice to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche a été arrêtée ; changez un choix pour chercher à nouveau.</translation>
     </message>
     <message>
         <source>Load Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les messages</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>Save Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les fiches</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1 %2 as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré : %1 %2 sous « %3 ».</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>page</translation>
     </message>
     <message>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>pages</translation>
     </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
     <message>
         <source>No printer is installed. Install a printer to print the worksheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n’est installée. Installez une imprimante pour imprimer les fiches.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stops: nothing is written or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête : rien n’est écrit ni envoyé</translation>
     </message>
     <message>
         <source>The worksheets could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches n’ont pas pu être créées : %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Saving worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des fiches...</translation>
     </message>
     <message>
         <source>Printing worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des fiches...</translation>
     </message>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches n’ont pas pu être envoyées à l’imprimante : %1</translation>
     </message>
 </context>
 </TS>

@@ -5,1811 +5,1814 @@
     <name>CellGrid</name>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>verso l’esterno</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>verso l’interno</translation>
     </message>
     <message>
         <source>clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>in senso orario</translation>
     </message>
     <message>
         <source>counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>in senso antiorario</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-est</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-est</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sud</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-ovest</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-ovest</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>est</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>ovest</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>sinistra</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>destra</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>su</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>giù</translation>
     </message>
 </context>
 <context>
     <name>ExportCommands</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>choose a smaller scale, or SVG or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>scegli una scala più piccola, oppure SVG o PDF.</translation>
     </message>
     <message>
         <source>A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Un’immagine di %1 x %2 pixel è troppo grande per un file immagine (al massimo %3 per lato e %4 pixel): %5</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixel</translation>
     </message>
     <message>
         <source>: too large for PNG (at most %1 a side and %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>: troppo grande per PNG (al massimo %1 per lato e %2 pixel)</translation>
     </message>
     <message>
         <source>a PDF page is at most %1 pt a side</source>
-        <translation type="unfinished"></translation>
+        <translation>una pagina PDF misura al massimo %1 pt per lato</translation>
     </message>
     <message>
         <source>, one point each (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>, un punto ciascuno (%1)</translation>
     </message>
     <message>
         <source>: scaled down to a page of %1 x %2 pt, as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: ridotta a una pagina di %1 x %2 pt, poiché %3</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l’immagine come «%1»: %2</translation>
     </message>
     <message>
         <source>zoom out to copy it, or export it.</source>
-        <translation type="unfinished"></translation>
+        <translation>riduci lo zoom per copiarla, oppure esportala.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>How many pixels, or points in an SVG or PDF, each drawing unit takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti pixel, o punti in un SVG o PDF, occupa ogni unità di disegno</translation>
     </message>
     <message>
         <source>Sc&amp;ale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sca&amp;la:</translation>
     </message>
     <message>
         <source>&amp;Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca in:</translation>
     </message>
     <message>
         <source>Files of &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo di file:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta immagine</translation>
     </message>
 </context>
 <context>
     <name>FileDialogTexts</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>The files and folders of the folder shown; Enter opens a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>I file e le cartelle della cartella mostrata; Invio apre una cartella</translation>
     </message>
     <message>
         <source>Look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in</translation>
     </message>
     <message>
         <source>The folder whose files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di cui sono elencati i file</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file</translation>
     </message>
     <message>
         <source>The name of the file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file da scrivere</translation>
     </message>
     <message>
         <source>The name of the file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file da aprire</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file</translation>
     </message>
     <message>
         <source>The kind of file, and which files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il genere di file, e quali file sono elencati</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Writes the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il file</translation>
     </message>
     <message>
         <source>Opens the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il file</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Closes the dialog without choosing a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra senza scegliere un file</translation>
     </message>
 </context>
 <context>
     <name>HelpWindows</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude questa finestra</translation>
     </message>
 </context>
 <context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colonne</translation>
     </message>
     <message>
         <source>&amp;Rows Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Righe</translation>
     </message>
     <message>
         <source>&amp;Width of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Larghezza delle celle</translation>
     </message>
     <message>
         <source>&amp;Height of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altezza delle celle</translation>
     </message>
     <message>
         <source>&amp;Left Border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margine sinistro</translation>
     </message>
     <message>
         <source>&amp;Top Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margin&amp;e superiore</translation>
     </message>
     <message>
         <source>&quot;T&amp;ail&quot; of Openings</source>
-        <translation type="unfinished"></translation>
+        <translation>«Coda» &amp;delle aperture</translation>
     </message>
     <message>
         <source>&amp;Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spessore del tratto</translation>
     </message>
     <message>
         <source>Hunt Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di caccia (Hunt)</translation>
     </message>
     <message>
         <source>Recursive Backtracking (DFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtracking ricorsivo (in profondità)</translation>
     </message>
     <message>
         <source>Prim&apos;s Algorithm (BFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di Prim (in ampiezza)</translation>
     </message>
     <message>
         <source>Wilson&apos;s Algorithm (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di Wilson (uniforme)</translation>
     </message>
     <message>
         <source>Aldous-Broder (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldous-Broder (uniforme)</translation>
     </message>
     <message>
         <source>Kruskal&apos;s Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di Kruskal</translation>
     </message>
     <message>
         <source>Eller&apos;s Algorithm (Row by Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di Eller (riga per riga)</translation>
     </message>
     <message>
         <source>Growing Tree (Mix)</source>
-        <translation type="unfinished"></translation>
+        <translation>Albero crescente (mescolanza)</translation>
     </message>
     <message>
         <source>Binary Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Albero binario</translation>
     </message>
     <message>
         <source>Sidewinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidewinder (serpeggiante)</translation>
     </message>
     <message>
         <source>Recursive Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione ricorsiva</translation>
     </message>
 </context>
 <context>
     <name>MazeSpeech</name>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>est</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sud</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>ovest</translation>
     </message>
     <message>
         <source>%1 (the entrance)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (l’entrata)</translation>
     </message>
     <message>
         <source>%1 (the exit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (l’uscita)</translation>
     </message>
     <message>
         <source>%1 maze, %2 cells, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinto (%1), %2 celle, numero del labirinto %3, lunghezza della soluzione %4</translation>
     </message>
     <message>
         <source>Rectangular maze, %1 columns by %2 rows, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinto rettangolare, %1 colonne per %2 righe, numero del labirinto %3, lunghezza della soluzione %4</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2</translation>
     </message>
     <message>
         <source>%1; no way on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nessun passaggio</translation>
     </message>
     <message>
         <source>%1; open: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; aperto: %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>The centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centro</translation>
     </message>
     <message>
         <source>Ring %1, cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anello %1, cella %2</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cella %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Closes the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude il messaggio</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» esiste già.
+Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Replaces the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il file</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Keeps the file and goes back to choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene il file e torna indietro per scegliere un altro nome</translation>
     </message>
 </context>
 <context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
-        <translation type="unfinished"></translation>
+        <translation> – Labirinto n. %1</translation>
     </message>
     <message>
         <source> (Message: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Messaggio: %1)</translation>
     </message>
     <message>
         <source> (Solution Length: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Lunghezza della soluzione: %1)</translation>
     </message>
     <message>
         <source> (Zoom: %1x)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ingrandimento: %1x)</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>No printer is installed. Install a printer to print the maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è installata alcuna stampante. Installa una stampante per stampare il labirinto.</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>la stampante</translation>
     </message>
     <message>
         <source>Printing could not start on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la stampa su %1.</translation>
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa non riuscita: %1</translation>
     </message>
     <message>
         <source>The page could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la pagina a %1.</translation>
     </message>
     <message>
         <source>Printer Scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di stampa: %1</translation>
     </message>
 </context>
 <context>
     <name>PrintQueue</name>
     <message>
         <source>no printer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>non è scelta alcuna stampante</translation>
     </message>
     <message>
         <source>the print system has no paper of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema di stampa non ha carta di questo formato</translation>
     </message>
 </context>
 <context>
     <name>ShapeSettings</name>
     <message>
         <source>R&amp;ings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anelli</translation>
     </message>
     <message>
         <source>Rings of cells around the centre cell of a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Anelli di celle attorno alla cella centrale di un cerchio</translation>
     </message>
     <message>
         <source>Cells along a &amp;Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle per &amp;lato</translation>
     </message>
     <message>
         <source>Cells along each side of a hexagon or triangle in its own outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle lungo ogni lato di un esagono o triangolo nel proprio contorno</translation>
     </message>
     <message>
         <source>&amp;Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Anelli c&amp;hiusi</translation>
     </message>
     <message>
         <source>Percent of the dead ends opened into loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di vicoli ciechi aperti in anelli chiusi</translation>
     </message>
     <message>
         <source>Growing Tree Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescolanza dell’al&amp;bero crescente</translation>
     </message>
     <message>
         <source>Growing tree: percent of steps from a random cell rather than the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Albero crescente: percentuale di passi da una cella a caso anziché dalla più recente</translation>
     </message>
     <message>
         <source>Its &amp;Own Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>For&amp;ma propria</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rettangolo</translation>
     </message>
     <message>
         <source>O&amp;utline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contorno</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuore</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Stella</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Ring with a Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Anello con foro</translation>
     </message>
     <message>
         <source>&amp;Built-in Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno &amp;incorporato</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testo</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imma&amp;gine</translation>
     </message>
 </context>
 <context>
     <name>ShapeTable</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagono</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangolo</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>Generate mazes to solve on screen or on paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera labirinti da risolvere sullo schermo o su carta</translation>
     </message>
     <message>
         <source>About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Pelorin</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licence: %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licenza: %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TDialogPrompts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes the text entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta il testo inserito</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra senza cambiare nulla</translation>
     </message>
 </context>
 <context>
     <name>TMazeView</name>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinto</translation>
     </message>
 </context>
 <context>
     <name>TPelorinForm</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Set &amp;Maze #...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numero del labirinto...</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta&amp;zioni stampante...</translation>
     </message>
     <message>
         <source>Generate &amp;New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genera nuovo labirinto</translation>
     </message>
     <message>
         <source>Maze Op&amp;tions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni del labirinto...</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Ou&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimpicciolisci</translation>
     </message>
     <message>
         <source>Recenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricentra</translation>
     </message>
     <message>
         <source>&amp;Traditional Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Labirinto classico</translation>
     </message>
     <message>
         <source>Show &amp;Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra lettere</translation>
     </message>
     <message>
         <source>Show &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mos&amp;tra messaggio</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sol&amp;uzione</translation>
     </message>
     <message>
         <source>Set M&amp;essage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scri&amp;vi messaggio...</translation>
     </message>
     <message>
         <source>&amp;Highlight Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Evi&amp;denzia messaggio</translation>
     </message>
     <message>
         <source>Sol&amp;ve Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolvi la&amp;birinto</translation>
     </message>
     <message>
         <source>Solve Maze; once solved, the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolvi labirinto; una volta risolto, di nuovo lo stesso labirinto</translation>
     </message>
     <message>
         <source>&amp;Worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hede di esercizi...</translation>
     </message>
     <message>
         <source>Exp&amp;ort Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;porta immagine...</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia immagine</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adatta alla finestra</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>&amp;About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Pelorin</translation>
     </message>
     <message>
         <source>High &amp;Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contrasto elevato</translation>
     </message>
     <message>
         <source>High Contrast: the desktop&apos;s colours, thicker walls and solution line</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto elevato: i colori del desktop, muri e linea della soluzione più spessi</translation>
     </message>
     <message>
         <source>Maze Sh&amp;ape...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma del labirinto...</translation>
     </message>
     <message>
         <source>The maze is out of view: %1 brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il labirinto è fuori vista: %1 lo riporta indietro.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei menu</translation>
     </message>
     <message>
         <source>The window&apos;s menus: Alt with a menu&apos;s underlined letter opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>I menu della finestra: Alt con la lettera sottolineata di un menu lo apre</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>New mazes, the view, printing, worksheets, pictures and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi labirinti, la vista, la stampa, le schede, le immagini ed Esci</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa mostra il labirinto, la sua soluzione, le sue impostazioni e il contrasto elevato</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>The keyboard shortcuts and the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie da tastiera e la versione del programma</translation>
     </message>
     <message>
         <source>Maze commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi del labirinto</translation>
     </message>
     <message>
         <source>The window&apos;s commands, opened at the pointer or with the Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>I comandi della finestra, aperti al puntatore o con il tasto Menu</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>The maze could not be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disegnare il labirinto: %1</translation>
     </message>
     <message>
         <source>In the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel labirinto</translation>
     </message>
     <message>
         <source>In the maze, also while solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel labirinto, anche durante la soluzione</translation>
     </message>
     <message>
         <source>While solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la soluzione</translation>
     </message>
     <message>
         <source>Once solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta risolto</translation>
     </message>
     <message>
         <source>%1 (in the maze)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nel labirinto)</translation>
     </message>
     <message>
         <source>%1 (while solving)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (durante la soluzione)</translation>
     </message>
     <message>
         <source>%1 (once solved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (una volta risolto)</translation>
     </message>
     <message>
         <source>Move the view a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la vista di una cella</translation>
     </message>
     <message>
         <source>Move the view a page up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la vista di una pagina su o giù</translation>
     </message>
     <message>
         <source>Move the marker a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il segnalino di una cella</translation>
     </message>
     <message>
         <source>Move the marker a cell up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il segnalino di una cella su, a sinistra, giù o a destra</translation>
     </message>
     <message>
         <source>On hexagons, move the marker north-west or north-east (W, A, S, D: north, south-west, south, south-east)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugli esagoni, sposta il segnalino a nord-ovest o a nord-est (W, A, S, D: nord, sud-ovest, sud, sud-est)</translation>
     </message>
     <message>
         <source>Run to the next junction or dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>Corri fino al prossimo incrocio o vicolo cieco</translation>
     </message>
     <message>
         <source>Run up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Corri su, a sinistra, giù o a destra</translation>
     </message>
     <message>
         <source>Step back along the trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna indietro di un passo lungo la traccia</translation>
     </message>
     <message>
         <source>Go back to the last junction</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna all’ultimo incrocio</translation>
     </message>
     <message>
         <source>Hint: the next cell on the way out blinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: lampeggia la prossima cella verso l’uscita</translation>
     </message>
     <message>
         <source>Stop solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetti di risolvere</translation>
     </message>
     <message>
         <source>Solve the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolvi di nuovo lo stesso labirinto</translation>
     </message>
     <message>
         <source>Drag with the left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina con il tasto sinistro</translation>
     </message>
     <message>
         <source>Move the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l’immagine</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotellina</translation>
     </message>
     <message>
         <source>Move the view up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la vista su o giù</translation>
     </message>
     <message>
         <source>Shift+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc+Rotellina</translation>
     </message>
     <message>
         <source>Move the view across</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la vista di lato</translation>
     </message>
     <message>
         <source>Ctrl+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Rotellina</translation>
     </message>
     <message>
         <source>Zoom in or out about the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci o rimpicciolisci attorno al puntatore</translation>
     </message>
     <message>
         <source>Right button, Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto destro, tasto Menu</translation>
     </message>
     <message>
         <source>Open the popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il menu contestuale</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+lettera sottolineata</translation>
     </message>
     <message>
         <source>Open that menu; then the item&apos;s letter runs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri quel menu; poi la lettera di una voce la esegue</translation>
     </message>
     <message>
         <source>Click a cell in the marker&apos;s row or column</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una cella della riga o della colonna del segnalino</translation>
     </message>
     <message>
         <source>Move the marker there</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta lì il segnalino</translation>
     </message>
     <message>
         <source>Click a neighbouring cell (shapes other than the rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una cella vicina (forme diverse dal rettangolo)</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
     <message>
         <source>The mouse and the menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mouse e i menu</translation>
     </message>
     <message>
         <source>Maze number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero del labirinto</translation>
     </message>
     <message>
         <source>A whole number, in decimal or with a hexadecimal prefix, or rand for a new maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero intero, decimale o con un prefisso esadecimale, oppure rand per un nuovo labirinto</translation>
     </message>
     <message>
         <source>Select Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli labirinto</translation>
     </message>
     <message>
         <source>Enter New Maze Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nuovo numero del labirinto</translation>
     </message>
     <message>
         <source>Error! Invalid integer entered!  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore! Numero intero non valido!  Riprova.</translation>
     </message>
     <message>
         <source>%1
 
 %2 or Enter solves this maze again, %3 makes a new one, Escape stops solving.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2 o Invio risolve di nuovo questo labirinto, %3 ne crea uno nuovo, Esc smette di risolvere.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>The text laid along the solution path among the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo posto lungo il percorso della soluzione tra le lettere</translation>
     </message>
     <message>
         <source>Enter Solution Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il messaggio della soluzione</translation>
     </message>
 </context>
 <context>
     <name>TPelorinOpts</name>
     <message>
         <source>Ma&amp;ze Generation Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di &amp;generazione</translation>
     </message>
     <message>
         <source>&amp;Auto-Correct Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi le &amp;impostazioni automaticamente</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
         <source>Columns across</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>How many cells the maze has from left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante celle ha il labirinto da sinistra a destra</translation>
     </message>
     <message>
         <source>Rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>How many cells the maze has from top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante celle ha il labirinto dall’alto in basso</translation>
     </message>
     <message>
         <source>Width of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza delle celle</translation>
     </message>
     <message>
         <source>The width of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza di una cella, in unità di disegno</translation>
     </message>
     <message>
         <source>Height of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza delle celle</translation>
     </message>
     <message>
         <source>The height of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>L’altezza di una cella, in unità di disegno</translation>
     </message>
     <message>
         <source>Left border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine sinistro</translation>
     </message>
     <message>
         <source>The space left of the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio a sinistra del labirinto, in unità di disegno</translation>
     </message>
     <message>
         <source>Top border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine superiore</translation>
     </message>
     <message>
         <source>The space above the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio sopra il labirinto, in unità di disegno</translation>
     </message>
     <message>
         <source>Tail of openings</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda delle aperture</translation>
     </message>
     <message>
         <source>In the box style, how far the short lines at each opening reach across the border, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nello stile a riquadri, fin dove arrivano nel margine le linee corte di ogni apertura, in unità di disegno</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore del tratto</translation>
     </message>
     <message>
         <source>How thick the walls are drawn, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto sono spessi i muri disegnati, in unità di disegno</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes these settings and draws the maze with them</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta queste impostazioni e disegna il labirinto con esse</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra senza cambiare nulla</translation>
     </message>
     <message>
         <source>Maze generation algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di generazione del labirinto</translation>
     </message>
     <message>
         <source>How the maze is grown; each algorithm gives other mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Come viene costruito il labirinto; ogni algoritmo dà altri labirinti</translation>
     </message>
     <message>
         <source>Auto-correct settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi le impostazioni automaticamente</translation>
     </message>
     <message>
         <source>On OK, lowers the pen width and the tail where they are too wide for the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Con OK, riduce lo spessore del tratto e la coda dove sono troppo larghi per le celle</translation>
     </message>
 </context>
 <context>
     <name>TSaveFileDialog</name>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è una cartella.</translation>
     </message>
 </context>
 <context>
     <name>TShapeDialog</name>
     <message>
         <source>Maze Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del labirinto</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma:</translation>
     </message>
     <message>
         <source>&amp;Mask Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine &amp;della maschera</translation>
     </message>
     <message>
         <source>Outli&amp;ne:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ntorno:</translation>
     </message>
     <message>
         <source>Wor&amp;d or text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parola o testo:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil&amp;e:</translation>
     </message>
     <message>
         <source>Bro&amp;wse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
     <message>
         <source>O&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message>
         <source>Mask Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine della maschera</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.svg);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>The outline of the maze and the form of its cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contorno del labirinto e la forma delle sue celle</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Whether a hexagon or triangle maze keeps its own shape or fills a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Se un labirinto esagonale o triangolare mantiene la propria forma o riempie un rettangolo</translation>
     </message>
     <message>
         <source>Mask source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine della maschera</translation>
     </message>
     <message>
         <source>Where the cells a mask keeps come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Da dove vengono le celle che una maschera mantiene</translation>
     </message>
     <message>
         <source>Built-in outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno incorporato</translation>
     </message>
     <message>
         <source>The outline the mask keeps the cells of</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contorno di cui la maschera mantiene le celle</translation>
     </message>
     <message>
         <source>Mask text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della maschera</translation>
     </message>
     <message>
         <source>A word or short text whose letters the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parola o un breve testo di cui la maschera mantiene le lettere</translation>
     </message>
     <message>
         <source>Mask picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine della maschera</translation>
     </message>
     <message>
         <source>A PNG or SVG picture whose dark parts the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Un’immagine PNG o SVG di cui la maschera mantiene le parti scure</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Choose the mask&apos;s picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file immagine della maschera</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>A maze of the settings chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Un labirinto con le impostazioni scelte</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes the shape and draws the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta la forma e disegna il labirinto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra senza cambiare nulla</translation>
     </message>
     <message>
         <source>An outline of the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contorno del labirinto</translation>
     </message>
     <message>
         <source>Where the mask comes from</source>
-        <translation type="unfinished"></translation>
+        <translation>Da dove viene la maschera</translation>
     </message>
 </context>
 <context>
     <name>TShortcutsWindow</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>Every key and mouse action of the window, grouped by where it acts: keys, then what they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni tasto e azione del mouse della finestra, raggruppati per dove agiscono: i tasti, poi cosa fanno</translation>
     </message>
 </context>
 <context>
     <name>TSolveMode</name>
     <message>
         <source>, 1 hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 suggerimento</translation>
     </message>
     <message>
         <source>, %1 hints</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 suggerimenti</translation>
     </message>
     <message>
         <source>Solved in %1 moves (%2)%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolto in %1 mosse (%2)%3.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TSolveStrip</name>
     <message>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse: %1</translation>
     </message>
     <message>
         <source>Letters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere: </translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
 </context>
 <context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or more: the longest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun labirinto di %1 ha un percorso della soluzione di %2 celle o più: il più lungo possibile ne ha %3.</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun labirinto di %1 ha un percorso della soluzione di %2 celle o meno: il più corto possibile ne ha %3.</translation>
     </message>
     <message>
         <source>Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede di esercizi</translation>
     </message>
     <message>
         <source>or a size: 6x9in</source>
-        <translation type="unfinished"></translation>
+        <translation>o un formato: 6x9in</translation>
     </message>
     <message>
         <source>A paper of the list, or any size with a unit: 150x200mm, 6x9in or 432x648pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carta dell’elenco, o qualsiasi formato con un’unità: 150x200mm, 6x9in o 432x648pt</translation>
     </message>
     <message>
         <source>Lan&amp;dscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orizzontale</translation>
     </message>
     <message>
         <source>N&amp;ame and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga per nome &amp;e data</translation>
     </message>
     <message>
         <source>The first page&apos;s number; odd numbers are right-hand pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero della prima pagina; i numeri dispari sono pagine di destra</translation>
     </message>
     <message>
         <source>E&amp;xtra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina bianca e&amp;xtra se il numero di pagine è dispari</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no answer pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>As many a page as stay clear (cells of %1 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante per pagina restano leggibili (celle di %1 mm)</translation>
     </message>
     <message>
         <source>%1 a page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per pagina</translation>
     </message>
     <message>
         <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbondanza di &amp;1/8 di pollice in alto, in basso e sul bordo esterno</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no gutter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>From the page count</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo il numero di pagine</translation>
     </message>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>Ordinary</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Ordinary, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale, con segni di inizio e arrivo</translation>
     </message>
     <message>
         <source>Large print, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteri grandi, con segni di inizio e arrivo</translation>
     </message>
     <message>
         <source>The window&apos;s maze (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il labirinto della finestra (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>One message per line, laid along each maze&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>Un messaggio per riga, posto lungo il percorso di ogni labirinto</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica...</translation>
     </message>
     <message>
         <source>Grow mazes as their messages re&amp;quire</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci i labirinti &amp;quanto richiedono i messaggi</translation>
     </message>
     <message>
         <source>&amp;Mazes:</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;birinti:</translation>
     </message>
     <message>
         <source>Di&amp;fficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficolt&amp;à:</translation>
     </message>
     <message>
         <source>&amp;up to</source>
-        <translation type="unfinished"></translation>
+        <translation>al pi&amp;ù</translation>
     </message>
     <message>
         <source>Solution lengt&amp;h:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lung&amp;hezza della soluzione:</translation>
     </message>
     <message>
         <source>Me&amp;ssages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa&amp;ggi:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Per pagina:</translation>
     </message>
     <message>
         <source>Pap&amp;er:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;arta:</translation>
     </message>
     <message>
         <source>Ma&amp;rgins:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margini:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titolo:</translation>
     </message>
     <message>
         <source>&amp;Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Istr&amp;uzioni:</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua:</translation>
     </message>
     <message>
         <source>Page num&amp;bers from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numeri di pagina da:</translation>
     </message>
     <message>
         <source>Ans&amp;wer pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine &amp;delle soluzioni:</translation>
     </message>
     <message>
         <source>Answer ke&amp;y title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo delle solu&amp;zioni:</translation>
     </message>
     <message>
         <source>&amp;Gutter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine di &amp;rilegatura:</translation>
     </message>
     <message>
         <source>Print si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;yout di stampa:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioni</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima pagina</translation>
     </message>
     <message>
         <source>First answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima pagina delle soluzioni</translation>
     </message>
     <message>
         <source>Stop loo&amp;king</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompi la ricerca</translation>
     </message>
     <message>
         <source>Sa&amp;ve PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va PDF...</translation>
     </message>
     <message>
         <source>Pri&amp;nt...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la &amp;finestra</translation>
     </message>
     <message>
         <source>Number of mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di labirinti</translation>
     </message>
     <message>
         <source>How many mazes the book holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti labirinti contiene il libretto</translation>
     </message>
     <message>
         <source>Mazes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinti per pagina</translation>
     </message>
     <message>
         <source>How many mazes each puzzle page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti labirinti contiene ogni pagina di giochi</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato della carta</translation>
     </message>
     <message>
         <source>The size of the book&apos;s pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato delle pagine del libretto</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <source>Turns the pages on their side</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira le pagine in orizzontale</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margini</translation>
     </message>
     <message>
         <source>The blank border around each page, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bordo bianco attorno a ogni pagina, in millimetri</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Printed at the top of each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampato in cima a ogni pagina di giochi</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampate sotto il titolo</translation>
     </message>
     <message>
         <source>Name and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga per nome e data</translation>
     </message>
     <message>
         <source>Adds a line for a name and the date to each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge a ogni pagina di giochi una riga per un nome e la data</translation>
     </message>
     <message>
         <source>Language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del libretto</translation>
     </message>
     <message>
         <source>The language of the words printed on the pages: the answer pages&apos; title, the name and date line, the labels and the start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua delle parole stampate sulle pagine: il titolo delle pagine delle soluzioni, la riga per nome e data, le didascalie e i segni di inizio e arrivo</translation>
     </message>
     <message>
         <source>Page numbers from</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri di pagina da</translation>
     </message>
     <message>
         <source>The number of the book&apos;s first page, at the outer bottom corner; none for no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero della prima pagina del libretto, nell’angolo esterno in basso; nessuna per non numerare</translation>
     </message>
     <message>
         <source>Extra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina bianca extra per un numero pari</translation>
     </message>
     <message>
         <source>Adds a blank page at the end when the book would have an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una pagina bianca alla fine quando il libretto avrebbe un numero dispari di pagine</translation>
     </message>
     <message>
         <source>Answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine delle soluzioni</translation>
     </message>
     <message>
         <source>Whether the book ends with pages of every maze solved, and how many answers each page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il libretto termina con pagine di ogni labirinto risolto, e quante soluzioni contiene ogni pagina</translation>
     </message>
     <message>
         <source>Answer key title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo delle soluzioni</translation>
     </message>
     <message>
         <source>Printed at the top of each answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampato in cima a ogni pagina delle soluzioni</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbondanza</translation>
     </message>
     <message>
         <source>Adds an eighth of an inch at the top, the bottom and the outer edge of each page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge un ottavo di pollice in alto, in basso e sul bordo esterno di ogni pagina</translation>
     </message>
     <message>
         <source>Gutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine di rilegatura</translation>
     </message>
     <message>
         <source>The inner margin for binding: none, from the page count, or in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Il margine interno per la rilegatura: nessuno, secondo il numero di pagine o in millimetri</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione di stampa</translation>
     </message>
     <message>
         <source>Ordinary mazes, mazes with start and finish marks, or large print for young and older solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinti normali, labirinti con segni di inizio e arrivo, o caratteri grandi per giocatori piccoli e anziani</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà</translation>
     </message>
     <message>
         <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione dei labirinti: quella della finestra o quella di una difficoltà</translation>
     </message>
     <message>
         <source>Shortest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza minima della soluzione</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at least this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo labirinti il cui percorso della soluzione ha almeno tante celle; nessuna per nessun limite</translation>
     </message>
     <message>
         <source>Longest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza massima della soluzione</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at most this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo labirinti il cui percorso della soluzione ha al massimo tante celle; nessuna per nessun limite</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi</translation>
     </message>
     <message>
         <source>One message per line, each laid along the solution path of its own maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Un messaggio per riga, ognuno lungo il percorso della soluzione del proprio labirinto</translation>
     </message>
     <message>
         <source>Load messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica messaggi</translation>
     </message>
     <message>
         <source>Reads the messages from a text file, one per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge i messaggi da un file di testo, uno per riga</translation>
     </message>
     <message>
         <source>Grow mazes to fit their messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci i labirinti per i messaggi</translation>
     </message>
     <message>
         <source>Makes a maze larger when its message is longer than its solution path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisce un labirinto quando il suo messaggio è più lungo del percorso della soluzione</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la ricerca</translation>
     </message>
     <message>
         <source>Stops the search for mazes within the bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe la ricerca di labirinti entro i limiti</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PDF</translation>
     </message>
     <message>
         <source>Saves the book as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il libretto come file PDF</translation>
     </message>
     <message>
         <source>Prints the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il libretto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Closes the dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra</translation>
     </message>
     <message>
         <source>Paper: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta: %1.</translation>
     </message>
     <message>
         <source>The shortest solution length is more than the longest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lunghezza minima della soluzione supera quella massima.</translation>
     </message>
     <message>
         <source>Messages, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi, %1</translation>
     </message>
     <message>
         <source>%1 mazes need %1 messages; there are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 labirinti richiedono %1 messaggi; ce ne sono %2.</translation>
     </message>
     <message>
         <source>searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>ricerca in corso...</translation>
     </message>
     <message>
         <source>No answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna pagina delle soluzioni</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotta</translation>
     </message>
     <message>
         <source>The search was stopped; change a choice to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricerca è stata interrotta; cambia una scelta per cercare di nuovo.</translation>
     </message>
     <message>
         <source>Load Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica messaggi</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere «%1»: %2</translation>
     </message>
     <message>
         <source>Save Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva schede di esercizi</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1 %2 as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato: %1 %2 come «%3».</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina</translation>
     </message>
     <message>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>pagine</translation>
     </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
     <message>
         <source>No printer is installed. Install a printer to print the worksheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è installata alcuna stampante. Installa una stampante per stampare le schede.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Stops: nothing is written or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe: nulla viene scritto o inviato</translation>
     </message>
     <message>
         <source>The worksheets could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le schede: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere «%1»: %2</translation>
     </message>
     <message>
         <source>Saving worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio delle schede...</translation>
     </message>
     <message>
         <source>Printing worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa delle schede...</translation>
     </message>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare le schede alla stampante: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,1811 +5,1814 @@
     <name>CellGrid</name>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>para fora</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>para dentro</translation>
     </message>
     <message>
         <source>clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>sentido horário</translation>
     </message>
     <message>
         <source>counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>sentido anti-horário</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>nordeste</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>sudeste</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sul</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>sudoeste</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>noroeste</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>leste</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>oeste</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>esquerda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>direita</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>acima</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo</translation>
     </message>
 </context>
 <context>
     <name>ExportCommands</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>choose a smaller scale, or SVG or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>escolha uma escala menor, ou SVG ou PDF.</translation>
     </message>
     <message>
         <source>A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma imagem de %1 x %2 pixels é grande demais para um arquivo de imagem (no máximo %3 por lado e %4 pixels): %5</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixels</translation>
     </message>
     <message>
         <source>: too large for PNG (at most %1 a side and %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>: grande demais para PNG (no máximo %1 por lado e %2 pixels)</translation>
     </message>
     <message>
         <source>a PDF page is at most %1 pt a side</source>
-        <translation type="unfinished"></translation>
+        <translation>uma página PDF tem no máximo %1 pt por lado</translation>
     </message>
     <message>
         <source>, one point each (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>, um ponto cada (%1)</translation>
     </message>
     <message>
         <source>: scaled down to a page of %1 x %2 pt, as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: reduzida a uma página de %1 x %2 pt, pois %3</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a imagem como “%1”: %2</translation>
     </message>
     <message>
         <source>zoom out to copy it, or export it.</source>
-        <translation type="unfinished"></translation>
+        <translation>diminua o zoom para copiá-la, ou exporte-a.</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>How many pixels, or points in an SVG or PDF, each drawing unit takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos pixels, ou pontos em SVG ou PDF, cada unidade de desenho ocupa</translation>
     </message>
     <message>
         <source>Sc&amp;ale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala:</translation>
     </message>
     <message>
         <source>&amp;Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar em:</translation>
     </message>
     <message>
         <source>Files of &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de arquivo:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagem</translation>
     </message>
 </context>
 <context>
     <name>FileDialogTexts</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>The files and folders of the folder shown; Enter opens a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos e pastas da pasta mostrada; Enter abre uma pasta</translation>
     </message>
     <message>
         <source>Look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar em</translation>
     </message>
     <message>
         <source>The folder whose files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta cujos arquivos são listados</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>The name of the file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo a gravar</translation>
     </message>
     <message>
         <source>The name of the file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo a abrir</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo</translation>
     </message>
     <message>
         <source>The kind of file, and which files are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>O tipo de arquivo, e quais arquivos são listados</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Writes the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava o arquivo</translation>
     </message>
     <message>
         <source>Opens the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o arquivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog without choosing a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a janela sem escolher um arquivo</translation>
     </message>
 </context>
 <context>
     <name>HelpWindows</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha esta janela</translation>
     </message>
 </context>
 <context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colunas</translation>
     </message>
     <message>
         <source>&amp;Rows Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linhas</translation>
     </message>
     <message>
         <source>&amp;Width of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura &amp;das células</translation>
     </message>
     <message>
         <source>&amp;Height of Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altura das células</translation>
     </message>
     <message>
         <source>&amp;Left Border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margem esquerda</translation>
     </message>
     <message>
         <source>&amp;Top Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem &amp;superior</translation>
     </message>
     <message>
         <source>&quot;T&amp;ail&quot; of Openings</source>
-        <translation type="unfinished"></translation>
+        <translation>“Cauda” das a&amp;berturas</translation>
     </message>
     <message>
         <source>&amp;Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Espessura do traço</translation>
     </message>
     <message>
         <source>Hunt Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de caça (Hunt)</translation>
     </message>
     <message>
         <source>Recursive Backtracking (DFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocesso recursivo (em profundidade)</translation>
     </message>
     <message>
         <source>Prim&apos;s Algorithm (BFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Prim (em largura)</translation>
     </message>
     <message>
         <source>Wilson&apos;s Algorithm (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Wilson (uniforme)</translation>
     </message>
     <message>
         <source>Aldous-Broder (Uniform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldous-Broder (uniforme)</translation>
     </message>
     <message>
         <source>Kruskal&apos;s Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Kruskal</translation>
     </message>
     <message>
         <source>Eller&apos;s Algorithm (Row by Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de Eller (linha a linha)</translation>
     </message>
     <message>
         <source>Growing Tree (Mix)</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore crescente (mistura)</translation>
     </message>
     <message>
         <source>Binary Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore binária</translation>
     </message>
     <message>
         <source>Sidewinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidewinder (serpenteante)</translation>
     </message>
     <message>
         <source>Recursive Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão recursiva</translation>
     </message>
 </context>
 <context>
     <name>MazeSpeech</name>
     <message>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>leste</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sul</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>oeste</translation>
     </message>
     <message>
         <source>%1 (the entrance)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (a entrada)</translation>
     </message>
     <message>
         <source>%1 (the exit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (a saída)</translation>
     </message>
     <message>
         <source>%1 maze, %2 cells, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinto (%1), %2 células, número do labirinto %3, comprimento da solução %4</translation>
     </message>
     <message>
         <source>Rectangular maze, %1 columns by %2 rows, maze number %3, solution length %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinto retangular, %1 colunas por %2 linhas, número do labirinto %3, comprimento da solução %4</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2</translation>
     </message>
     <message>
         <source>%1; no way on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; sem passagem</translation>
     </message>
     <message>
         <source>%1; open: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; aberto: %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>The centre</source>
-        <translation type="unfinished"></translation>
+        <translation>O centro</translation>
     </message>
     <message>
         <source>Ring %1, cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anel %1, célula %2</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Closes the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a mensagem</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” já existe.
+Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Replaces the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitui o arquivo</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Keeps the file and goes back to choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém o arquivo e volta para escolher outro nome</translation>
     </message>
 </context>
 <context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
-        <translation type="unfinished"></translation>
+        <translation> – Labirinto nº %1</translation>
     </message>
     <message>
         <source> (Message: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Mensagem: %1)</translation>
     </message>
     <message>
         <source> (Solution Length: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Comprimento da solução: %1)</translation>
     </message>
     <message>
         <source> (Zoom: %1x)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ampliação: %1x)</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>No printer is installed. Install a printer to print the maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma impressora está instalada. Instale uma impressora para imprimir o labirinto.</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>a impressora</translation>
     </message>
     <message>
         <source>Printing could not start on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a impressão em %1.</translation>
     </message>
     <message>
         <source>Printing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão falhou: %1</translation>
     </message>
     <message>
         <source>The page could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar a página para %1.</translation>
     </message>
     <message>
         <source>Printer Scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de impressão: %1</translation>
     </message>
 </context>
 <context>
     <name>PrintQueue</name>
     <message>
         <source>no printer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma impressora foi escolhida</translation>
     </message>
     <message>
         <source>the print system has no paper of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema de impressão não tem papel deste tamanho</translation>
     </message>
 </context>
 <context>
     <name>ShapeSettings</name>
     <message>
         <source>R&amp;ings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anéis</translation>
     </message>
     <message>
         <source>Rings of cells around the centre cell of a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Anéis de células em volta da célula central de um círculo</translation>
     </message>
     <message>
         <source>Cells along a &amp;Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula&amp;s por lado</translation>
     </message>
     <message>
         <source>Cells along each side of a hexagon or triangle in its own outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Células ao longo de cada lado de um hexágono ou triângulo em seu próprio contorno</translation>
     </message>
     <message>
         <source>&amp;Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laços</translation>
     </message>
     <message>
         <source>Percent of the dead ends opened into loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem dos becos sem saída abertos em laços</translation>
     </message>
     <message>
         <source>Growing Tree Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mistura da árvore crescente</translation>
     </message>
     <message>
         <source>Growing tree: percent of steps from a random cell rather than the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore crescente: porcentagem de passos a partir de uma célula ao acaso em vez da mais nova</translation>
     </message>
     <message>
         <source>Its &amp;Own Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma &amp;própria</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retângulo</translation>
     </message>
     <message>
         <source>O&amp;utline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contorno</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Coração</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrela</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Losango</translation>
     </message>
     <message>
         <source>Ring with a Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Anel com furo</translation>
     </message>
     <message>
         <source>&amp;Built-in Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno incluí&amp;do</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagem</translation>
     </message>
 </context>
 <context>
     <name>ShapeTable</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>Generate mazes to solve on screen or on paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera labirintos para resolver na tela ou no papel</translation>
     </message>
     <message>
         <source>About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Pelorin</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licence: %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Pelorin %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Licença: %3&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%4&quot;&gt;%4&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TDialogPrompts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes the text entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceita o texto digitado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a janela sem mudar nada</translation>
     </message>
 </context>
 <context>
     <name>TMazeView</name>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinto</translation>
     </message>
 </context>
 <context>
     <name>TPelorinForm</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Set &amp;Maze #...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número do labirinto...</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar impressora...</translation>
     </message>
     <message>
         <source>Generate &amp;New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerar novo labirinto</translation>
     </message>
     <message>
         <source>Maze Op&amp;tions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções do labirinto...</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom Ou&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reduzir</translation>
     </message>
     <message>
         <source>Recenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar</translation>
     </message>
     <message>
         <source>&amp;Traditional Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;birinto clássico</translation>
     </message>
     <message>
         <source>Show &amp;Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;letras</translation>
     </message>
     <message>
         <source>Show &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar mensagem</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sol&amp;ução</translation>
     </message>
     <message>
         <source>Set M&amp;essage...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Digitar mensagem...</translation>
     </message>
     <message>
         <source>&amp;Highlight Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;tacar mensagem</translation>
     </message>
     <message>
         <source>Sol&amp;ve Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Resol&amp;ver labirinto</translation>
     </message>
     <message>
         <source>Solve Maze; once solved, the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver labirinto; depois de resolvido, o mesmo labirinto de novo</translation>
     </message>
     <message>
         <source>&amp;Worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fol&amp;has de atividades...</translation>
     </message>
     <message>
         <source>Exp&amp;ort Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagem...</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar imagem</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à &amp;janela</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atalhos de teclado</translation>
     </message>
     <message>
         <source>&amp;About Pelorin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Pelorin</translation>
     </message>
     <message>
         <source>High &amp;Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alto contraste</translation>
     </message>
     <message>
         <source>High Contrast: the desktop&apos;s colours, thicker walls and solution line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste: as cores da área de trabalho, paredes e linha da solução mais grossas</translation>
     </message>
     <message>
         <source>Maze Sh&amp;ape...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma do labirinto...</translation>
     </message>
     <message>
         <source>The maze is out of view: %1 brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>O labirinto está fora de vista: %1 o traz de volta.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aju&amp;da</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menus</translation>
     </message>
     <message>
         <source>The window&apos;s menus: Alt with a menu&apos;s underlined letter opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>Os menus da janela: Alt com a letra sublinhada de um menu o abre</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>New mazes, the view, printing, worksheets, pictures and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos labirintos, a visualização, a impressão, as folhas de atividades, as imagens e Sair</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o labirinto mostra, a resolução, as configurações e o alto contraste</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>The keyboard shortcuts and the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos de teclado e a versão do programa</translation>
     </message>
     <message>
         <source>Maze commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos do labirinto</translation>
     </message>
     <message>
         <source>The window&apos;s commands, opened at the pointer or with the Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Os comandos da janela, abertos no ponteiro ou com a tecla Menu</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>The maze could not be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desenhar o labirinto: %1</translation>
     </message>
     <message>
         <source>In the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>No labirinto</translation>
     </message>
     <message>
         <source>In the maze, also while solving</source>
-        <translation type="unfinished"></translation>
+        <translation>No labirinto, também ao resolver</translation>
     </message>
     <message>
         <source>While solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao resolver</translation>
     </message>
     <message>
         <source>Once solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de resolvido</translation>
     </message>
     <message>
         <source>%1 (in the maze)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no labirinto)</translation>
     </message>
     <message>
         <source>%1 (while solving)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ao resolver)</translation>
     </message>
     <message>
         <source>%1 (once solved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (depois de resolvido)</translation>
     </message>
     <message>
         <source>Move the view a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a visualização uma célula</translation>
     </message>
     <message>
         <source>Move the view a page up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a visualização uma página para cima ou para baixo</translation>
     </message>
     <message>
         <source>Move the marker a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o marcador uma célula</translation>
     </message>
     <message>
         <source>Move the marker a cell up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o marcador uma célula para cima, para a esquerda, para baixo ou para a direita</translation>
     </message>
     <message>
         <source>On hexagons, move the marker north-west or north-east (W, A, S, D: north, south-west, south, south-east)</source>
-        <translation type="unfinished"></translation>
+        <translation>Em hexágonos, mover o marcador para noroeste ou nordeste (W, A, S, D: norte, sudoeste, sul, sudeste)</translation>
     </message>
     <message>
         <source>Run to the next junction or dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>Correr até o próximo cruzamento ou beco sem saída</translation>
     </message>
     <message>
         <source>Run up, left, down or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correr para cima, para a esquerda, para baixo ou para a direita</translation>
     </message>
     <message>
         <source>Step back along the trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar um passo pelo rastro</translation>
     </message>
     <message>
         <source>Go back to the last junction</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao último cruzamento</translation>
     </message>
     <message>
         <source>Hint: the next cell on the way out blinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: a próxima célula rumo à saída pisca</translation>
     </message>
     <message>
         <source>Stop solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de resolver</translation>
     </message>
     <message>
         <source>Solve the same maze again</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver o mesmo labirinto de novo</translation>
     </message>
     <message>
         <source>Drag with the left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar com o botão esquerdo</translation>
     </message>
     <message>
         <source>Move the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a imagem</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda do mouse</translation>
     </message>
     <message>
         <source>Move the view up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a visualização para cima ou para baixo</translation>
     </message>
     <message>
         <source>Shift+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+roda</translation>
     </message>
     <message>
         <source>Move the view across</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a visualização para o lado</translation>
     </message>
     <message>
         <source>Ctrl+Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+roda</translation>
     </message>
     <message>
         <source>Zoom in or out about the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar ou reduzir em volta do ponteiro</translation>
     </message>
     <message>
         <source>Right button, Menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão direito, tecla Menu</translation>
     </message>
     <message>
         <source>Open the popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o menu de contexto</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+letra sublinhada</translation>
     </message>
     <message>
         <source>Open that menu; then the item&apos;s letter runs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir esse menu; depois a letra de um item o executa</translation>
     </message>
     <message>
         <source>Click a cell in the marker&apos;s row or column</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicar numa célula da linha ou da coluna do marcador</translation>
     </message>
     <message>
         <source>Move the marker there</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o marcador para lá</translation>
     </message>
     <message>
         <source>Click a neighbouring cell (shapes other than the rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicar numa célula vizinha (formas que não o retângulo)</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>The mouse and the menus</source>
-        <translation type="unfinished"></translation>
+        <translation>O mouse e os menus</translation>
     </message>
     <message>
         <source>Maze number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do labirinto</translation>
     </message>
     <message>
         <source>A whole number, in decimal or with a hexadecimal prefix, or rand for a new maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número inteiro, em decimal ou com prefixo hexadecimal, ou rand para um novo labirinto</translation>
     </message>
     <message>
         <source>Select Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher labirinto</translation>
     </message>
     <message>
         <source>Enter New Maze Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um novo número do labirinto</translation>
     </message>
     <message>
         <source>Error! Invalid integer entered!  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro! Número inteiro inválido!  Tente de novo.</translation>
     </message>
     <message>
         <source>%1
 
 %2 or Enter solves this maze again, %3 makes a new one, Escape stops solving.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2 ou Enter resolve este labirinto de novo, %3 cria um novo, Esc para de resolver.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>The text laid along the solution path among the letters</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto colocado ao longo do caminho da solução entre as letras</translation>
     </message>
     <message>
         <source>Enter Solution Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a mensagem da solução</translation>
     </message>
 </context>
 <context>
     <name>TPelorinOpts</name>
     <message>
         <source>Ma&amp;ze Generation Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de &amp;geração</translation>
     </message>
     <message>
         <source>&amp;Auto-Correct Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir con&amp;figurações automaticamente</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>Columns across</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>How many cells the maze has from left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas células o labirinto tem da esquerda para a direita</translation>
     </message>
     <message>
         <source>Rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>How many cells the maze has from top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas células o labirinto tem de cima para baixo</translation>
     </message>
     <message>
         <source>Width of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura das células</translation>
     </message>
     <message>
         <source>The width of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>A largura de uma célula, em unidades de desenho</translation>
     </message>
     <message>
         <source>Height of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura das células</translation>
     </message>
     <message>
         <source>The height of one cell, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>A altura de uma célula, em unidades de desenho</translation>
     </message>
     <message>
         <source>Left border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem esquerda</translation>
     </message>
     <message>
         <source>The space left of the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaço à esquerda do labirinto, em unidades de desenho</translation>
     </message>
     <message>
         <source>Top border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem superior</translation>
     </message>
     <message>
         <source>The space above the maze, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaço acima do labirinto, em unidades de desenho</translation>
     </message>
     <message>
         <source>Tail of openings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cauda das aberturas</translation>
     </message>
     <message>
         <source>In the box style, how far the short lines at each opening reach across the border, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>No estilo de caixas, até onde as linhas curtas de cada abertura avançam na margem, em unidades de desenho</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura do traço</translation>
     </message>
     <message>
         <source>How thick the walls are drawn, in drawing units</source>
-        <translation type="unfinished"></translation>
+        <translation>A espessura com que as paredes são desenhadas, em unidades de desenho</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes these settings and draws the maze with them</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceita estas configurações e desenha o labirinto com elas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a janela sem mudar nada</translation>
     </message>
     <message>
         <source>Maze generation algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de geração do labirinto</translation>
     </message>
     <message>
         <source>How the maze is grown; each algorithm gives other mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o labirinto é construído; cada algoritmo dá outros labirintos</translation>
     </message>
     <message>
         <source>Auto-correct settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir configurações automaticamente</translation>
     </message>
     <message>
         <source>On OK, lowers the pen width and the tail where they are too wide for the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao confirmar, reduz a espessura do traço e a cauda onde são largas demais para as células</translation>
     </message>
 </context>
 <context>
     <name>TSaveFileDialog</name>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” é uma pasta.</translation>
     </message>
 </context>
 <context>
     <name>TShapeDialog</name>
     <message>
         <source>Maze Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma do labirinto</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma:</translation>
     </message>
     <message>
         <source>&amp;Mask Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ori&amp;gem da máscara</translation>
     </message>
     <message>
         <source>Outli&amp;ne:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ntorno:</translation>
     </message>
     <message>
         <source>Wor&amp;d or text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pala&amp;vra ou texto:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar&amp;quivo:</translation>
     </message>
     <message>
         <source>Bro&amp;wse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proc&amp;urar...</translation>
     </message>
     <message>
         <source>O&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc&amp;elar</translation>
     </message>
     <message>
         <source>Mask Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da máscara</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.svg);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>The outline of the maze and the form of its cells</source>
-        <translation type="unfinished"></translation>
+        <translation>O contorno do labirinto e a forma das suas células</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Whether a hexagon or triangle maze keeps its own shape or fills a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Se um labirinto hexagonal ou triangular mantém a própria forma ou preenche um retângulo</translation>
     </message>
     <message>
         <source>Mask source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem da máscara</translation>
     </message>
     <message>
         <source>Where the cells a mask keeps come from</source>
-        <translation type="unfinished"></translation>
+        <translation>De onde vêm as células que uma máscara mantém</translation>
     </message>
     <message>
         <source>Built-in outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno incluído</translation>
     </message>
     <message>
         <source>The outline the mask keeps the cells of</source>
-        <translation type="unfinished"></translation>
+        <translation>O contorno cujas células a máscara mantém</translation>
     </message>
     <message>
         <source>Mask text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da máscara</translation>
     </message>
     <message>
         <source>A word or short text whose letters the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma palavra ou um texto curto cujas letras a máscara mantém</translation>
     </message>
     <message>
         <source>Mask picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de imagem da máscara</translation>
     </message>
     <message>
         <source>A PNG or SVG picture whose dark parts the mask keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma imagem PNG ou SVG cujas partes escuras a máscara mantém</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Choose the mask&apos;s picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o arquivo de imagem da máscara</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>A maze of the settings chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Um labirinto com as configurações escolhidas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Takes the shape and draws the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceita a forma e desenha o labirinto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a janela sem mudar nada</translation>
     </message>
     <message>
         <source>An outline of the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Um contorno do labirinto</translation>
     </message>
     <message>
         <source>Where the mask comes from</source>
-        <translation type="unfinished"></translation>
+        <translation>De onde vem a máscara</translation>
     </message>
 </context>
 <context>
     <name>TShortcutsWindow</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Every key and mouse action of the window, grouped by where it acts: keys, then what they do</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tecla e ação do mouse da janela, agrupadas por onde agem: as teclas e depois o que fazem</translation>
     </message>
 </context>
 <context>
     <name>TSolveMode</name>
     <message>
         <source>, 1 hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 dica</translation>
     </message>
     <message>
         <source>, %1 hints</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 dicas</translation>
     </message>
     <message>
         <source>Solved in %1 moves (%2)%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido em %1 movimentos (%2)%3.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TSolveStrip</name>
     <message>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimentos: %1</translation>
     </message>
     <message>
         <source>Letters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Letras: </translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
 </context>
 <context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or more: the longest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum labirinto de %1 tem um caminho da solução de %2 células ou mais: o mais longo possível tem %3.</translation>
     </message>
     <message>
         <source>No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum labirinto de %1 tem um caminho da solução de %2 células ou menos: o mais curto possível tem %3.</translation>
     </message>
     <message>
         <source>Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas de atividades</translation>
     </message>
     <message>
         <source>or a size: 6x9in</source>
-        <translation type="unfinished"></translation>
+        <translation>ou um tamanho: 6x9in</translation>
     </message>
     <message>
         <source>A paper of the list, or any size with a unit: 150x200mm, 6x9in or 432x648pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Um papel da lista, ou qualquer tamanho com unidade: 150x200mm, 6x9in ou 432x648pt</translation>
     </message>
     <message>
         <source>Lan&amp;dscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisa&amp;gem</translation>
     </message>
     <message>
         <source>N&amp;ame and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lin&amp;ha para nome e data</translation>
     </message>
     <message>
         <source>The first page&apos;s number; odd numbers are right-hand pages</source>
-        <translation type="unfinished"></translation>
+        <translation>O número da primeira página; os ímpares são páginas da direita</translation>
     </message>
     <message>
         <source>E&amp;xtra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Página em branco e&amp;xtra para um total par</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no answer pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>As many a page as stay clear (cells of %1 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas por página continuarem legíveis (células de %1 mm)</translation>
     </message>
     <message>
         <source>%1 a page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por página</translation>
     </message>
     <message>
         <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangria de &amp;1/8 de polegada em cima, embaixo e na borda externa</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no gutter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>From the page count</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme o número de páginas</translation>
     </message>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>Ordinary</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ordinary, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal, com marcas de início e fim</translation>
     </message>
     <message>
         <source>Large print, with start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra grande, com marcas de início e fim</translation>
     </message>
     <message>
         <source>The window&apos;s maze (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>O labirinto da janela (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>One message per line, laid along each maze&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma mensagem por linha, colocada ao longo do caminho de cada labirinto</translation>
     </message>
     <message>
         <source>L&amp;oad...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar...</translation>
     </message>
     <message>
         <source>Grow mazes as their messages re&amp;quire</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar os labirintos conforme as mensagens re&amp;querem</translation>
     </message>
     <message>
         <source>&amp;Mazes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Labirintos:</translation>
     </message>
     <message>
         <source>Di&amp;fficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;ficuldade:</translation>
     </message>
     <message>
         <source>&amp;up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;até</translation>
     </message>
     <message>
         <source>Solution lengt&amp;h:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da &amp;solução:</translation>
     </message>
     <message>
         <source>Me&amp;ssages:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensagens:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Por página:</translation>
     </message>
     <message>
         <source>Pap&amp;er:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pap&amp;el:</translation>
     </message>
     <message>
         <source>Ma&amp;rgins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;rgens:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>&amp;Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instr&amp;uções:</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idi&amp;oma:</translation>
     </message>
     <message>
         <source>Page num&amp;bers from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Números de página a partir de:</translation>
     </message>
     <message>
         <source>Ans&amp;wer pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas &amp;de soluções:</translation>
     </message>
     <message>
         <source>Answer ke&amp;y title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título das solu&amp;ções:</translation>
     </message>
     <message>
         <source>&amp;Gutter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediani&amp;z:</translation>
     </message>
     <message>
         <source>Print si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;yout de impressão:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluções</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira página</translation>
     </message>
     <message>
         <source>First answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira página de soluções</translation>
     </message>
     <message>
         <source>Stop loo&amp;king</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a &amp;busca</translation>
     </message>
     <message>
         <source>Sa&amp;ve PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;var PDF...</translation>
     </message>
     <message>
         <source>Pri&amp;nt...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar &amp;janela</translation>
     </message>
     <message>
         <source>Number of mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de labirintos</translation>
     </message>
     <message>
         <source>How many mazes the book holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos labirintos o caderno contém</translation>
     </message>
     <message>
         <source>Mazes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirintos por página</translation>
     </message>
     <message>
         <source>How many mazes each puzzle page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos labirintos cada página de passatempos contém</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do papel</translation>
     </message>
     <message>
         <source>The size of the book&apos;s pages</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho das páginas do caderno</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Turns the pages on their side</source>
-        <translation type="unfinished"></translation>
+        <translation>Deita as páginas na horizontal</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margens</translation>
     </message>
     <message>
         <source>The blank border around each page, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>A borda em branco em volta de cada página, em milímetros</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Printed at the top of each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso no alto de cada página de passatempos</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressas abaixo do título</translation>
     </message>
     <message>
         <source>Name and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha para nome e data</translation>
     </message>
     <message>
         <source>Adds a line for a name and the date to each puzzle page</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescenta a cada página de passatempos uma linha para um nome e a data</translation>
     </message>
     <message>
         <source>Language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do caderno</translation>
     </message>
     <message>
         <source>The language of the words printed on the pages: the answer pages&apos; title, the name and date line, the labels and the start and finish marks</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma das palavras impressas nas páginas: o título das páginas de soluções, a linha para nome e data, as legendas e as marcas de início e fim</translation>
     </message>
     <message>
         <source>Page numbers from</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de página a partir de</translation>
     </message>
     <message>
         <source>The number of the book&apos;s first page, at the outer bottom corner; none for no page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>O número da primeira página do caderno, no canto inferior externo; nenhuma para não numerar</translation>
     </message>
     <message>
         <source>Extra blank page for an even count</source>
-        <translation type="unfinished"></translation>
+        <translation>Página em branco extra para um total par</translation>
     </message>
     <message>
         <source>Adds a blank page at the end when the book would have an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescenta uma página em branco no fim quando o caderno teria um número ímpar de páginas</translation>
     </message>
     <message>
         <source>Answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de soluções</translation>
     </message>
     <message>
         <source>Whether the book ends with pages of every maze solved, and how many answers each page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o caderno termina com páginas de cada labirinto resolvido, e quantas soluções cada página contém</translation>
     </message>
     <message>
         <source>Answer key title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título das soluções</translation>
     </message>
     <message>
         <source>Printed at the top of each answer page</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso no alto de cada página de soluções</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangria</translation>
     </message>
     <message>
         <source>Adds an eighth of an inch at the top, the bottom and the outer edge of each page</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescenta um oitavo de polegada em cima, embaixo e na borda externa de cada página</translation>
     </message>
     <message>
         <source>Gutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianiz</translation>
     </message>
     <message>
         <source>The inner margin for binding: none, from the page count, or in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>A margem interna para a encadernação: nenhuma, conforme o número de páginas ou em milímetros</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da letra</translation>
     </message>
     <message>
         <source>Ordinary mazes, mazes with start and finish marks, or large print for young and older solvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirintos normais, labirintos com marcas de início e fim, ou letra grande para jogadores pequenos e idosos</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificuldade</translation>
     </message>
     <message>
         <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho dos labirintos: o da janela ou o de uma dificuldade</translation>
     </message>
     <message>
         <source>Shortest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento mínimo da solução</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at least this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Só labirintos cujo caminho da solução tem pelo menos tantas células; nenhuma para sem limite</translation>
     </message>
     <message>
         <source>Longest solution length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento máximo da solução</translation>
     </message>
     <message>
         <source>Only mazes whose solution path has at most this many cells; none for no bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Só labirintos cujo caminho da solução tem no máximo tantas células; nenhuma para sem limite</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens</translation>
     </message>
     <message>
         <source>One message per line, each laid along the solution path of its own maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma mensagem por linha, cada uma ao longo do caminho da solução do seu labirinto</translation>
     </message>
     <message>
         <source>Load messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar mensagens</translation>
     </message>
     <message>
         <source>Reads the messages from a text file, one per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê as mensagens de um arquivo de texto, uma por linha</translation>
     </message>
     <message>
         <source>Grow mazes to fit their messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar os labirintos para as mensagens</translation>
     </message>
     <message>
         <source>Makes a maze larger when its message is longer than its solution path</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta um labirinto quando a mensagem é mais longa que o caminho da solução</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a busca</translation>
     </message>
     <message>
         <source>Stops the search for mazes within the bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Para a busca de labirintos dentro dos limites</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar PDF</translation>
     </message>
     <message>
         <source>Saves the book as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva o caderno como arquivo PDF</translation>
     </message>
     <message>
         <source>Prints the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o caderno</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Closes the dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a janela</translation>
     </message>
     <message>
         <source>Paper: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel: %1.</translation>
     </message>
     <message>
         <source>The shortest solution length is more than the longest.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento mínimo da solução é maior que o máximo.</translation>
     </message>
     <message>
         <source>Messages, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens, %1</translation>
     </message>
     <message>
         <source>%1 mazes need %1 messages; there are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 labirintos precisam de %1 mensagens; há %2.</translation>
     </message>
     <message>
         <source>searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>buscando...</translation>
     </message>
     <message>
         <source>No answer pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem páginas de soluções</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>parada</translation>
     </message>
     <message>
         <source>The search was stopped; change a choice to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A busca foi parada; mude uma escolha para buscar de novo.</translation>
     </message>
     <message>
         <source>Load Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar mensagens</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler “%1”: %2</translation>
     </message>
     <message>
         <source>Save Worksheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar folhas de atividades</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1 %2 as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo: %1 %2 como “%3”.</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>página</translation>
     </message>
     <message>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>páginas</translation>
     </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
     <message>
         <source>No printer is installed. Install a printer to print the worksheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma impressora está instalada. Instale uma impressora para imprimir as folhas de atividades.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stops: nothing is written or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Para: nada é gravado nem enviado</translation>
     </message>
     <message>
         <source>The worksheets could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar as folhas de atividades: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar “%1”: %2</translation>
     </message>
     <message>
         <source>Saving worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando as folhas de atividades...</translation>
     </message>
     <message>
         <source>Printing worksheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo as folhas de atividades...</translation>
     </message>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar as folhas de atividades para a impressora: %1</translation>
     </message>
 </context>
 </TS>
