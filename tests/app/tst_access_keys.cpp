@@ -1,6 +1,7 @@
 // Access keys: every menu and every dialog of the window, walked whole, gives each access key
 // to one item or control only, except where the program's fixed captions share one; every
-// item and control that can have one has one; and Alt with the letter acts.
+// item and control that can have one has one; and Alt with the letter acts. With
+// PELORIN_TEST_LANGUAGE the window is in that language, where no key is shared at all.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include "FormFixture.h"
 #include "ShapeSettingsFor.h"
 #include "ShapeTable.h"
+#include "Translations.h"
 #include "WorksheetDialog.h"
 
 namespace {
@@ -46,8 +48,8 @@ const QMap<QString, QList<QStringList>>& FixedSharedKeys() {
     return shared;
 }
 
-// Captions of the program's own that have no key.
-const QStringList kFixedWithoutKey = {QStringLiteral("Recenter")};
+// Captions of the program's own that have no key, in the window's language.
+bool FixedWithoutKey(const QString& caption) { return caption == TPelorinForm::tr("Recenter"); }
 
 // Every key given to more than one caption, unless the fixed captions share it there.
 QStringList SharedKeys(const QString& where, const QStringList& captions) {
@@ -118,7 +120,7 @@ QStringList DialogCaptions(QWidget& dialog) {
 QStringList ControlsWithoutKey(QWidget& dialog) {
     QStringList missing;
     for (const QAbstractButton* button : Shown<QAbstractButton>(dialog))
-        if (ShowsCaption(button) && AccessKey(button->text()).isEmpty() && !kFixedWithoutKey.contains(button->text()))
+        if (ShowsCaption(button) && AccessKey(button->text()).isEmpty() && !FixedWithoutKey(button->text()))
             missing << button->text();
     QSet<const QWidget*> named;
     for (const QLabel* label : Shown<QLabel>(dialog))
@@ -160,12 +162,24 @@ void WithDialog(FormFixture& fx, const Opener& open, const std::function<void(QD
 class AccessKeysTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void menusGiveEachKeyOnce();
     void dialogsGiveEachKeyOnce_data();
     void dialogsGiveEachKeyOnce();
     void menuLettersAct();
     void dialogAltKeysAct();
 };
+
+void AccessKeysTest::initTestCase() {
+    const QString language = qEnvironmentVariable("PELORIN_TEST_LANGUAGE");
+    if (language.isEmpty()) return;
+    InstallTranslations(QLocale(language));
+    QCOMPARE(WindowLanguage(), language);
+}
+
+// The letters the tests below press are the English ones.
+#define SKIP_UNLESS_ENGLISH()                                                   \
+    if (WindowLanguage() != QLatin1String("en")) QSKIP("the letters are English")
 
 void AccessKeysTest::menusGiveEachKeyOnce() {
     FormFixture fx;
@@ -174,7 +188,7 @@ void AccessKeysTest::menusGiveEachKeyOnce() {
         const QStringList captions = MenuCaptions(menu);
         shared << SharedKeys(where, captions);
         for (const QString& caption : captions)
-            if (AccessKey(caption).isEmpty() && !kFixedWithoutKey.contains(caption))
+            if (AccessKey(caption).isEmpty() && !FixedWithoutKey(caption))
                 missing << QStringLiteral("%1: %2").arg(where, caption);
     };
     for (QAction* top : fx.form.menuBar()->actions()) {
@@ -233,6 +247,7 @@ void AccessKeysTest::dialogsGiveEachKeyOnce() {
 // Alt with a menu's letter opens it, and an item's letter chooses it, where two items
 // once shared one or an item had none.
 void AccessKeysTest::menuLettersAct() {
+    SKIP_UNLESS_ENGLISH();
     FormFixture fx;
     TPelorinForm& f = fx.form;
     const auto choose = [&](QMenu* menu, Qt::Key letter) {
@@ -271,6 +286,7 @@ void AccessKeysTest::menuLettersAct() {
 
 // Alt with a control's letter acts on that control alone.
 void AccessKeysTest::dialogAltKeysAct() {
+    SKIP_UNLESS_ENGLISH();
     FormFixture fx(true);
     fx.filePrompts.saveName.clear();  // the save dialog is cancelled
     bool checked = false;

@@ -13,8 +13,7 @@ namespace {
 constexpr std::array<BookLanguage, 7> kLanguages{{
     {"en", "English", DefaultAnswersTitle, NameLineText, "Maze #%1", "page %1", StartMarkText, FinishMarkText},
     {"de", "Deutsch", "Lösungen", "Name: ________  Datum: ________", "Labyrinth Nr. %1", "Seite %1", "Start", "Ziel"},
-    {"fr", "Français", "Solutions", "Nom : ________  Date : ________", "Labyrinthe n° %1", "page %1", "Départ",
-     "Arrivée"},
+    {"fr", "Français", "Solutions", "Nom : ________  Date : ________", "Labyrinthe n° %1", "page %1", "Début", "Fin"},
     {"es", "Español", "Soluciones", "Nombre: ________  Fecha: ________", "Laberinto n.º %1", "página %1", "Inicio",
      "Meta"},
     {"it", "Italiano", "Soluzioni", "Nome: ________  Data: ________", "Labirinto n. %1", "pagina %1", "Inizio",
