@@ -18,6 +18,7 @@
 #include "GeneratedMaze.h"
 #include "SquareCells.h"
 #include "WallGridConversion.h"
+#include "letters.h"
 
 using namespace pelorin;
 
@@ -180,6 +181,17 @@ void BM_BuildRectangleGrid(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BuildSquareGrid({kSide, kSide, 36, 36, 23, 23}).walls.data());
 }
 
+// The letters of a 100 x 100 grid, two draws each, in one language: the time a language's
+// longer table adds to the search for the letter a draw picks.
+void BM_LetterGrid(benchmark::State& state) {
+    const auto language = LetterLanguage(state.range(0));
+    RandomSource rng;
+    rng.SetState(kMaze);
+    for (auto _ : state)
+        for (std::int32_t i = 0; i < kSide * kSide; ++i) benchmark::DoNotOptimize(RandomLetter(rng, language));
+    state.SetLabel(LetterLanguageOf(language).name);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Generate, backtracking, algBacktracking)->Unit(benchmark::kMicrosecond);
@@ -200,5 +212,6 @@ BENCHMARK_CAPTURE(BM_GenerateOnGrid, hunt, algHunt)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_GenerateOnGrid, prim, algPrim)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RectangleOpenWallsAndPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildRectangleGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LetterGrid)->DenseRange(0, std::int64_t(LetterLanguage::PortugueseBrazil))->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -3,7 +3,8 @@
 // passages form a spanning tree of the grid), the solution path joins the two corners
 // along open passages and is numbered along its length, a shown message is fitted to
 // exactly that length, and the pass cleans up after itself (path released, caption
-// rebuilt, not painting) and leaves the random source at the next maze number.
+// rebuilt, not painting) and leaves the random source at the next maze number, which the
+// letters' language never changes.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -128,6 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.View.OffsetX = std::int32_t(in.Bits32());
     state.View.OffsetY = std::int32_t(in.Bits32());
     display.Message = in.Text(MaxMessageLength);
+    // Read last, so that the seeds written before it still mean what they meant.
+    display.LettersLanguage =
+        LetterLanguageTable()[std::size_t(in.InRange(0, std::int32_t(LetterLanguageTable().size()) - 1))].language;
 
     RecordingCanvas canvas;
     state.DrawMaze(canvas, state.View.Zoom);
@@ -138,6 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(SameWalls(maze.Walls, state.Pass.Walls) && maze.PathIndex == state.Pass.PathIndex,
             "the pass grew the same maze");
     Require(rng.State() == maze.NextState, "the pass leaves the source at the next maze number");
+    DisplayOptions english = display;
+    english.LettersLanguage = LetterLanguage::English;
+    Require(Generate(state.Settings, english, state.MazeNumber).NextState == maze.NextState,
+            "the letters' language takes no draw of its own");
     if (display.ShowMsg)
         Require(std::int64_t(maze.FittedMessage.size()) == maze.SolutionLength,
                 "the fitted message has the path's length");

@@ -1,7 +1,5 @@
 #include "HelpWindows.h"
 
-#include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +10,7 @@
 #include <string_view>
 
 #include "AccessibleText.h"
+#include "CloseButton.h"
 #include "PelorinVersion.h"
 
 namespace {
@@ -19,19 +18,6 @@ namespace {
 // The program's description, as the build gives it, marked here for its translations.
 constexpr const char* kDescription = QT_TRANSLATE_NOOP("TAboutWindow", "Generate mazes to solve on screen or on paper");
 static_assert(std::string_view(kDescription) == PELORIN_DESCRIPTION);
-
-QPushButton* AddCloseButton(QDialog& dialog, QVBoxLayout& layout) {
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QCoreApplication::translate("HelpWindows", "&Close"));
-    // Not the default button, which always looks so: only the focus marks it (Escape closes).
-    close->setAutoDefault(false);
-    SetAccessibleTexts({{close, QCoreApplication::translate("HelpWindows", "Close"),
-                         QCoreApplication::translate("HelpWindows", "Closes this window")}});
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    layout.addWidget(buttons);
-    return close;
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +69,7 @@ const QList<TPelorinForm::Command>& TPelorinForm::Commands() {
         {&F::OptHighContrast, QT_TR_NOOP("High &Contrast"), {K(Qt::SHIFT | Qt::CTRL | Qt::Key_H)}, &F::OptHighContrastExecute, true,
          QT_TR_NOOP("High Contrast: the desktop's colours, thicker walls and solution line")},
         {&F::OptShape, QT_TR_NOOP("Maze Sh&ape..."), {K(Qt::SHIFT | Qt::Key_F8)}, &F::OptShapeExecute, false},
+        {&F::OptStatistics, QT_TR_NOOP("Maze Stat&istics..."), {K(Qt::CTRL | Qt::Key_I)}, &F::OptStatisticsExecute, false},
     };
     return table;
 }
@@ -90,7 +92,26 @@ void TPelorinForm::CreateActions() {
                                       .arg(Recenter->shortcut().toString(QKeySequence::NativeText)));
 }
 
+// One menu for both menus, so its marks are set once; its items are no commands of the
+// command list (they have no shortcut).
+void TPelorinForm::CreateLetterLanguageMenu() {
+    LetterLanguageMenu = new QMenu(tr("Letter Lan&guage"), this);
+    auto* choices = new QActionGroup(LetterLanguageMenu);
+    for (const pelorin::LetterLanguageEntry& entry : pelorin::LetterLanguageTable()) {
+        // The labels are the engine's, which has no Qt: lupdate does not find them there, so
+        // a translation gives them under this context.
+        QAction* action =
+            LetterLanguageMenu->addAction(QCoreApplication::translate("LetterLanguage", entry.label));
+        action->setCheckable(true);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, language = entry.language] { LetterLanguageExecute(language); });
+        LetterLanguageActions.append(action);
+    }
+}
+
 void TPelorinForm::CreateMenus() {
+    CreateLetterLanguageMenu();
     FileMenuMain = menuBar()->addMenu(tr("&File"));
     FileMenuMain->addActions({FileNew, FileSeed});
     FileMenuMain->addSeparator();
@@ -105,8 +126,9 @@ void TPelorinForm::CreateMenus() {
         {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze});
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(OptSetMessage);
+    OptionsMainMenu->addMenu(LetterLanguageMenu);
     OptionsMainMenu->addSeparator();
-    OptionsMainMenu->addActions({Options, OptShape});
+    OptionsMainMenu->addActions({Options, OptShape, OptStatistics});
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(OptHighContrast);
 
@@ -117,8 +139,9 @@ void TPelorinForm::CreateMenus() {
     PopupMenu->addActions({FileNew, FileSeed});
     PopupMenu->addSeparator();
     PopupMenu->addActions(
-        {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze, OptSetMessage,
-         Options, OptShape});
+        {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze, OptSetMessage});
+    PopupMenu->addMenu(LetterLanguageMenu);
+    PopupMenu->addActions({Options, OptShape, OptStatistics});
     PopupMenu->addSeparator();
     PopupMenu->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
     PopupMenu->addSeparator();
@@ -134,9 +157,11 @@ void TPelorinForm::NameMenus() {
     SetAccessibleTexts({
         {menuBar(), tr("Menu bar"), tr("The window's menus: Alt with a menu's underlined letter opens it")},
         {FileMenuMain, tr("File"), tr("New mazes, the view, printing, worksheets, pictures and Exit")},
-        {OptionsMainMenu, tr("Options"), tr("What the maze shows, solving it, its settings and high contrast")},
+        {OptionsMainMenu, tr("Options"), tr("What the maze shows, solving it, its settings, its statistics and high contrast")},
         {HelpMainMenu, tr("Help"), tr("The keyboard shortcuts and the program's version")},
         {PopupMenu, tr("Maze commands"), tr("The window's commands, opened at the pointer or with the Menu key")},
+        {LetterLanguageMenu, tr("Letter language"),
+         tr("Whose letter frequencies the random letters follow; the maze and its next number stay")},
     });
 }
 
@@ -150,6 +175,7 @@ void TPelorinForm::UpdateMessageCommands() {
     OptSetHilight->setChecked(state_.Display.Hilight);
     OptSolveMaze->setChecked(solve_.IsOn());
     OptHighContrast->setChecked(highContrast_);
+    LetterLanguageActions[qsizetype(state_.Display.LettersLanguage)]->setChecked(true);
     OptShowMessage->setEnabled(state_.Display.ShowLetters);
     OptSetMessage->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);
     OptSetHilight->setEnabled(state_.Display.ShowLetters && state_.Display.ShowMsg);

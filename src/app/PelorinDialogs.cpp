@@ -1,4 +1,4 @@
-// The window's options, print and export commands: thin bindings of the dialogs and the
+// The window's options, statistics, print and export commands: thin bindings of the dialogs and the
 // commands to the window's state, its printer, its prompts and its repaint.
 #include <QPrinter>
 
@@ -8,6 +8,7 @@
 #include "PrintCommands.h"
 #include "PrintPrompts.h"
 #include "ShapeDialog.h"
+#include "StatisticsWindow.h"
 
 QPointer<TPelorinOpts> PelorinOpts;
 
@@ -44,6 +45,15 @@ void TPelorinForm::OptShapeExecute() {
     if (!RunShapeCommand(state_, dialog, [this](const QString& line) { prompts_->ShowMessage(this, line); })) return;
     if (state_.Settings != before) RestartSolve();
     RepaintMaze();
+}
+
+// The window stays open beside this one; a second time brings it to the front.
+void TPelorinForm::OptStatisticsExecute() {
+    if (!statistics_) statistics_ = new TStatisticsWindow(this);
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+    statistics_->Follow(state_.Pass);
 }
 
 void TPelorinForm::FilePrintExecute() {

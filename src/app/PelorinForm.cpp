@@ -12,6 +12,7 @@
 #include "MazeView.h"
 #include "PrintPrompts.h"
 #include "QtCanvas.h"
+#include "StatisticsWindow.h"
 #include "TrailOverlay.h"
 
 QPointer<TPelorinForm> PelorinForm;
@@ -67,6 +68,7 @@ void TPelorinForm::FormPaint(QPainter& painter) {
                     pelorin::DrawTrailOverlay(painter, in, scale, solve_.Walk(), hint_);
             };
         DrawOn(canvas, walk);
+        if (statistics_ && statistics_->isVisible()) statistics_->Follow(state_.Pass);
         ShowCaption();
         view_->SetDescription(MazeDescription());  // so each move announces the marker's new cell
     } catch (const std::exception& e) {

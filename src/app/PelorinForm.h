@@ -21,6 +21,7 @@ class TPelorinOpts;
 class TPrintPrompts;
 class TMazeView;
 class TSolveStrip;
+class TStatisticsWindow;
 struct ShortcutRow;
 
 // The main window: owns the program state, paints the maze in its client area and runs
@@ -69,12 +70,18 @@ public:
     QAction* HelpAbout = nullptr;
     QAction* OptHighContrast = nullptr;
     QAction* OptShape = nullptr;
+    QAction* OptStatistics = nullptr;
     QList<QAction*> ActionList;
 
     QMenu* FileMenuMain = nullptr;
     QMenu* OptionsMainMenu = nullptr;
     QMenu* HelpMainMenu = nullptr;
     QMenu* PopupMenu = nullptr;
+    // "Letter Language": whose letter frequencies the filler follows, one checkable item
+    // per language of LetterLanguageTable(), in its order; beside the letter commands in
+    // the Options menu and the popup menu.
+    QMenu* LetterLanguageMenu = nullptr;
+    QList<QAction*> LetterLanguageActions;
 
     // The command table: every command of the window, in the order of the command list.
     // The actions, their shortcuts and the Keyboard Shortcuts window are made from it.
@@ -136,6 +143,10 @@ public:
     void HelpAboutExecute();
     void OptHighContrastExecute();
     void OptShapeExecute();
+    // Takes the language's letters from the next paint on: the same draws, so the maze and
+    // the next maze number stay.
+    void LetterLanguageExecute(pelorin::LetterLanguage language);
+    void OptStatisticsExecute();
 
     // "High Contrast": the window draws the maze in the desktop palette's colours with
     // thicker walls and solution line (HighContrastLook); off at start. A look of the
@@ -148,6 +159,9 @@ public:
     // The options dialog: the program's hidden one (PelorinOpts) or, for a window made
     // without it, one of the window's own.
     TPelorinOpts& OptionsDialog();
+    // "Maze Statistics": the window beside this one, null until it is first opened; while it
+    // is shown it follows the maze of each paint pass.
+    TStatisticsWindow* StatisticsWindow() const { return statistics_; }
     // The printer the print commands use, kept for the window's lifetime.
     QPrinter& Printer();
     // Answers the print dialogs instead of the real ones (tests); null restores them.
@@ -189,6 +203,7 @@ private:
     void FormCreate();
     void CreateActions();
     void CreateMenus();
+    void CreateLetterLanguageMenu();
     void UpdateMessageCommands();
     void ToggleDisplay(bool& flag);
     void ReportPaintFailure(const QString& what);
@@ -243,6 +258,7 @@ private:
     QTimer hintTimer_;
     bool highContrast_ = false;
     ExportMemory exportMemory_;
+    TStatisticsWindow* statistics_ = nullptr;
     QString worksheetFolder_;  // the last folder the worksheet dialog used
 };
 

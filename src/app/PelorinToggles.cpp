@@ -48,6 +48,12 @@ void TPelorinForm::OptHighContrastExecute() {
     ToggleDisplay(highContrast_);
 }
 
+void TPelorinForm::LetterLanguageExecute(pelorin::LetterLanguage language) {
+    state_.Display.LettersLanguage = language;
+    UpdateMessageCommands();
+    RepaintMaze();
+}
+
 // The message is kept as single-byte text: characters beyond Latin-1 become "?".
 void TPelorinForm::OptSetMessageExecute() {
     QString text;

@@ -23,31 +23,7 @@ ShapePreviewResult PaintShapePreview(const ShapePreviewRequest& request, QSize b
     return result;
 }
 
-TShapePreview::TShapePreview(QSize bounds, QObject* parent) : QObject(parent), bounds_(bounds) {}
-
-// The worker's report, still queued, goes with this object; the worker is joined.
-TShapePreview::~TShapePreview() = default;
-
-void TShapePreview::Start(ShapePreviewRequest request) {
-    next_ = std::move(request);
-    if (!Running()) Launch();  // otherwise Ended starts the newest
-}
-
-void TShapePreview::Launch() {
-    ++started_;
-    worker_ = std::jthread([this, request = std::move(*next_), bounds = bounds_] {
-        ShapePreviewResult result = PaintShapePreview(request, bounds);
-        QMetaObject::invokeMethod(
-            this, [this, result] { Ended(result); }, Qt::QueuedConnection);
-    });
-    next_.reset();
-}
-
-void TShapePreview::Ended(const ShapePreviewResult& result) {
-    worker_.join();
-    if (next_) {
-        Launch();
-        return;
-    }
-    emit Finished(result);
-}
+TShapePreview::TShapePreview(QSize bounds, QObject* parent)
+    : QObject(parent),
+      work_(*this, [bounds](const ShapePreviewRequest& request) { return PaintShapePreview(request, bounds); },
+            [this](const ShapePreviewResult& result) { emit Finished(result); }) {}

@@ -1,14 +1,10 @@
 #pragma once
-#include <atomic>
-#include <memory>
-#include <optional>
-#include <thread>
-
 #include <QImage>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
+#include "LatestWork.h"
 #include "PelorinState.h"
 
 // What the shape dialog previews: a maze of the chosen settings, painted to fit.
@@ -33,24 +29,17 @@ class TShapePreview : public QObject {
     Q_OBJECT
 public:
     explicit TShapePreview(QSize bounds, QObject* parent = nullptr);
-    ~TShapePreview() override;
 
-    void Start(ShapePreviewRequest request);
-    bool Running() const { return worker_.joinable(); }
+    void Start(ShapePreviewRequest request) { work_.Start(std::move(request)); }
+    bool Running() const { return work_.Running(); }
     // How many paintings have begun.
-    int Started() const { return started_; }
+    int Started() const { return work_.Started(); }
 
 signals:
     void Finished(const ShapePreviewResult& result);
 
 private:
-    void Launch();
-    void Ended(const ShapePreviewResult& result);
-
-    QSize bounds_;
-    std::optional<ShapePreviewRequest> next_;
-    int started_ = 0;
-    std::jthread worker_;
+    TLatestWork<ShapePreviewRequest, ShapePreviewResult> work_;
 };
 
 // The preview itself, painted on the calling thread (the worker's job; tests).

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -22,6 +23,7 @@
 #include "AccessibleText.h"
 #include "DialogFit.h"
 #include "FilePrompts.h"
+#include "MessageGrowth.h"
 #include "MessageLines.h"
 #include "PathBounds.h"
 #include "SaveFileDialog.h"
@@ -45,6 +47,15 @@ QSpinBox* NumberBox(const pelorin::SheetNumber& number, QWidget* parent) {
     return box;
 }
 
+QDoubleSpinBox* DifficultyBox(double initial, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(1);  // the book compares difficulties in tenths
+    box->setSingleStep(0.1);
+    box->setRange(pelorin::LowestDifficulty, pelorin::HighestDifficulty);
+    box->setValue(initial);
+    return box;
+}
+
 QLabel* PreviewLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setFixedSize(kPreviewBounds);
@@ -64,7 +75,7 @@ QString SizeText(std::int32_t columns, std::int32_t rows) { return QStringLitera
 
 // Why no maze of the book's size can meet its bounds, or nothing when one may: the bounds
 // are refused at once rather than searched for. A book that grows its mazes for their
-// messages may have mazes larger than its size, with longer paths.
+// messages may have mazes larger than its size, with longer paths and higher difficulties.
 QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
     const std::int32_t w = sheet.Settings.W, h = sheet.Settings.H;
     const auto [shortest, longest] = pelorin::PossiblePathLengths(sheet.Settings);
@@ -78,6 +89,16 @@ QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
             .arg(SizeText(w, h))
             .arg(sheet.MaxSolutionLength)
             .arg(shortest);
+    if (pelorin::DifficultyTenths(sheet.MinDifficulty) == pelorin::DifficultyTenths(pelorin::LowestDifficulty)) return {};
+    const double highest = pelorin::HighestBookDifficulty(sheet.Settings, sheet.MinSolutionLength, sheet.Grow);
+    if (pelorin::DifficultyTenths(sheet.MinDifficulty) > pelorin::DifficultyTenths(highest))
+        return QStringLiteral("No %1 maze%2%3 has a difficulty of %4 or more: the highest possible is %5.")
+            .arg(SizeText(w, h), sheet.Grow ? QStringLiteral(", grown as far as it goes,") : QString(),
+                 sheet.MinSolutionLength != 0
+                     ? QStringLiteral(" with a solution path of at least %1 cells").arg(sheet.MinSolutionLength)
+                     : QString(),
+                 QString::fromStdString(pelorin::DifficultyText(sheet.MinDifficulty)),
+                 QString::fromStdString(pelorin::DifficultyText(highest)));
     return {};
 }
 
@@ -128,7 +149,7 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
         Answers->addItem(tr("%1 a page").arg(p.count), p.count);
     AnswersTitle = new QLineEdit(QString::fromUtf8(BookWords().answersTitle), this);
     AnswersTitle->setMaxLength(pelorin::MaxSheetTextLength);
-    Bleed = new QCheckBox(tr("Bleed of &1/8 in at the top, the bottom and the outer edge"), this);
+    Bleed = new QCheckBox(tr("Bleed of 1/&8 in at the top, the bottom and the outer edge"), this);
     Gutter = new QComboBox(this);
     Gutter->addItem(tr("None", "no gutter"), 0);
     Gutter->addItem(tr("From the page count"), -1);
@@ -145,11 +166,16 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
             tr("%1 (%2)").arg(QCoreApplication::translate("SheetSettings", d.label), SizeText(d.columns, d.rows)));
     MinLength = NumberBox(pelorin::MinSolutionLength, this);
     MaxLength = NumberBox(pelorin::MaxSolutionLength, this);
+    const pelorin::DifficultyBand wholeRange;
+    MinDifficulty = DifficultyBox(wholeRange.minimum, this);
+    MaxDifficulty = DifficultyBox(wholeRange.maximum, this);
+    EasierFirst = new QCheckBox(tr("Easier mazes first, &judged by difficulty"), this);
+    ShowDifficulty = new QCheckBox(tr("Show difficulty and 1 to &5 stars in labels"), this);
     Messages = new QPlainTextEdit(this);
     Messages->setPlaceholderText(tr("One message per line, laid along each maze's path"));
     Messages->setTabChangesFocus(true);  // Tab goes on to the controls after it
     LoadMessages = new QPushButton(tr("L&oad..."), this);
-    Grow = new QCheckBox(tr("Grow mazes as their messages re&quire"), this);
+    Grow = new QCheckBox(tr("Grow mazes as their me&ssages require"), this);
 
     auto* mazes = new QFormLayout;
     mazes->addRow(tr("&Mazes:"), Count);
@@ -159,10 +185,19 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     lengthRow->addWidget(BuddyLabel(tr("&up to"), MaxLength));
     lengthRow->addWidget(MaxLength);
     mazes->addRow(BuddyLabel(tr("Solution lengt&h:"), MinLength), lengthRow);
+    auto* difficultyRow = new QHBoxLayout;
+    difficultyRow->addWidget(MinDifficulty);
+    difficultyRow->addWidget(new QLabel(tr("to"), this));
+    difficultyRow->addWidget(MaxDifficulty);
+    difficultyRow->addWidget(BuddyLabel(tr("of 1&0"), MaxDifficulty));
+    difficultyRow->addStretch();
+    mazes->addRow(BuddyLabel(tr("Re&quired difficulty:"), MinDifficulty), difficultyRow);
+    mazes->addRow(QString(), EasierFirst);
+    mazes->addRow(QString(), ShowDifficulty);
     auto* messageButtons = new QHBoxLayout;
     messageButtons->addWidget(LoadMessages);
     messageButtons->addWidget(Grow);
-    mazes->addRow(tr("Me&ssages:"), Messages);
+    mazes->addRow(tr("Messages, &1 a line:"), Messages);
     mazes->addRow(QString(), messageButtons);
 
     auto* pages = new QFormLayout;
@@ -251,7 +286,9 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     for (QComboBox* box : {PerPage, Paper, Answers, Gutter, PrintSize})
         connect(box, &QComboBox::currentIndexChanged, this, &TWorksheetDialog::SchedulePreview);
     connect(Paper, &QComboBox::editTextChanged, this, &TWorksheetDialog::SchedulePreview);
-    for (QCheckBox* box : {Landscape, NameLine, EvenPages, Bleed, Grow})
+    for (QDoubleSpinBox* box : {MinDifficulty, MaxDifficulty})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &TWorksheetDialog::SchedulePreview);
+    for (QCheckBox* box : {Landscape, NameLine, EvenPages, Bleed, Grow, EasierFirst, ShowDifficulty})
         connect(box, &QCheckBox::toggled, this, &TWorksheetDialog::SchedulePreview);
     for (QLineEdit* edit : {Title, Instructions, AnswersTitle})
         connect(edit, &QLineEdit::textChanged, this, &TWorksheetDialog::SchedulePreview);
@@ -287,11 +324,22 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
         {Gutter, tr("Gutter"), tr("The inner margin for binding: none, from the page count, or in millimetres")},
         {PrintSize, tr("Print size"),
          tr("Ordinary mazes, mazes with start and finish marks, or large print for young and older solvers")},
-        {Difficulty, tr("Difficulty"), tr("The size of the mazes: the window's own, or the size of a difficulty")},
+        {Difficulty, tr("Difficulty"),
+         tr("The size of the mazes: the window's own, or the size, shortest solution length and band of "
+            "difficulties of a difficulty")},
         {MinLength, tr("Shortest solution length"),
          tr("Only mazes whose solution path has at least this many cells; none for no bound")},
         {MaxLength, tr("Longest solution length"),
          tr("Only mazes whose solution path has at most this many cells; none for no bound")},
+        {MinDifficulty, tr("Lowest difficulty"),
+         tr("Only mazes whose measured difficulty, from 0 for a corridor to 10, is at least this; 0 for no bound")},
+        {MaxDifficulty, tr("Highest difficulty"),
+         tr("Only mazes whose measured difficulty, from 0 for a corridor to 10, is at most this; 10 for no bound")},
+        {EasierFirst, tr("Easier mazes first"),
+         tr("Puts the book's mazes in order of difficulty, the easier first; mazes of one difficulty stay in the "
+            "order found, each with its message")},
+        {ShowDifficulty, tr("Show each maze's difficulty"),
+         tr("Adds each maze's difficulty and a line of one to five stars to its label")},
         {Messages, tr("Messages"), tr("One message per line, each laid along the solution path of its own maze")},
         {LoadMessages, tr("Load messages"), tr("Reads the messages from a text file, one per line")},
         {Grow, tr("Grow mazes to fit their messages"),
@@ -331,10 +379,15 @@ void TWorksheetDialog::LanguageChosen() {
     SchedulePreview();
 }
 
+// A difficulty sets the shortest solution length and the band of difficulties for the
+// window's algorithm; the window's own size has no bounds.
 void TWorksheetDialog::DifficultyChosen() {
     const int chosen = Difficulty->currentIndex() - 1;
-    MinLength->setValue(
-        chosen < 0 ? 0 : pelorin::DifficultyTable()[std::size_t(chosen)].MinimumFor(state_.Settings.Algorithm));
+    const pelorin::DifficultyChoice* d = chosen < 0 ? nullptr : &pelorin::DifficultyTable()[std::size_t(chosen)];
+    const pelorin::DifficultyBand band = d ? d->BandFor(state_.Settings.Algorithm) : pelorin::DifficultyBand();
+    MinLength->setValue(d ? d->MinimumFor(state_.Settings.Algorithm) : 0);
+    MinDifficulty->setValue(band.minimum);
+    MaxDifficulty->setValue(band.maximum);
     SchedulePreview();
 }
 
@@ -396,6 +449,14 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
         problem = tr("The shortest solution length is more than the longest.");
         return false;
     }
+    sheet.MinDifficulty = MinDifficulty->value();
+    sheet.MaxDifficulty = MaxDifficulty->value();
+    if (pelorin::DifficultyTenths(sheet.MinDifficulty) > pelorin::DifficultyTenths(sheet.MaxDifficulty)) {
+        problem = tr("The lowest required difficulty is more than the highest.");
+        return false;
+    }
+    sheet.Order = EasierFirst->isChecked() ? pelorin::SheetOrder::EasierFirst : pelorin::SheetOrder::Chain;
+    sheet.ShowDifficulty = ShowDifficulty->isChecked();
     try {
         sheet.Messages = pelorin::ParseMessageLines(Messages->toPlainText().toUtf8());
     } catch (const pelorin::MessageLineError& e) {

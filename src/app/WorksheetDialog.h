@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -57,6 +58,11 @@ public:
     QComboBox* Difficulty;  // the window's size first, then the difficulties
     QSpinBox* MinLength;    // 0: no bound
     QSpinBox* MaxLength;
+    // Bounds on each maze's measured difficulty; the whole range is no bound.
+    QDoubleSpinBox* MinDifficulty;
+    QDoubleSpinBox* MaxDifficulty;
+    QCheckBox* EasierFirst;     // the mazes by difficulty rather than in the order found
+    QCheckBox* ShowDifficulty;  // each label gives the maze's difficulty and star line
     QPlainTextEdit* Messages;  // one per line
     QPushButton* LoadMessages;
     QCheckBox* Grow;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
-#include <QPushButton>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -27,26 +27,46 @@ struct WorksheetOutput {
 };
 
 // A window-modal progress dialog over the book's pages, shown at once; its Cancel stops
-// the book at the next page.
+// the book at the next page. A book ordered by difficulty grades its mazes first: the
+// dialog counts them then, and its Cancel stops at the next maze.
 class PageProgress {
 public:
     PageProgress(QWidget* parent, const QString& label, int pages)
-        : dialog_(label, WorksheetOutput::tr("Cancel"), 0, pages, parent) {
+        : dialog_(label, WorksheetOutput::tr("Cancel"), 0, pages, parent), label_(label), pages_(pages) {
         dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoReset(false);  // the count of the mazes graded is followed by the pages'
         // Its Cancel button is Qt's own, found as the dialog's one button.
-        SetAccessibleTexts({{dialog_.findChild<QPushButton*>(), WorksheetOutput::tr("Cancel"), WorksheetOutput::tr("Stops: nothing is written or sent")}});
+        SetAccessibleTexts({{dialog_.findChild<QPushButton*>(), WorksheetOutput::tr("Cancel"),
+                             WorksheetOutput::tr("Stops: nothing is written or sent")}});
         dialog_.setMinimumDuration(0);
         dialog_.setValue(0);
     }
     pelorin::SheetProgress Callback() {
         return [this](std::int32_t done, std::int32_t) {
+            Count(label_, pages_);
             dialog_.setValue(done);
+            return !dialog_.wasCanceled();
+        };
+    }
+    pelorin::ChainProgress Grading() {
+        return [this](std::int32_t found, std::int32_t count) {
+            Count(WorksheetOutput::tr("Grading the mazes by difficulty..."), count);
+            dialog_.setValue(found);
             return !dialog_.wasCanceled();
         };
     }
 
 private:
+    // What the bar counts: the mazes graded or the pages made.
+    void Count(const QString& label, int total) {
+        if (dialog_.labelText() == label) return;
+        dialog_.setLabelText(label);
+        dialog_.setMaximum(total);
+    }
+
     QProgressDialog dialog_;
+    QString label_;
+    int pages_;
 };
 
 QString CouldNotBeMade(const pelorin::ChainError& e) {
@@ -59,7 +79,8 @@ bool WriteBook(QWidget* parent, const pelorin::Worksheet& sheet, const QString& 
     PageProgress progress(parent, doing, pelorin::PlanSheet(sheet).pageCount);
     pelorin::SheetWriteResult result;
     try {
-        result = pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback());
+        result =
+            pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback(), progress.Grading());
     } catch (const pelorin::ChainError& e) {
         tell(CouldNotBeMade(e));
         return false;

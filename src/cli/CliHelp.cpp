@@ -23,6 +23,7 @@ QString Heading(OptionGroup group) {
     switch (group) {
         case OptionGroup::Maze: return QStringLiteral("Maze options (every command):");
         case OptionGroup::View: return QStringLiteral("View options (render, info, dump):");
+        case OptionGroup::Statistics: return QStringLiteral("Statistics options (info, dump):");
         case OptionGroup::Render: return QStringLiteral("Render options:");
         case OptionGroup::Dump: return QStringLiteral("Dump options:");
         case OptionGroup::Sheet: return QStringLiteral("Sheet options:");
@@ -128,12 +129,18 @@ QString Description(Command command) {
         case Command::Info:
             return QStringLiteral(
                 "Prints caption:, maze_number:, solution_length: and next_maze_number: (the number \"Generate New "
-                "Maze\" would take).");
+                "Maze\" would take); with --statistics, the maze's measures after them, one a line: cells:, "
+                "passages:, coverage:, dead_ends:, dead_end_share:, dead_end_depths: (depth:count ...), "
+                "dead_end_depth_mean:, decision_points:, branches:, turns:, loops: (yes or no), walk_cost: (the "
+                "expected steps of a random walker from the entrance to the exit), difficulty: (0 to 10) and "
+                "difficulty_stars: (1 to 5).");
         case Command::Dump:
             return QStringLiteral(
                 "Prints one JSON object: maze_number, caption, columns, rows, walls ([down, right] per cell, 1 = "
                 "open), path ([X, Y, FromX, FromY, Dist], end cell first), solution_length, fitted_message, "
-                "letters, highlighted, enlarged, next_maze_number, and with --ops the drawing operations.");
+                "letters, highlighted, enlarged, next_maze_number, with --ops the drawing operations, and with "
+                "--statistics a statistics object of the measures info prints (dead_end_depths an array of "
+                "counts from depth 1, loops true or false).");
         case Command::Sheet: return SheetCommandHelp();
         default: break;
     }
@@ -188,13 +195,15 @@ QString OverviewHelp() {
 QString CommandHelp(Command command) {
     QString text = CommandBlock(command);
     if (Takes(command, OptionGroup::View)) text += Section(OptionGroup::View);
+    if (Takes(command, OptionGroup::Statistics)) text += Section(OptionGroup::Statistics);
     return text + Section(OptionGroup::Maze) + Section(OptionGroup::Help) + Footer();
 }
 
 QString AllCommandsHelp() {
     QString text = OverviewHead();
     for (const Command command : MazeCommands()) text += CommandBlock(command);
-    return text + Section(OptionGroup::View) + Section(OptionGroup::Maze) + Section(OptionGroup::Help) + Footer();
+    return text + Section(OptionGroup::View) + Section(OptionGroup::Statistics) + Section(OptionGroup::Maze) +
+           Section(OptionGroup::Help) + Footer();
 }
 
 }  // namespace pelorin::cli

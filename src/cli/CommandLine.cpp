@@ -59,6 +59,12 @@ AlgorithmCode ParseAlgorithm(const QString& text) {
     throw UsageError("--algorithm: " + Quoted(text) + " is not one of " + AlgorithmNames());
 }
 
+LetterLanguage ParseLetterLanguage(const QString& text) {
+    if (const LetterLanguageEntry* l = FindLetterLanguage(std::string_view(text.toStdString()))) return l->language;
+    throw UsageError("--" + std::string(to::LettersLanguage) + ": " + Quoted(text) + " is not one of " +
+                     std::string(LetterLanguageNames()));
+}
+
 // The message is single-byte text of limited length, as the message dialog takes.
 std::string ParseMessage(const QString& text) {
     if (!IsValidUtf8(text)) throw UsageError("--message: the text is not valid UTF-8");
@@ -177,6 +183,8 @@ void ReadMazeOptions(const QCommandLineParser& parser, CliRequest& request) {
     DisplayOptions& display = request.display;
     display.IsTraditional = !parser.isSet(Name(to::Box));
     display.ShowLetters = parser.isSet(Name(to::Letters));
+    if (parser.isSet(Name(to::LettersLanguage)))
+        display.LettersLanguage = ParseLetterLanguage(parser.value(Name(to::LettersLanguage)));
     if (parser.isSet(Name(to::Message))) display.Message = ParseMessage(parser.value(Name(to::Message)));
     display.ShowMsg = parser.isSet(Name(to::ShowMessage));
     // A book of messages shows them whether or not --show-message says so.
@@ -221,6 +229,7 @@ CliRequest ParseCommandLine(const QStringList& arguments) {
     ReadViewOptions(parser, request);
     request.ops = parser.isSet(Name(to::Ops));
     request.grid = parser.isSet(Name(to::Grid));
+    request.statistics = parser.isSet(Name(to::Statistics));
     ReadSheetOptions(parser, request);
     return request;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "MazeStatistics.h"
 #include "ShapeTable.h"
 
 namespace pelorin::cli {
@@ -66,6 +67,23 @@ QJsonArray PassagesJson(const CellGrid& g, const std::vector<std::uint8_t>& open
     return passages;
 }
 
+QJsonObject StatisticsJson(const GeneratedMaze& maze) {
+    const MazeStatistics st = StatisticsOf(maze);
+    QJsonObject o;
+    for (const StatisticText& t : StatisticTexts(st)) {
+        const QString key = QString::fromLatin1(t.key);
+        if (t.number)
+            o[key] = *t.number;
+        else
+            o[key] = QString::fromUtf8(t.value.data(), qsizetype(t.value.size()));
+    }
+    QJsonArray depths;
+    for (const std::int32_t count : st.deadEndDepths) depths.append(count);
+    o[QStringLiteral("dead_end_depths")] = depths;
+    o[QStringLiteral("loops")] = st.loops;
+    return o;
+}
+
 }  // namespace
 
 QJsonArray OpToJson(const CanvasOp& op) {
@@ -102,7 +120,7 @@ QJsonArray OpToJson(const CanvasOp& op) {
 }
 
 QJsonObject DumpObject(const PelorinState& st, const GeneratedMaze& maze, const std::vector<CanvasOp>* ops,
-                       bool withGrid) {
+                       bool withGrid, bool withStatistics) {
     QJsonObject o;
     const bool rectangle = maze.IsRectangle();
     const auto own = [&](const QJsonValue& value) { return rectangle ? value : QJsonValue(); };
@@ -125,6 +143,7 @@ QJsonObject DumpObject(const PelorinState& st, const GeneratedMaze& maze, const 
         o[QStringLiteral("path_cells")] = path;
     }
     o[QStringLiteral("next_maze_number")] = maze.NextMazeNumber();
+    if (withStatistics) o[QStringLiteral("statistics")] = StatisticsJson(maze);
     if (ops) {
         QJsonArray list;
         for (const CanvasOp& op : *ops) list.append(OpToJson(op));

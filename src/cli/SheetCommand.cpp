@@ -18,14 +18,34 @@ namespace pelorin::cli {
 
 namespace {
 
-// What a chain error is about, as the command line named it.
+// What a chain error is about, as the command line named it: every bound it set.
 std::string OptionOf(ChainError::Cause cause, const CliRequest& request) {
+    using Cause = ChainError::Cause;
+    const Worksheet& sheet = request.sheet;
     const std::string maximum = std::string("--") + MaxSolutionLength.option;
+    const std::string lengths = request.minimumFrom + "/" + maximum;
+    const std::string difficulties = request.minDifficultyFrom + "/" + request.maxDifficultyFrom;
     switch (cause) {
-        case ChainError::Cause::MinimumLength: return request.minimumFrom;
-        case ChainError::Cause::MaximumLength: return maximum;
-        case ChainError::Cause::LengthRange: return request.minimumFrom + "/" + maximum;
-        case ChainError::Cause::MessageTooLong: break;
+        case Cause::MinimumLength: return request.minimumFrom;
+        case Cause::MaximumLength: return maximum;
+        case Cause::LengthRange: return lengths;
+        case Cause::MinimumDifficulty: return request.minDifficultyFrom;
+        case Cause::MaximumDifficulty: return request.maxDifficultyFrom;
+        case Cause::DifficultyRange: return difficulties;
+        case Cause::Bounds: {
+            std::string named;
+            const auto add = [&](bool set, const std::string& option) {
+                if (!set) return;
+                if (!named.empty()) named += '/';
+                named += option;
+            };
+            add(sheet.MinSolutionLength != 0, request.minimumFrom);
+            add(sheet.MaxSolutionLength != 0, maximum);
+            add(DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(LowestDifficulty), request.minDifficultyFrom);
+            add(DifficultyTenths(sheet.MaxDifficulty) < DifficultyTenths(HighestDifficulty), request.maxDifficultyFrom);
+            return named;
+        }
+        case Cause::MessageTooLong: break;
     }
     return std::string("--") + sheet_option::Messages;
 }
@@ -68,11 +88,22 @@ int RunSheet(const PelorinState& state, const CliRequest& request) {
     SheetWriteResult result;
     try {
         TerminalProgress bar(stderr, showProgress);
+        // An ordered book grades its mazes before its first page: the bar counts them first.
+        if (sheet.Order != SheetOrder::Chain) bar.Count("graded", "maze", "mazes");
+        bool counting = sheet.Order != SheetOrder::Chain;
         // A failed write stops the book at once: the rest could not be written either.
-        result = WriteSheetPdf(sheet, both, QStringLiteral("pelorin-cli"), [&](std::int32_t done, std::int32_t total) {
-            bar.Update(done, total);
-            return !out.Failed() && !copy.Failed();
-        });
+        result = WriteSheetPdf(
+            sheet, both, QStringLiteral("pelorin-cli"),
+            [&](std::int32_t done, std::int32_t total) {
+                if (counting) bar.Count("", "page", "pages");
+                counting = false;
+                bar.Update(done, total);
+                return !out.Failed() && !copy.Failed();
+            },
+            [&](std::int32_t found, std::int32_t count) {
+                bar.Update(found, count);
+                return true;
+            });
     } catch (const ChainError& e) {
         std::string hint;
         if (e.cause() == ChainError::Cause::MessageTooLong && !sheet.Grow) hint = "; --grow enlarges such mazes";

@@ -1,6 +1,8 @@
 #include "SheetCommandLine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <QFile>
 
@@ -67,6 +69,9 @@ std::string LanguageList() {
 }
 std::string DifficultyList() {
     return Join(DifficultyTable(), [](const DifficultyChoice& d) { return std::string(d.name); });
+}
+std::string OrderList() {
+    return Join(SheetOrderTable(), [](const SheetOrderChoice& o) { return std::string(o.name); });
 }
 
 // The option name of a maze setting.
@@ -153,8 +158,20 @@ std::int32_t ReadCount(const QCommandLineParser& parser, const Worksheet& sheet)
     return count;
 }
 
-// A difficulty sets the size the options leave open and, unless given, the minimum for
-// the algorithm; messages about that minimum then name the difficulty.
+// A bound on the mazes' difficulty: 0 to 10, in tenths.
+double ReadDifficultyBound(const QCommandLineParser& parser, const char* option) {
+    const QString text = parser.value(Name(option));
+    const std::optional<double> value = ReadDifficultyValue(Utf8(text));
+    if (!value)
+        throw UsageError(Dashed(option) + ": " + Quoted(text) + " is not a difficulty: a number from " +
+                         DifficultyText(LowestDifficulty) + " to " + DifficultyText(HighestDifficulty) +
+                         " with at most one decimal");
+    return *value;
+}
+
+// A difficulty sets the size the options leave open and, unless given, the minimum length
+// and the band of difficulties for the algorithm; messages about them then name the
+// difficulty.
 void ReadDifficulty(const QCommandLineParser& parser, CliRequest& request) {
     if (!parser.isSet(Name(so::Difficulty))) return;
     const QString name = parser.value(Name(so::Difficulty));
@@ -167,6 +184,39 @@ void ReadDifficulty(const QCommandLineParser& parser, CliRequest& request) {
         request.minimumFrom = Dashed(so::Difficulty) + " " + difficulty->name + " (minimum solution length " +
                               std::to_string(request.sheet.MinSolutionLength) + ")";
     }
+    const DifficultyBand band = difficulty->BandFor(request.settings.Algorithm);
+    const std::string from = Dashed(so::Difficulty) + " " + difficulty->name;
+    if (!parser.isSet(Name(so::MinDifficulty)) && DifficultyTenths(band.minimum) > DifficultyTenths(LowestDifficulty)) {
+        request.sheet.MinDifficulty = band.minimum;
+        request.minDifficultyFrom = from + " (minimum difficulty " + DifficultyText(band.minimum) + ")";
+    }
+    if (!parser.isSet(Name(so::MaxDifficulty)) && DifficultyTenths(band.maximum) < DifficultyTenths(HighestDifficulty)) {
+        request.sheet.MaxDifficulty = band.maximum;
+        request.maxDifficultyFrom = from + " (maximum difficulty " + DifficultyText(band.maximum) + ")";
+    }
+}
+
+// Difficulty bounds that cross, or a minimum no maze of the book's size (grown as far as
+// growing goes, with the shortest path the length bounds allow) can reach, are refused at
+// once.
+void RefuseDifficultiesNoMazeMeets(const CliRequest& request, const std::string& mazeOfSize) {
+    const Worksheet& sheet = request.sheet;
+    const std::string minimum = DifficultyText(sheet.MinDifficulty);
+    // "--max-difficulty 4.0", or the difficulty that set it, which names its value.
+    const std::string maximum = request.maxDifficultyFrom == Dashed(so::MaxDifficulty)
+                                    ? request.maxDifficultyFrom + " " + DifficultyText(sheet.MaxDifficulty)
+                                    : request.maxDifficultyFrom;
+    if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(sheet.MaxDifficulty))
+        throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than " + maximum);
+    if (DifficultyTenths(sheet.MinDifficulty) == DifficultyTenths(LowestDifficulty)) return;
+    const double highest = HighestBookDifficulty(request.settings, sheet.MinSolutionLength, sheet.Grow);
+    if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(highest))
+        throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than the highest difficulty " +
+                         mazeOfSize + (sheet.Grow ? " (grown as far as it goes)" : "") +
+                         (sheet.MinSolutionLength != 0
+                              ? " with a solution path of at least " + Counted(sheet.MinSolutionLength, "cell", "cells")
+                              : std::string()) +
+                         " can have, " + DifficultyText(highest));
 }
 
 // Bounds that no maze of the book's size can meet are refused at once rather than
@@ -196,6 +246,7 @@ void RefuseBoundsNoMazeMeets(const CliRequest& request) {
         throw UsageError("--max-solution-length: " + std::to_string(sheet.MaxSolutionLength) +
                          " is less than the shortest solution path " + mazeOf(size) + " can have, " +
                          Counted(shortest, "cell", "cells"));
+    RefuseDifficultiesNoMazeMeets(request, mazeOf(size));
 }
 
 }  // namespace
@@ -295,10 +346,24 @@ std::vector<QCommandLineOption> SheetOptions() {
         QStringLiteral("Skip maze numbers whose solution path is shorter, %1.").arg(range(MinSolutionLength)), "L");
     add(MaxSolutionLength.option,
         QStringLiteral("Skip maze numbers whose solution path is longer, %1.").arg(range(MaxSolutionLength)), "L");
+    const auto difficultyRange = QStringLiteral("%1 to %2 with at most one decimal")
+                                     .arg(QString::fromStdString(DifficultyText(LowestDifficulty)),
+                                          QString::fromStdString(DifficultyText(HighestDifficulty)));
+    add(so::MinDifficulty, QStringLiteral("Skip maze numbers whose difficulty is lower, %1.").arg(difficultyRange), "D");
+    add(so::MaxDifficulty, QStringLiteral("Skip maze numbers whose difficulty is higher, %1.").arg(difficultyRange),
+        "D");
     add(so::Difficulty,
-        QStringLiteral("%1: a size and a minimum solution length, see above.")
+        QStringLiteral("%1: a size, a minimum solution length and a band of difficulties, see above.")
             .arg(QString::fromStdString(DifficultyList())),
         "NAME");
+    add(so::Order,
+        QStringLiteral("The mazes' order, %1 (default %2): easier-first sorts them by difficulty, mazes of one "
+                       "difficulty in the chain's order, each with its message; every maze is then found before "
+                       "the first page.")
+            .arg(QString::fromStdString(OrderList()), QString::fromLatin1(SheetOrderTable()[0].name)),
+        "NAME");
+    add(so::ShowDifficulty, QStringLiteral("Each puzzle's label gives its maze's difficulty and a line of 1 to 5 "
+                                           "stars (one more for every 2 points)."));
     add(tool_option::Quiet, QStringLiteral("No progress bar on the terminal, and no line when the preflight passes."));
     return options;
 }
@@ -316,17 +381,29 @@ QString SheetCommandHelp() {
             "all ink black, gray or the red of highlighted letters, with no transparency; every page the same "
             "size; nothing but white in the bleed or the safe margin) and says so in one line on stderr, or fails "
             "naming what is wrong, leaving a file it was to replace as it was.\n\n"
-            "A difficulty sets the size (unless --columns or --rows are given) and the minimum solution length "
-            "(unless given) for the algorithm:\n")
-            .arg(MaxMazeSearch);
+            "A maze's difficulty, %2 to %3, grows with the log of its walk cost (the expected steps of a walker "
+            "taking random turns from the entrance to the exit) over the square of its path's steps: %2 for a "
+            "corridor, %4 points more for each doubling.\n"
+            "A difficulty sets the size (unless --columns or --rows are given), the minimum solution length and "
+            "the band of difficulties (each unless given) for the algorithm:\n")
+            .arg(MaxMazeSearch)
+            .arg(QString::fromStdString(DifficultyText(LowestDifficulty)),
+                 QString::fromStdString(DifficultyText(HighestDifficulty)))
+            .arg(HighestDifficulty / std::log2(DifficultyRatioAtTop));
+    const auto band = [](const DifficultyBand& b) {
+        return QStringLiteral("%1-%2").arg(QString::fromStdString(DifficultyText(b.minimum)),
+                                            QString::fromStdString(DifficultyText(b.maximum)));
+    };
     for (const DifficultyChoice& d : DifficultyTable())
-        help += QStringLiteral("  %1 %2 x %3, at least %4 (hunt), %5 (backtracking), %6 (prim)\n")
+        help += QStringLiteral("  %1 %2 x %3, at least %4 (hunt), %5 (backtracking), %6 (prim); difficulty %7, %8, "
+                               "%9\n")
                     .arg(QString::fromLatin1(d.name).leftJustified(7))
                     .arg(d.columns)
                     .arg(d.rows)
                     .arg(d.minHunt)
                     .arg(d.minBacktracking)
-                    .arg(d.minPrim);
+                    .arg(d.minPrim)
+                    .arg(band(d.bandHunt), band(d.bandBacktracking), band(d.bandPrim));
     return help;
 }
 
@@ -393,10 +470,21 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
 
     if (parser.isSet(Name(MinSolutionLength.option))) sheet.MinSolutionLength = ReadNumber(parser, MinSolutionLength);
     if (parser.isSet(Name(MaxSolutionLength.option))) sheet.MaxSolutionLength = ReadNumber(parser, MaxSolutionLength);
+    if (parser.isSet(Name(so::MinDifficulty))) sheet.MinDifficulty = ReadDifficultyBound(parser, so::MinDifficulty);
+    if (parser.isSet(Name(so::MaxDifficulty))) sheet.MaxDifficulty = ReadDifficultyBound(parser, so::MaxDifficulty);
     ReadDifficulty(parser, request);
     if (!sheet.Mazes.empty() && (sheet.MinSolutionLength != 0 || sheet.MaxSolutionLength != 0))
         throw UsageError(
             "--mazes: the solution length bounds (and --difficulty's) apply to the chain from --maze only");
+    if (!sheet.Mazes.empty() && sheet.HasDifficultyBounds())
+        throw UsageError("--mazes: the difficulty bounds (and --difficulty's) apply to the chain from --maze only");
+    if (parser.isSet(Name(so::Order))) {
+        const QString name = parser.value(Name(so::Order));
+        const SheetOrderChoice* order = FindSheetOrder(Utf8(name));
+        if (!order) throw UsageError(Dashed(so::Order) + ": " + Quoted(name) + " is not one of " + OrderList());
+        sheet.Order = order->order;
+    }
+    sheet.ShowDifficulty = parser.isSet(Name(so::ShowDifficulty));
     RefuseBoundsNoMazeMeets(request);
     // The print's own rules, on the book's size as the options leave it.
     Worksheet checked = sheet;

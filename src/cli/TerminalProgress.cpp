@@ -74,10 +74,10 @@ std::string Clock(std::int64_t seconds) {
 }  // namespace
 
 std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns,
-                         std::string_view doing) {
+                         std::string_view doing, std::string_view one, std::string_view many) {
     std::string text(doing);
     if (!text.empty()) text += ' ';
-    text += std::to_string(done) + "/" + Counted(total, "page", "pages");
+    text += std::to_string(done) + "/" + Counted(total, one, many);
     if (done >= kPagesBeforeEstimate && done < total && elapsed >= kTimeBeforeEstimate) {
         const auto left = std::int64_t(elapsed.count() * (total - done) / done + 0.5);
         text += ", " + Clock(left) + " left";
@@ -131,11 +131,18 @@ void TerminalProgress::Update(std::int32_t done, std::int32_t total) {
     }
     if (shown_ && !newWidth && done < total && now - lastDrawn_ < kRedrawInterval) return;
     lastDrawn_ = now;
-    const std::string line = ProgressLine(done, total, now - start_, columns_, doing_);
+    const std::string line = ProgressLine(done, total, now - start_, columns_, doing_, one_, many_);
     std::fprintf(out_, "\r%s\033[K", line.c_str());
     std::fflush(out_);
     shown_ = true;
     lineShown = 1;
+}
+
+void TerminalProgress::Count(std::string doing, std::string one, std::string many) {
+    doing_ = std::move(doing);
+    one_ = std::move(one);
+    many_ = std::move(many);
+    start_ = std::chrono::steady_clock::now();
 }
 
 void TerminalProgress::Clear() {

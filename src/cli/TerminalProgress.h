@@ -14,9 +14,10 @@ namespace pelorin::cli {
 // are left. The time left, as the pages so far predict it, is held back until at least
 // five pages and two seconds have passed (earlier guesses only jump about), and goes once
 // every page is done.
-// `doing`, when given, comes before the count: "[####----] checked 12/20 pages".
+// `doing`, when given, comes before the count: "[####----] checked 12/20 pages"; the
+// count is of pages unless other words are given ("graded 3/40 mazes").
 std::string ProgressLine(std::int32_t done, std::int32_t total, std::chrono::duration<double> elapsed, int columns,
-                         std::string_view doing = {});
+                         std::string_view doing = {}, std::string_view one = "page", std::string_view many = "pages");
 
 // The width of the terminal on `fd`; COLUMNS when the terminal does not say, else 80.
 int TerminalColumns(int fd);
@@ -35,6 +36,8 @@ public:
     TerminalProgress& operator=(const TerminalProgress&) = delete;
 
     void Update(std::int32_t done, std::int32_t total);
+    // From now on counts something else (and times it afresh): "graded", "maze", "mazes".
+    void Count(std::string doing, std::string one, std::string many);
 
     // Whether stderr is a terminal.
     static bool StderrIsTerminal();
@@ -45,6 +48,8 @@ private:
     std::FILE* out_;
     bool enabled_;
     std::string doing_;
+    std::string one_ = "page";
+    std::string many_ = "pages";
     bool shown_ = false;
     int columns_ = 80;
     std::chrono::steady_clock::time_point start_;

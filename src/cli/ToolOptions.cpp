@@ -23,6 +23,15 @@ QString SettingHelp(const NumberSetting<Owner>& entry) {
         .arg(entry.initial);
 }
 
+// "en English, de German, ...": the languages' names with what they stand for.
+QString LetterLanguageChoices() {
+    QStringList choices;
+    for (const LetterLanguageEntry& l : LetterLanguageTable())
+        choices.append(QStringLiteral("%1 %2").arg(QString::fromLatin1(l.name),
+                                                      QString::fromLatin1(l.label).remove(QLatin1Char('&'))));
+    return choices.join(QStringLiteral(", "));
+}
+
 QString AlgorithmNames() {
     QStringList names;
     for (const AlgorithmEntry& a : AlgorithmTable()) names.append(QString::fromLatin1(a.name));
@@ -53,6 +62,11 @@ std::vector<ToolOption> MakeToolOptions() {
                        "after the options dialog."));
     add(OptionGroup::Maze, one(to::Box), QStringLiteral("Box style instead of traditional walls."));
     add(OptionGroup::Maze, one(to::Letters), QStringLiteral("Show the letter grid."));
+    add(OptionGroup::Maze, one(to::LettersLanguage),
+        QStringLiteral("Whose letter frequencies the random letters follow (default %1): %2. Every language "
+                       "takes the same draws, so the next maze number stays the same.")
+            .arg(QString::fromLatin1(LetterLanguageTable()[0].name), LetterLanguageChoices()),
+        QStringLiteral("NAME"));
     add(OptionGroup::Maze, one(to::Message),
         QStringLiteral("The message, at most %1 characters up to U+00FF.").arg(MaxMessageLength),
         QStringLiteral("TEXT"));
@@ -67,6 +81,10 @@ std::vector<ToolOption> MakeToolOptions() {
     for (const char* offset : {to::OffsetX, to::OffsetY})
         add(OptionGroup::View, one(offset),
             QStringLiteral("Pan offset in pixels, -2147483648 to 2147483647 (default 0)."), QStringLiteral("N"));
+
+    add(OptionGroup::Statistics, one(to::Statistics),
+        QStringLiteral("Add the maze's measures: its cells, dead ends, decision points, turns, walk cost and "
+                       "difficulty (info: as more lines; dump: as a statistics object)."));
 
     add(OptionGroup::Render, one(to::Format),
         QStringLiteral("The format, %1; by default FILE's ending decides.")
@@ -104,6 +122,7 @@ bool Takes(CliRequest::Command command, OptionGroup group) {
         case OptionGroup::Maze:
         case OptionGroup::Help: return true;
         case OptionGroup::View: return command == Command::Render || command == Command::Info || command == Command::Dump;
+        case OptionGroup::Statistics: return command == Command::Info || command == Command::Dump;
         case OptionGroup::Render: return command == Command::Render;
         case OptionGroup::Dump: return command == Command::Dump;
         case OptionGroup::Sheet: return command == Command::Sheet;

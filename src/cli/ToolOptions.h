@@ -5,14 +5,16 @@
 #include <QString>
 
 #include "CliRequest.h"
+#include "LetterLanguages.h"
 
 namespace pelorin::cli {
 
 // The tool's options by group: the maze options every command takes, the view options of
-// the commands that draw at a zoom, each command's own, and the help options. The help
+// the commands that draw at a zoom, the statistics of the commands that describe a maze,
+// each command's own, and the help options. The help
 // lists each group once under its heading; the parser refuses an option whose group the
 // command does not take.
-enum class OptionGroup { Maze, View, Render, Dump, Sheet, Help };
+enum class OptionGroup { Maze, View, Statistics, Render, Dump, Sheet, Help };
 
 struct ToolOption {
     QCommandLineOption option;
@@ -40,6 +42,7 @@ inline constexpr const char* Algorithm = "algorithm";
 inline constexpr const char* NoAutoCorrect = "no-auto-correct";
 inline constexpr const char* Box = "box";
 inline constexpr const char* Letters = "letters";
+inline constexpr const char* LettersLanguage = LetterLanguageOptionName;
 inline constexpr const char* Message = "message";
 inline constexpr const char* ShowMessage = "show-message";
 inline constexpr const char* Highlight = "highlight";
@@ -50,6 +53,7 @@ inline constexpr const char* OffsetY = "offset-y";
 inline constexpr const char* Format = "format";
 inline constexpr const char* Ops = "ops";
 inline constexpr const char* Grid = "grid";
+inline constexpr const char* Statistics = "statistics";
 inline constexpr const char* Quiet = "quiet";
 inline constexpr const char* Help = "help";
 inline constexpr const char* HelpAll = "help-all";

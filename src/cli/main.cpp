@@ -53,9 +53,9 @@ int Run(int argc, char** argv) {
     SetUpState(state, request);
     switch (request.command) {
         case CliRequest::Command::Render: return RunRender(state, request.file, request.format);
-        case CliRequest::Command::Dump: return RunDump(state, request.ops, request.grid);
+        case CliRequest::Command::Dump: return RunDump(state, request.ops, request.grid, request.statistics);
         case CliRequest::Command::Sheet: return RunSheet(state, request);
-        default: return RunInfo(state);
+        default: return RunInfo(state, request.statistics);
     }
 }
 

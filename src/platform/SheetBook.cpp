@@ -1,6 +1,7 @@
 #include "SheetBook.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QPainter>
 
@@ -9,16 +10,36 @@
 namespace pelorin {
 
 SheetBook::SheetBook(Worksheet sheet, ChainStop stop)
-    : sheet_(std::move(sheet)), plan_(PlanSheet(sheet_)), chain_(sheet_, std::move(stop)) {}
+    : sheet_(std::move(sheet)), stop_(std::move(stop)), plan_(PlanSheet(sheet_)), chain_(sheet_, stop_) {}
 
 QSizeF SheetBook::PageSize() const {
     const PageSizePoints size = PrintedPageSize(sheet_);
     return {size.width, size.height};
 }
 
+void SheetBook::FindAllMazes(const ChainProgress& progress) {
+    if (std::int32_t(found_.size()) == sheet_.Count) return;
+    if (sheet_.Order != SheetOrder::Chain) {
+        found_ = FindBookMazes(sheet_, stop_, progress);
+        scratchIndex_ = -1;
+        return;
+    }
+    while (std::int32_t(found_.size()) < sheet_.Count) {
+        found_.push_back(chain_.Next(scratch_));
+        scratchIndex_ = std::int32_t(found_.size()) - 1;
+        scratchAnswer_ = false;
+        if (progress && !progress(std::int32_t(found_.size()), sheet_.Count)) throw ChainStopped();
+    }
+}
+
+DisplayOptions SheetBook::DisplayOf(std::int32_t index, bool answer) const {
+    return sheet_.DisplayFor(found_[std::size_t(index)].chainIndex, answer);
+}
+
 MazeSettings SheetBook::GrowMaze(std::int32_t index, bool answer) {
-    // Mazes not yet found are found in order, each grown into scratch_ as its puzzle
-    // shows it.
+    // An ordered book needs every maze before its first. In the chain's order, mazes not
+    // yet found are found in order, each grown into scratch_ as its puzzle shows it.
+    if (sheet_.Order != SheetOrder::Chain) FindAllMazes();
     while (std::int32_t(found_.size()) <= index) {
         found_.push_back(chain_.Next(scratch_));
         scratchIndex_ = std::int32_t(found_.size()) - 1;
@@ -27,7 +48,7 @@ MazeSettings SheetBook::GrowMaze(std::int32_t index, bool answer) {
     const BookMaze& entry = found_[std::size_t(index)];
     const MazeSettings settings = SettingsFor(sheet_, entry);
     if (scratchIndex_ != index || scratchAnswer_ != answer) {
-        GenerateInto(scratch_, settings, sheet_.DisplayFor(index, answer), entry.number, random_);
+        GenerateInto(scratch_, settings, DisplayOf(index, answer), entry.number, random_);
         scratchIndex_ = index;
         scratchAnswer_ = answer;
     }
@@ -54,9 +75,12 @@ void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int
     for (std::int32_t i = first; i < last; ++i) {
         const MazeSettings settings = GrowMaze(i, false);
         const SheetBox& cell = layout.cells[std::size_t(i - first)];
-        const MazeOnPage look{PuzzlePlacement(sheet_, settings, cell), MazeLabel(language, i + 1, scratch_.MazeNumber),
-                              type.labelFont, sheet_.LargePrint};
-        PaintSheetMaze(painter, look, settings, sheet_.DisplayFor(i, false), scratch_);
+        const BookMaze& entry = found_[std::size_t(i)];
+        const std::optional<double> difficulty =
+            sheet_.ShowDifficulty ? std::optional<double>(entry.Difficulty()) : std::nullopt;
+        const MazeOnPage look{PuzzlePlacement(sheet_, settings, cell),
+                              MazeLabel(language, i + 1, entry.number, difficulty), type.labelFont, sheet_.LargePrint};
+        PaintSheetMaze(painter, look, settings, DisplayOf(i, false), scratch_);
         if (sheet_.HasMarks())
             PaintStartAndFinish(painter, look.place, settings, RectangleEntrance(settings), RectangleExit(settings),
                                 type, sheet_.LargePrint, language);
@@ -78,7 +102,7 @@ void SheetBook::PaintAnswers(QPainter& painter, const PageFrame& frame, std::int
         const std::int32_t puzzlePage = sheet_.FirstPage + plan_.PuzzlePageOf(i, sheet_.PerPage);
         const MazeOnPage look{PlaceMaze(cell, settings.PictureWidthUnits(), settings.PictureHeightUnits()),
                               AnswerLabel(language, i + 1, puzzlePage), type.labelFont, false};
-        PaintSheetMaze(painter, look, settings, sheet_.DisplayFor(i, true), scratch_);
+        PaintSheetMaze(painter, look, settings, DisplayOf(i, true), scratch_);
     }
 }
 

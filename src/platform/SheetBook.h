@@ -15,7 +15,8 @@ namespace pelorin {
 // the answer pages with the same mazes laid out on their own, then a blank page where the
 // count is to be even (SheetPlan). Nothing of a page is kept once it is painted: a maze
 // is grown when its page is painted, and only its entry (BookMaze) is kept so that the
-// answer pages can grow it again.
+// answer pages can grow it again. A book in an order other than the chain's finds and
+// grades all its mazes before its first page (FindAllMazes), keeping their entries only.
 class SheetBook {
 public:
     // `stop` is asked before each maze number the search tries (see MazeChain).
@@ -38,14 +39,22 @@ public:
     // The mazes found so far, in the book's order.
     const std::vector<BookMaze>& Mazes() const { return found_; }
 
+    // Finds every maze of the book not yet found, in the book's order, telling `progress`
+    // after each (see FindBookMazes). Throws ChainError, or ChainStopped when the stop or
+    // the progress asked for it.
+    void FindAllMazes(const ChainProgress& progress = {});
+
 private:
     // Grows the maze at `index` (as its puzzle or answer shows it) into scratch_ and
     // returns its settings.
     MazeSettings GrowMaze(std::int32_t index, bool answer);
+    // What the maze at `index` shows: its own message, wherever the order put it.
+    DisplayOptions DisplayOf(std::int32_t index, bool answer) const;
     void PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int32_t page);
     void PaintAnswers(QPainter& painter, const PageFrame& frame, std::int32_t page);
 
     Worksheet sheet_;
+    ChainStop stop_;
     SheetPlan plan_;
     MazeChain chain_;
     std::vector<BookMaze> found_;

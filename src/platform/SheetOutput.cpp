@@ -42,9 +42,16 @@ QPageLayout SheetPaperLayout(const Worksheet& sheet) {
 }
 
 SheetWriteResult WriteSheetPdf(const Worksheet& sheet, QIODevice& out, const QString& creator,
-                               const SheetProgress& progress) {
+                               const SheetProgress& progress, const ChainProgress& grading) {
     using Status = SheetWriteResult::Status;
     SheetBook book(sheet);
+    if (sheet.Order != SheetOrder::Chain) {
+        try {
+            book.FindAllMazes(grading);
+        } catch (const ChainStopped&) {
+            return {Status::Cancelled, QString()};
+        }
+    }
     QPdfWriter pdf(&out);
     pdf.setResolution(72);  // one device pixel is one point: the layout's own unit
     pdf.setPageLayout(SheetPaperLayout(sheet));
@@ -59,7 +66,7 @@ SheetWriteResult WriteSheetPdf(const Worksheet& sheet, QIODevice& out, const QSt
 }
 
 SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, const QString& creator,
-                               const SheetProgress& progress) {
+                               const SheetProgress& progress, const ChainProgress& grading) {
     using Status = SheetWriteResult::Status;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return {Status::Failed, out.errorString()};
@@ -69,7 +76,7 @@ SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, cons
         writing = out.error() == QFileDevice::NoError;
         return writing && (!progress || progress(done, total));
     };
-    const SheetWriteResult result = WriteSheetPdf(sheet, out, creator, watch);
+    const SheetWriteResult result = WriteSheetPdf(sheet, out, creator, watch, grading);
     if (!writing || out.error() != QFileDevice::NoError) return {Status::Failed, out.errorString()};
     if (result.status != Status::Written) return result;
     if (!out.commit()) return {Status::Failed, out.errorString()};

@@ -30,15 +30,16 @@ struct SheetWriteResult {
 // embedded once, the pages streamed out as they are done, and XMP metadata that makes
 // the book again (SheetXmpMetadata). The file is replaced only once the book is complete
 // (QSaveFile): a failed write, a cancel or a ChainError (which passes on) leave whatever
-// was there before and nothing else.
+// was there before and nothing else. A book in an order other than the chain's grades all
+// its mazes first, telling `grading` after each (returning false cancels it).
 SheetWriteResult WriteSheetPdf(const Worksheet& sheet, const QString& file, const QString& creator,
-                               const SheetProgress& progress);
+                               const SheetProgress& progress, const ChainProgress& grading = {});
 
 // The same PDF written to a device open for writing, which may be sequential (a pipe, a
 // checked device in front of one): Written or Cancelled by the progress, or Failed when
 // the PDF cannot be started. Write errors are the device's to keep and report. Throws
 // ChainError.
 SheetWriteResult WriteSheetPdf(const Worksheet& sheet, QIODevice& out, const QString& creator,
-                               const SheetProgress& progress);
+                               const SheetProgress& progress, const ChainProgress& grading = {});
 
 }  // namespace pelorin

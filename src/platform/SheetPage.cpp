@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "BookCanvas.h"
+#include "Difficulty.h"
 #include "PainterSaved.h"
 #include "render.h"
 
@@ -24,10 +25,13 @@ QFont PageFont(double size, bool bold) {
     return font;
 }
 
+// `ligatures` false keeps the PDF's text as it was written ("difficulty", not with an
+// "ffi" sign), for a search and a copy of a maze's label.
 void PaintTextLine(QPainter& painter, const SheetBox& box, const QString& text, double size, bool bold,
-                   Qt::Alignment alignment) {
+                   Qt::Alignment alignment, bool ligatures = true) {
     if (box.height <= 0 || text.isEmpty()) return;
-    const QFont font = PageFont(size, bold);
+    QFont font = PageFont(size, bold);
+    if (!ligatures) font.setStyleStrategy(QFont::PreferNoShaping);
     const QString fitted = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width);
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -36,19 +40,24 @@ void PaintTextLine(QPainter& painter, const SheetBox& box, const QString& text, 
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-}  // namespace
-
-namespace {
-
 // "3 · " and the language's words with their number.
 QString PositionLabel(std::int32_t position, const char* words, std::int32_t number) {
     return QStringLiteral("%1 %2 ").arg(position).arg(QChar(0x00B7)) + QString::fromUtf8(words).arg(number);
 }
 
+// " · difficulty 4.5 ★★★☆☆", the grade with the language's word and decimal mark.
+QString GradeLabel(const BookLanguage& language, double difficulty) {
+    const QString grade = Utf8(DifficultyText(difficulty)).replace(QLatin1Char('.'), QLatin1Char(language.decimalMark));
+    return QStringLiteral(" %1 ").arg(QChar(0x00B7)) + QString::fromUtf8(language.difficultyLabel).arg(grade) +
+           QLatin1Char(' ') + Utf8(DifficultyStarLine(difficulty));
+}
+
 }  // namespace
 
-QString MazeLabel(const BookLanguage& language, std::int32_t position, std::int32_t mazeNumber) {
-    return PositionLabel(position, language.mazeLabel, mazeNumber);
+QString MazeLabel(const BookLanguage& language, std::int32_t position, std::int32_t mazeNumber,
+                  std::optional<double> difficulty) {
+    const QString label = PositionLabel(position, language.mazeLabel, mazeNumber);
+    return difficulty ? label + GradeLabel(language, *difficulty) : label;
 }
 
 QString AnswerLabel(const BookLanguage& language, std::int32_t position, std::int32_t pageNumber) {
@@ -85,7 +94,7 @@ void PaintSheetMaze(QPainter& painter, const MazeOnPage& look, const MazeSetting
         if (look.largePrint) canvas.SetLargeLetters(LargePrintLetterMm * sp::PerMillimetre * whole / place.scale);
         DrawLayers(LayerInput{drawn, maze, 0, 0}, display, canvas, whole);
     }
-    PaintTextLine(painter, place.label, look.label, look.labelFont, false, Qt::AlignHCenter);
+    PaintTextLine(painter, place.label, look.label, look.labelFont, false, Qt::AlignHCenter, false);
 }
 
 void PaintStartAndFinish(QPainter& painter, const MazePlacement& place, const MazeSettings& settings,

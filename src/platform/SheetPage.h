@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -43,8 +44,11 @@ void PaintStartAndFinish(QPainter& painter, const MazePlacement& place, const Ma
                          const MazeOpening& entrance, const MazeOpening& exit, const SheetType& type, bool largePrint,
                          const BookLanguage& language);
 
-// "3 · Maze #-1387813084": the maze's position in the book and its number, in the book's language.
-QString MazeLabel(const BookLanguage& language, std::int32_t position, std::int32_t mazeNumber);
+// "3 · Maze #-1387813084": the maze's position in the book and its number; with a
+// difficulty, its grade and stars after them: "3 · Maze #-1387813084 · difficulty 4.5 ★★★☆☆".
+// In the book's language.
+QString MazeLabel(const BookLanguage& language, std::int32_t position, std::int32_t mazeNumber,
+                  std::optional<double> difficulty = std::nullopt);
 // "3 · page 2": an answer's position in the book and the number of its puzzle's page.
 QString AnswerLabel(const BookLanguage& language, std::int32_t position, std::int32_t pageNumber);
 

@@ -24,6 +24,7 @@
 #include "FormFixture.h"
 #include "ShapeSettingsFor.h"
 #include "ShapeTable.h"
+#include "StatisticsWindow.h"
 #include "Translations.h"
 #include "WorksheetDialog.h"
 
@@ -157,6 +158,16 @@ void WithDialog(FormFixture& fx, const Opener& open, const std::function<void(QD
     QVERIFY(seen);
 }
 
+// Each key of `dialog` given once, and every control it has reached by one.
+void CheckKeys(const QString& where, QDialog& dialog) {
+    const QStringList captions = DialogCaptions(dialog);
+    QVERIFY(!captions.isEmpty());
+    const QStringList shared = SharedKeys(where, captions);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    const QStringList missing = ControlsWithoutKey(dialog);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
 }  // namespace
 
 class AccessKeysTest : public QObject {
@@ -166,6 +177,7 @@ private slots:
     void menusGiveEachKeyOnce();
     void dialogsGiveEachKeyOnce_data();
     void dialogsGiveEachKeyOnce();
+    void statisticsWindowGivesEachKeyOnce();
     void menuLettersAct();
     void dialogAltKeysAct();
 };
@@ -234,14 +246,15 @@ void AccessKeysTest::dialogsGiveEachKeyOnce() {
     QFETCH(QString, where);
     QFETCH(Opener, open);
     FormFixture fx(true);
-    WithDialog(fx, open, [&](QDialog& dialog) {
-        const QStringList captions = DialogCaptions(dialog);
-        QVERIFY(!captions.isEmpty());
-        const QStringList shared = SharedKeys(where, captions);
-        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
-        const QStringList missing = ControlsWithoutKey(dialog);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
-    });
+    WithDialog(fx, open, [&](QDialog& dialog) { CheckKeys(where, dialog); });
+}
+
+// The window "Maze Statistics..." leaves open beside the main one.
+void AccessKeysTest::statisticsWindowGivesEachKeyOnce() {
+    FormFixture fx(true);
+    fx.form.OptStatistics->trigger();
+    QVERIFY(fx.form.StatisticsWindow() && fx.form.StatisticsWindow()->isVisible());
+    CheckKeys(QStringLiteral("Maze Statistics"), *fx.form.StatisticsWindow());
 }
 
 // Alt with a menu's letter opens it, and an item's letter chooses it, where two items
@@ -274,6 +287,18 @@ void AccessKeysTest::menuLettersAct() {
     choose(f.PopupMenu, Qt::Key_O);
     QCOMPARE(fx.prompts.exportsOffered.size(), 1);  // Export Picture (the scripted dialog cancels)
 
+    // Maze Statistics, from the Options menu and from the popup menu.
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    choose(f.OptionsMainMenu, Qt::Key_I);
+    QTRY_VERIFY(f.StatisticsWindow() && f.StatisticsWindow()->isVisible());
+    f.StatisticsWindow()->close();
+    QVERIFY(Activate(f));
+    f.PopupMenu->popup(f.mapToGlobal(QPoint(100, 100)));
+    choose(f.PopupMenu, Qt::Key_I);
+    QTRY_VERIFY(f.StatisticsWindow()->isVisible());
+    f.StatisticsWindow()->close();
+    QVERIFY(Activate(f));
+
     bool shortcuts = false;
     WhenShown<QDialog>([&](QDialog& dialog) {
         shortcuts = dialog.windowTitle() == QStringLiteral("Keyboard Shortcuts");
@@ -296,16 +321,26 @@ void AccessKeysTest::dialogAltKeysAct() {
         QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(dialog.NameLine->isChecked());  // a button's key clicks it a moment later
         QVERIFY(!dialog.Bleed->isChecked());
-        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(&dialog, Qt::Key_8, Qt::AltModifier);
         QTRY_VERIFY(dialog.Bleed->isChecked());
         QTest::keyClick(&dialog, Qt::Key_Y, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.AnswersTitle));
-        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(&dialog, Qt::Key_8, Qt::AltModifier);
         QTRY_VERIFY(!dialog.Bleed->isChecked());
         QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MinLength));
         QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MaxLength));
+        QTest::keyClick(&dialog, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MinDifficulty));
+        QTest::keyClick(&dialog, Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MaxDifficulty));
+        QTest::keyClick(&dialog, Qt::Key_J, Qt::AltModifier);
+        QTRY_VERIFY(dialog.EasierFirst->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_5, Qt::AltModifier);
+        QTRY_VERIFY(dialog.ShowDifficulty->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.Messages));
         QTRY_VERIFY(dialog.SaveButton->isEnabled());  // once the previews' search has ended
         QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);  // Save PDF...
         QTRY_COMPARE(fx.filePrompts.saveDialogs, 1);

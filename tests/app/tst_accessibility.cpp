@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "FormFixture.h"
 #include "MessageBox.h"
 #include "SolveFixture.h"
+#include "StatisticsWindow.h"
 
 namespace {
 
@@ -167,6 +169,41 @@ QMap<QRgb, int> Colours(const QImage& image) {
     return count;
 }
 
+// Tab alone reaches every control of `dialog` once, in reading order where the order is not
+// fixed, and every control looks otherwise while it has the focus.
+void CheckTabOrder(QDialog& dialog, bool readingOrder) {
+    // One round to learn the stops, then one that grabs each with the focus and checks
+    // it without.
+    QList<QWidget*> stops = TabStops();
+    // The round begins where the dialog puts the focus; the order is read from the top.
+    const auto top = std::min_element(stops.cbegin(), stops.cend(), [&](QWidget* a, QWidget* b) {
+        return a != b && ReadsBefore(a, b, dialog);
+    });
+    std::rotate(stops.begin(), stops.begin() + (top - stops.cbegin()), stops.end());
+    for (QWidget* w = QApplication::focusWidget(); w != stops.constFirst(); w = QApplication::focusWidget())
+        QTest::keyClick(w, Qt::Key_Tab);
+    QList<QImage> looks;
+    for (QWidget* w : stops) {
+        QCOMPARE(QApplication::focusWidget(), w);
+        looks << w->grab().toImage();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QStringList unseen;
+    TabStops(&looks, &unseen);
+    QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("focus not shown: ") + unseen.join(QStringLiteral(", "))));
+
+    QSet<QWidget*> reached(stops.cbegin(), stops.cend());
+    QCOMPARE(reached.size(), stops.size());
+    for (QWidget* w : Focusable(dialog))
+        QVERIFY2(reached.contains(w) || stops.contains(w->focusProxy()),
+                 qPrintable(QStringLiteral("Tab never reaches %1 %2")
+                                .arg(QString::fromLatin1(w->metaObject()->className()), w->accessibleName())));
+    if (!readingOrder) return;
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QVERIFY2(ReadsBefore(stops[i - 1], stops[i], dialog),
+                 qPrintable(QStringLiteral("%1 before %2").arg(stops[i - 1]->accessibleName(), stops[i]->accessibleName())));
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -177,6 +214,7 @@ private slots:
     void dialogControlsNamedAndDescribed();
     void tabFollowsTheLayoutAndShowsTheFocus_data();
     void tabFollowsTheLayoutAndShowsTheFocus();
+    void statisticsWindowNamedDescribedAndTabbed();
     void mazeViewShowsTheFocusFromTheKeyboard();
     void mazeViewReportsTheMaze();
     void solvingAnnouncesEachMove();
@@ -191,7 +229,8 @@ void AccessibilityTest::windowControlsNamedAndDescribed() {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(fx.view());
     QCOMPARE(view->role(), QAccessible::Canvas);
     QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Maze"));
-    for (QMenu* menu : {fx.form.FileMenuMain, fx.form.OptionsMainMenu, fx.form.HelpMainMenu, fx.form.PopupMenu}) {
+    for (QMenu* menu : {fx.form.FileMenuMain, fx.form.OptionsMainMenu, fx.form.HelpMainMenu, fx.form.PopupMenu,
+                        fx.form.LetterLanguageMenu}) {
         menu->popup(fx.form.mapToGlobal(QPoint(50, 50)));
         QTRY_VERIFY(menu->isVisible());
         faults << FaultsOf(menu);
@@ -241,44 +280,25 @@ void AccessibilityTest::tabFollowsTheLayoutAndShowsTheFocus_data() {
     QTest::newRow("maze number") << Trigger(&TPelorinForm::FileSeed) << true;
 }
 
-// Tab alone reaches every control once, in reading order where the order is not fixed, and
-// every control looks otherwise while it has the focus.
 void AccessibilityTest::tabFollowsTheLayoutAndShowsTheFocus() {
     QFETCH(Opener, open);
     QFETCH(bool, readingOrder);
     FormFixture fx(true);
-    WithDialog(fx, open, [&](QDialog& dialog) {
-        // One round to learn the stops, then one that grabs each with the focus and checks
-        // it without.
-        QList<QWidget*> stops = TabStops();
-        // The round begins where the dialog puts the focus; the order is read from the top.
-        const auto top = std::min_element(stops.cbegin(), stops.cend(), [&](QWidget* a, QWidget* b) {
-            return a != b && ReadsBefore(a, b, dialog);
-        });
-        std::rotate(stops.begin(), stops.begin() + (top - stops.cbegin()), stops.end());
-        for (QWidget* w = QApplication::focusWidget(); w != stops.constFirst(); w = QApplication::focusWidget())
-            QTest::keyClick(w, Qt::Key_Tab);
-        QList<QImage> looks;
-        for (QWidget* w : stops) {
-            QCOMPARE(QApplication::focusWidget(), w);
-            looks << w->grab().toImage();
-            QTest::keyClick(w, Qt::Key_Tab);
-        }
-        QStringList unseen;
-        TabStops(&looks, &unseen);
-        QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("focus not shown: ") + unseen.join(QStringLiteral(", "))));
+    WithDialog(fx, open, [&](QDialog& dialog) { CheckTabOrder(dialog, readingOrder); });
+}
 
-        QSet<QWidget*> reached(stops.cbegin(), stops.cend());
-        QCOMPARE(reached.size(), stops.size());
-        for (QWidget* w : Focusable(dialog))
-            QVERIFY2(reached.contains(w) || stops.contains(w->focusProxy()),
-                     qPrintable(QStringLiteral("Tab never reaches %1 %2")
-                                    .arg(QString::fromLatin1(w->metaObject()->className()), w->accessibleName())));
-        if (!readingOrder) return;
-        for (qsizetype i = 1; i < stops.size(); ++i)
-            QVERIFY2(ReadsBefore(stops[i - 1], stops[i], dialog),
-                     qPrintable(QStringLiteral("%1 before %2").arg(stops[i - 1]->accessibleName(), stops[i]->accessibleName())));
-    });
+// The window "Maze Statistics..." leaves open beside the main one, as the dialogs are.
+void AccessibilityTest::statisticsWindowNamedDescribedAndTabbed() {
+    FormFixture fx(true);
+    fx.form.OptStatistics->trigger();
+    QDialog* window = fx.form.StatisticsWindow();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(Activate(*window));
+    QTRY_VERIFY(fx.form.StatisticsWindow()->Figures->topLevelItemCount() > 0);
+    const QStringList faults = FaultsOf(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(Focusable(*window).size(), 3);  // the two lists and Close
+    CheckTabOrder(*window, true);
 }
 
 // The window's one control shows the focus once the keyboard has moved it, as the

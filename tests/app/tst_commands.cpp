@@ -1,5 +1,6 @@
 // The command list, both menus, the shortcuts and the display toggles.
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,7 +43,8 @@ void CheckEnabled(TPelorinForm& f, Enabled e) {
     QCOMPARE(f.OptSetHilight->isEnabled(), e.highlight);
     for (QAction* always : {f.FilePrint, f.FileExit, f.FileSeed, f.FilePrintSetup, f.FileNew, f.Options, f.ZoomIn,
                             f.ZoomOut, f.Recenter, f.OptIsTraditional, f.OptShowLetters, f.OptShowSolution,
-                            f.OptSolveMaze, f.FileWorksheets, f.FileExport, f.CopyPicture, f.FitToWindow})
+                            f.OptSolveMaze, f.FileWorksheets, f.FileExport, f.CopyPicture, f.FitToWindow,
+                            f.OptStatistics})
         QVERIFY2(always->isEnabled(), qPrintable(always->text()));
 }
 
@@ -67,6 +69,7 @@ private slots:
     void keypadPlusAndMinusDoNotZoom();
     void exitClosesTheWindow_data();
     void exitClosesTheWindow();
+    void letterLanguageChangesTheLettersOnly();
 };
 
 void CommandsTest::commandList_data() {
@@ -104,6 +107,7 @@ void CommandsTest::commandList_data() {
     row(21, "&About Pelorin", {}, false, true, false);
     row(22, "High &Contrast", {K("Shift+Ctrl+H")}, true, true, false);
     row(23, "Maze Sh&ape...", {K("Shift+F8")}, false, true, false);
+    row(24, "Maze Stat&istics...", {K("Ctrl+I")}, false, true, false);
 }
 
 void CommandsTest::commandList() {
@@ -114,7 +118,7 @@ void CommandsTest::commandList() {
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     FormFixture fx;
-    QCOMPARE(fx.form.ActionList.size(), 24);
+    QCOMPARE(fx.form.ActionList.size(), 25);
     QAction* a = fx.form.ActionList.at(index);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcuts(), keys);
@@ -140,17 +144,31 @@ void CommandsTest::bothMenusHoldTheSameActionsInOrder() {
                                   nullptr, f.FilePrint, f.FilePrintSetup, f.FileWorksheets, f.FileExport, f.CopyPicture, nullptr,
                                   f.FileExit};
     const QList<QAction*> options = {f.OptIsTraditional, f.OptShowLetters, f.OptShowMessage, f.OptSetHilight,
-                                     f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage, nullptr,
-                                     f.Options, f.OptShape, nullptr, f.OptHighContrast};
+                                     f.OptShowSolution, f.OptSolveMaze, nullptr, f.OptSetMessage,
+                                     f.LetterLanguageMenu->menuAction(), nullptr, f.Options, f.OptShape, f.OptStatistics, nullptr,
+                                     f.OptHighContrast};
     const QList<QAction*> popup = {f.FileNew, f.FileSeed, nullptr, f.OptIsTraditional, f.OptShowLetters,
                                    f.OptShowMessage, f.OptSetHilight, f.OptShowSolution, f.OptSolveMaze,
-                                   f.OptSetMessage, f.Options, f.OptShape, nullptr, f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
+                                   f.OptSetMessage, f.LetterLanguageMenu->menuAction(), f.Options, f.OptShape, f.OptStatistics,
+                                   nullptr,
+                                   f.ZoomIn, f.ZoomOut, f.Recenter, f.FitToWindow,
                                    nullptr, f.FilePrint, f.FilePrintSetup, f.FileWorksheets, f.FileExport,
                                    f.CopyPicture, nullptr, f.FileExit};
     QCOMPARE(Shape(f.FileMenuMain), file);
     QCOMPARE(Shape(f.OptionsMainMenu), options);
     QCOMPARE(Shape(f.PopupMenu), popup);
     QCOMPARE(Shape(f.HelpMainMenu), QList<QAction*>({f.HelpShortcuts, f.HelpAbout}));
+    // The letters' languages, English first and ticked at start, one of them ticked at a time.
+    QCOMPARE(f.LetterLanguageMenu->title(), QStringLiteral("Letter Lan&guage"));
+    QCOMPARE(Shape(f.LetterLanguageMenu), f.LetterLanguageActions);
+    QStringList languages;
+    for (const QAction* a : f.LetterLanguageActions) {
+        languages << a->text();
+        QVERIFY(a->isCheckable() && a->shortcut().isEmpty() && a->actionGroup() && a->actionGroup()->isExclusive());
+        QCOMPARE(a->isChecked(), a == f.LetterLanguageActions[0]);
+    }
+    QCOMPARE(languages, QStringList({"&English", "&German", "&French", "&Spanish", "&Italian", "&Dutch",
+                                     "&Portuguese (Brazil)"}));
 
     // Every command stands once in the main menu and, but for the Help menu's and the window's
     // look, once in the popup.
@@ -345,6 +363,7 @@ void CommandsTest::shortcutsReachTheirCommands_data() {
     QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << 17;  // the scripted dialog cancels
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << 18;
     QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << 19;
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << 24;  // a window beside, left open
 }
 
 // Each key runs its own command once and no other.
@@ -389,6 +408,52 @@ void CommandsTest::exitClosesTheWindow() {
     if (how == 1) fx.form.FileMenuMain->actions().last()->trigger();
     if (how == 2) fx.form.PopupMenu->actions().last()->trigger();
     QVERIFY(!fx.form.isVisible());
+}
+
+// Options > Letter Language and the popup's, chosen by their keys: the letters change, the
+// maze number and the next one do not, and Ctrl+N goes on to the number English leads to.
+void CommandsTest::letterLanguageChangesTheLettersOnly() {
+    FormFixture fx;
+    TPelorinForm& f = fx.form;
+    QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(fx.state().Display.ShowLetters);
+    const auto text = [&] {
+        QString letters;
+        for (const pelorin::LetterCell& cell : fx.state().Pass.Letters) letters += QChar(char16_t(static_cast<unsigned char>(cell.ch)));
+        return letters;
+    };
+    const QString english = text();
+    const std::int32_t number = fx.state().MazeNumber, next = fx.state().Pass.NextMazeNumber();
+    const QString caption = fx.caption();
+
+    const auto choose = [&](QMenu* menu, Qt::Key menuKey, Qt::Key languageKey) {
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, menuKey);
+        QTRY_VERIFY(f.LetterLanguageMenu->isVisible());
+        QTest::keyClick(f.LetterLanguageMenu, languageKey);
+        QTRY_VERIFY(!menu->isVisible());
+    };
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    choose(f.OptionsMainMenu, Qt::Key_G, Qt::Key_G);
+    QCOMPARE(fx.state().Display.LettersLanguage, pelorin::LetterLanguage::German);
+    QVERIFY(f.LetterLanguageActions[1]->isChecked() && !f.LetterLanguageActions[0]->isChecked());
+    const QString german = text();
+    QCOMPARE(german.size(), english.size());
+    QVERIFY(german != english);
+    QCOMPARE(fx.state().MazeNumber, number);
+    QCOMPARE(fx.state().Pass.NextMazeNumber(), next);
+    QCOMPARE(fx.caption(), caption);
+
+    f.PopupMenu->popup(f.mapToGlobal(QPoint(100, 100)));
+    choose(f.PopupMenu, Qt::Key_G, Qt::Key_P);
+    QCOMPARE(fx.state().Display.LettersLanguage, pelorin::LetterLanguage::PortugueseBrazil);
+    QVERIFY(f.LetterLanguageActions.last()->isChecked());
+    QVERIFY(text() != german && text() != english);
+    QCOMPARE(fx.state().Pass.NextMazeNumber(), next);
+
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(fx.state().MazeNumber, next);
+    QCOMPARE(fx.state().Display.LettersLanguage, pelorin::LetterLanguage::PortugueseBrazil);
 }
 
 QTEST_MAIN(CommandsTest)

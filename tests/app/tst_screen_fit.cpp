@@ -11,9 +11,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "FormFixture.h"
 #include "PelorinOptions.h"
+#include "StatisticsWindow.h"
 #include "WorksheetDialog.h"
 
 namespace {
@@ -63,6 +65,7 @@ private slots:
     void theScreenIsTheOneConfigured();
     void worksheetsDialog();
     void exportDialog();
+    void statisticsWindow();
     void worksheetsSaveDialog();
     void optionsDialogKeepsItsSizeWithinTheScreen();
 };
@@ -100,6 +103,16 @@ void ScreenFitTest::exportDialog() {
     });
     fx.form.FileExport->trigger();
     QVERIFY(checked);
+}
+
+void ScreenFitTest::statisticsWindow() {
+    FormFixture fx;
+    fx.form.OptStatistics->trigger();
+    TStatisticsWindow* window = fx.form.StatisticsWindow();
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->Figures->topLevelItemCount() > 0);
+    const QString off = OffScreen(*window);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void ScreenFitTest::worksheetsSaveDialog() {

@@ -2,6 +2,7 @@
 // cancellable progress dialog, and printing on the window's printer.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +17,13 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include "Difficulty.h"
 #include "FormFixture.h"
+#include "MazeChain.h"
+#include "MazeStatistics.h"
+#include "MessageGrowth.h"
+#include "PossibleDifficulty.h"
+#include "SheetBook.h"
 #include "SheetPreview.h"
 #include "WorksheetDialog.h"
 
@@ -96,10 +103,16 @@ private slots:
     void theLanguageSetsTheBooksWordsButNotTypedOnes();
     void boundsNoMazeCanMeetAreRefusedAtOnce_data();
     void boundsNoMazeCanMeetAreRefusedAtOnce();
+    void theDifficultyChoicesReachTheBook();
+    void difficultiesNoMazeCanMeetAreRefusedAtOnce_data();
+    void difficultiesNoMazeCanMeetAreRefusedAtOnce();
+    void thePreviewsHonourTheDifficultyBounds();
     void theSearchRunsOffTheWindowAndCanBeStopped();
     void saveWritesTheBook();
+    void savedBookIsGradedAndOrderedByDifficulty();
     void saveSaysWhatItWroteAndRemembersTheFolder();
     void theSaveDialogAsksAboutTheFileItWillWrite();
+    void cancelInTheProgressDialogLeavesNoFile_data();
     void cancelInTheProgressDialogLeavesNoFile();
     void printWithoutAPrinterSaysSo();
     void messagesLoadFromATextFile();
@@ -114,6 +127,7 @@ private slots:
 void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
     FormFixture fx;
     fx.state().Display.ShowLetters = true;
+    fx.state().Display.LettersLanguage = pelorin::LetterLanguage::French;  // its books take the window's
     fx.form.RepaintMaze();  // the window may repaint while the dialog is open
     const QString caption = fx.caption();
     const auto random = fx.random.State();
@@ -127,6 +141,7 @@ void WorksheetsTest::theMenuCommandOpensTheDialogOnTheWindowsMaze() {
         QCOMPARE(sheet.FirstMaze, fx.state().MazeNumber);
         QVERIFY(sheet.Settings == fx.state().Settings);
         QVERIFY(sheet.Display.ShowLetters);
+        QCOMPARE(sheet.Display.LettersLanguage, pelorin::LetterLanguage::French);
         QTRY_VERIFY(!dialog->PuzzlePreview->pixmap().isNull());
         checked = true;
         dialog->CloseButton->click();
@@ -205,6 +220,14 @@ void WorksheetsTest::eachDifficultySetsTheSizeItNames() {
         QVERIFY2(sheet.Settings.W == c.columns && sheet.Settings.H == c.rows,
                  qPrintable(QStringLiteral("%1: %2 x %3").arg(c.item).arg(sheet.Settings.W).arg(sheet.Settings.H)));
         QVERIFY2(sheet.MinSolutionLength == c.minimum, c.item);
+        // And its band of difficulties for the algorithm; the window's size none.
+        const pelorin::DifficultyBand band =
+            index == 0 ? pelorin::DifficultyBand()
+                       : pelorin::DifficultyTable()[std::size_t(index - 1)].BandFor(fx.window.state.Settings.Algorithm);
+        QVERIFY2(sheet.MinDifficulty == band.minimum && sheet.MaxDifficulty == band.maximum,
+                 qPrintable(QStringLiteral("%1: %2 to %3").arg(c.item).arg(sheet.MinDifficulty).arg(sheet.MaxDifficulty)));
+        QCOMPARE(d.MinDifficulty->value(), band.minimum);
+        QCOMPARE(d.MaxDifficulty->value(), band.maximum);
     }
 }
 
@@ -248,6 +271,122 @@ void WorksheetsTest::boundsNoMazeCanMeetAreRefusedAtOnce() {
     QCOMPARE(d.SearchesStarted(), searches + (refused.isEmpty() ? 1 : 0));
     QVERIFY(!d.SaveButton->isEnabled());
     QVERIFY(!d.PrintButton->isEnabled());
+}
+
+// The bounds, the order and the labels' grade go into the book as chosen; at first the
+// book has none of them.
+void WorksheetsTest::theDifficultyChoicesReachTheBook() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    pelorin::Worksheet sheet;
+    QString problem;
+    QVERIFY2(d.MakeSheet(sheet, problem), qPrintable(problem));
+    QVERIFY(!sheet.GradesMazes());
+    QCOMPARE(sheet.Order, pelorin::SheetOrder::Chain);
+
+    d.MinDifficulty->setValue(1.5);
+    d.MaxDifficulty->setValue(6.2);
+    d.EasierFirst->setChecked(true);
+    d.ShowDifficulty->setChecked(true);
+    QVERIFY2(d.MakeSheet(sheet, problem), qPrintable(problem));
+    QCOMPARE(pelorin::DifficultyTenths(sheet.MinDifficulty), 15);
+    QCOMPARE(pelorin::DifficultyTenths(sheet.MaxDifficulty), 62);
+    QCOMPARE(sheet.Order, pelorin::SheetOrder::EasierFirst);
+    QVERIFY(sheet.ShowDifficulty);
+    // Typed, a difficulty keeps one decimal, as the book compares them.
+    d.MinDifficulty->setFocus();
+    d.MinDifficulty->selectAll();
+    QTest::keyClicks(d.MinDifficulty, QStringLiteral("2.35"));
+    QVERIFY2(d.MakeSheet(sheet, problem), qPrintable(problem));
+    QCOMPARE(pelorin::DifficultyTenths(sheet.MinDifficulty), 23);
+}
+
+void WorksheetsTest::difficultiesNoMazeCanMeetAreRefusedAtOnce_data() {
+    QTest::addColumn<int>("minimumLength");
+    QTest::addColumn<bool>("grow");
+    QTest::addColumn<bool>("fromEdge");  // `lowest` counts from the highest difficulty possible
+    QTest::addColumn<int>("lowest");     // in tenths
+    QTest::addColumn<int>("highest");    // in tenths
+    QTest::addColumn<QString>("refused");  // empty: searched for
+    const QString crossing = QStringLiteral("The lowest required difficulty is more than the highest.");
+    const QString above = QStringLiteral("above");  // the highest possible named
+    QTest::newRow("crossing") << 0 << false << false << 21 << 20 << crossing;
+    QTest::newRow("one difficulty") << 0 << false << false << 20 << 20 << QString();
+    QTest::newRow("above the highest possible") << 0 << false << true << 1 << 100 << above;
+    QTest::newRow("the highest possible") << 0 << false << true << 0 << 100 << QString();
+    QTest::newRow("above, with a minimum length") << 30 << false << true << 1 << 100 << above;
+    QTest::newRow("the highest with a minimum length") << 30 << false << true << 0 << 100 << QString();
+    QTest::newRow("above, grown for messages") << 0 << true << true << 1 << 100 << above;
+    QTest::newRow("the highest grown") << 0 << true << true << 0 << 100 << QString();
+}
+
+// Bounds that cross, or a lowest difficulty above the highest any maze of the book's size
+// (with its shortest path, grown as far as growing goes) can have, are refused without a
+// search; a bound exactly on that edge is searched for.
+void WorksheetsTest::difficultiesNoMazeCanMeetAreRefusedAtOnce() {
+    QFETCH(int, minimumLength);
+    QFETCH(bool, grow);
+    QFETCH(bool, fromEdge);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(QString, refused);
+    DialogFixture fx(8, 6);
+    TWorksheetDialog& d = fx.dialog;
+    QTRY_VERIFY(!d.Searching());
+    const pelorin::MazeSettings& size = fx.window.state.Settings;
+    const double ofSize = pelorin::HighestPossibleDifficulty(size, minimumLength);
+    const double possible =
+        grow ? std::max(ofSize, pelorin::HighestPossibleDifficulty(pelorin::LargestGrownSize(size), minimumLength))
+             : ofSize;
+    QVERIFY(pelorin::DifficultyTenths(possible) < 99);  // the edge lies within the range
+    QVERIFY(!grow || possible > ofSize);                // growing reaches higher
+    if (fromEdge) lowest += pelorin::DifficultyTenths(possible);
+    if (grow) {
+        d.Messages->setPlainText(QStringLiteral("HELLO"));
+        d.Grow->setChecked(true);
+    }
+    d.MinLength->setValue(minimumLength);
+    d.MaxDifficulty->setValue(highest / 10.0);
+    d.MinDifficulty->setValue(lowest / 10.0);
+    const int searches = d.SearchesStarted();
+    d.UpdatePreview();
+    if (refused == QLatin1String("above"))
+        refused = QStringLiteral("No 8 x 6 maze%1%2 has a difficulty of %3 or more: the highest possible is %4.")
+                      .arg(grow ? QStringLiteral(", grown as far as it goes,") : QString(),
+                           minimumLength ? QStringLiteral(" with a solution path of at least %1 cells").arg(minimumLength)
+                                         : QString(),
+                           QString::fromStdString(pelorin::DifficultyText(lowest / 10.0)),
+                           QString::fromStdString(pelorin::DifficultyText(possible)));
+    QCOMPARE(d.Problem->text(), refused);
+    QCOMPARE(d.Searching(), refused.isEmpty());
+    QCOMPARE(d.SearchesStarted(), searches + (refused.isEmpty() ? 1 : 0));
+    QVERIFY(!d.SaveButton->isEnabled());
+}
+
+// A lowest difficulty the window's maze misses: the first page previews the first maze
+// along the chain that meets it, as a book without bounds from that maze on shows it.
+void WorksheetsTest::thePreviewsHonourTheDifficultyBounds() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    QTRY_VERIFY(!d.PuzzlePreview->pixmap().isNull() && !d.Searching());
+    const QImage unbounded = Preview(d.PuzzlePreview);
+    const pelorin::PelorinState& window = fx.window.state;
+    const double first = pelorin::DifficultyOf(pelorin::Generate(window.Settings, window.Display, window.MazeNumber));
+    d.MinDifficulty->setValue((pelorin::DifficultyTenths(first) + 1) / 10.0);
+    QTRY_VERIFY(!d.Searching() && d.SaveButton->isEnabled());
+
+    pelorin::Worksheet sheet;
+    QString problem;
+    QVERIFY2(d.MakeSheet(sheet, problem), qPrintable(problem));
+    const std::vector<pelorin::BookMaze> found = pelorin::FindBookMazes(sheet);
+    QVERIFY(found.front().number != window.MazeNumber);
+    QVERIFY(found.front().Difficulty() >= d.MinDifficulty->value());
+    sheet.MinDifficulty = pelorin::LowestDifficulty;
+    sheet.FirstMaze = found.front().number;
+    pelorin::SheetBook book(sheet);
+    const QImage expected = pelorin::PaintSheetPreview(book, 0, QSize(250, 354));  // the dialog's bounds
+    QVERIFY(Preview(d.PuzzlePreview) != unbounded);
+    QCOMPARE(Preview(d.PuzzlePreview), expected);
 }
 
 // The search for a 100 x 100 maze with a path of 9999 cells would try 100000 numbers: it
@@ -322,6 +461,40 @@ void WorksheetsTest::saveWritesTheBook() {
     QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("book.pdf")});
 }
 
+// The book saved with bounds on the difficulty, the easier mazes first and the grade in
+// the labels: each label gives its maze's difficulty (as the engine grades that maze) with
+// its stars, every one within the bounds, none harder than the next.
+void WorksheetsTest::savedBookIsGradedAndOrderedByDifficulty() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    d.Count->setValue(8);
+    d.MinDifficulty->setValue(1.0);
+    d.MaxDifficulty->setValue(4.0);
+    d.EasierFirst->setChecked(true);
+    d.ShowDifficulty->setChecked(true);
+    fx.files.saveName = fx.File("graded.pdf");
+    QVERIFY(d.SavePdf());
+    QCOMPARE(fx.files.messages, QStringList());
+    const QString text = Run(QStringLiteral("pdftotext"), {fx.File("graded.pdf"), QStringLiteral("-")});
+    const QRegularExpression label(
+        QStringLiteral("(\\d+) \u00b7 Maze #(-?\\d+) \u00b7 difficulty (\\d+\\.\\d) ([\u2605\u2606]{5})"));
+    const pelorin::PelorinState& window = fx.window.state;
+    QList<int> positions;
+    double previous = 0;
+    for (auto it = label.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        positions << m.captured(1).toInt();
+        const double difficulty =
+            pelorin::DifficultyOf(pelorin::Generate(window.Settings, window.Display, m.captured(2).toInt()));
+        QCOMPARE(m.captured(3), QString::fromStdString(pelorin::DifficultyText(difficulty)));
+        QCOMPARE(m.captured(4), QString::fromStdString(pelorin::DifficultyStarLine(difficulty)));
+        QVERIFY2(difficulty >= 1.0 && difficulty <= 4.0, qPrintable(m.captured(0)));
+        QVERIFY2(difficulty >= previous, qPrintable(m.captured(0)));
+        previous = difficulty;
+    }
+    QCOMPARE(positions, QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 // The dialog says what the save wrote; the file dialogs open in the folder used last,
 // and at first in an absolute folder, not the working one.
 void WorksheetsTest::saveSaysWhatItWroteAndRemembersTheFolder() {
@@ -375,17 +548,30 @@ void WorksheetsTest::theSaveDialogAsksAboutTheFileItWillWrite() {
     QVERIFY2(asked[0].contains(QDir::toNativeSeparators(existing)), qPrintable(asked[0]));
 }
 
+void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile_data() {
+    QTest::addColumn<bool>("easierFirst");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("counting");  // what the progress dialog says when cancelled
+    QTest::newRow("while the pages are made") << false << 2000 << QStringLiteral("Saving worksheets...");
+    // A book ordered by difficulty grades every maze before its first page.
+    QTest::newRow("while the mazes are graded") << true << 10000 << QStringLiteral("Grading the mazes by difficulty...");
+}
+
 void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile() {
+    QFETCH(bool, easierFirst);
+    QFETCH(int, count);
+    QFETCH(QString, counting);
     DialogFixture fx;
     TWorksheetDialog& d = fx.dialog;
-    d.Count->setValue(2000);
+    d.Count->setValue(count);
+    d.EasierFirst->setChecked(easierFirst);
     fx.files.saveName = fx.File("long.pdf");
     bool cancelled = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* progress = d.findChild<QProgressDialog*>();
-        if (!progress || !progress->isVisible() || progress->value() < 3) return;
+        if (!progress || !progress->isVisible() || progress->value() < 3 || progress->labelText() != counting) return;
         watch.stop();
         progress->findChild<QPushButton*>()->click();
         cancelled = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the tool's PDF books with poppler's tools: page facts, text, labels, pictures.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMap>
 #include <QRegularExpression>
@@ -19,6 +20,14 @@ struct Book {
     explicit Book(const QStringList& options) { result = RunCli(QStringList{"sheet"} + options + QStringList{pdf}); }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
+
+// Writes a file of the test's own (a book's messages) and gives its path.
+inline QString WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
 
 // "Pages: 6" ... from pdfinfo.
 inline QMap<QString, QString> PdfInfo(const QString& pdf) {
@@ -72,6 +81,24 @@ inline QList<AnswerLabel> AnswerLabels(const QString& text) {
         labels.append({m.captured(1).toInt(), m.captured(2).toInt()});
     }
     return labels;
+}
+
+// The value of one XMP element, "<pelorin:Options>...</pelorin:Options>", XML-decoded.
+inline QString XmpValue(const QString& xmp, const QString& element) {
+    const QRegularExpression re(QStringLiteral("<%1>(.*)</%1>").arg(element));
+    QString value = re.match(xmp).captured(1);
+    value.replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// The book a recorded options line makes again: `pelorin-cli sheet OPTIONS again.pdf` read
+// by a shell in `folder` (which holds the MESSAGES file it may name).
+inline CliResult SheetAgain(const QString& options, const QString& folder) {
+    return RunProgram(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
+                       QStringLiteral(PELORIN_CLI), folder});
 }
 
 // Whether the tool's stderr is the one line of a passed preflight, and nothing else.

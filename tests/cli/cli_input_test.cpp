@@ -65,6 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"maze with trailing space", {"info", "--maze", "42 "}, "--maze"},
         BadInput{"maze out of int32", {"info", "--maze", "2147483648"}, "--maze"},
         BadInput{"unknown algorithm", {"render", "--algorithm", "dijkstra", kPng}, "hunt, backtracking, prim"},
+        BadInput{"unknown letters language", {"render", "--letters-language", "pt", kPng},
+                 "--letters-language: 'pt' is not one of en, de, fr, es, it, nl, pt_BR"},
+        BadInput{"letters language in capitals", {"info", "--letters-language", "DE"}, "--letters-language: 'DE'"},
+        BadInput{"letters language with a hyphen", {"dump", "--letters-language", "pt-BR"}, "'pt-BR' is not one of"},
+        BadInput{"empty letters language", {"sheet", "--letters-language", "", "OUT/book.pdf"}, "--letters-language: ''"},
+        BadInput{"letters language twice", {"info", "--letters-language", "de", "--letters-language", "fr"},
+                 "--letters-language: given more than once"},
         BadInput{"mix without the growing tree", {"info", "--mix", "30"}, "--mix: only with --algorithm growing-tree"},
         BadInput{"mix with another algorithm", {"info", "--algorithm", "wilson", "--mix", "0"}, "growing-tree"},
         BadInput{"mix above 100", {"info", "--algorithm", "growing-tree", "--mix", "101"}, "0 to 100"},
@@ -299,6 +306,27 @@ TEST(CliPlatform, NeverNeedsADisplayWhateverTheEnvironmentSays) {
     const CliResult r = RunProgram(QStringLiteral(PELORIN_CLI), {"info", "--maze", "1"}, environment);
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(r.out, offscreen.out);
+}
+
+// Every language's name, the first and the last of the list among them, is taken by every
+// command; the letters change, the next maze number does not.
+TEST(CliSettings, EveryLettersLanguageKeepsTheNextMazeNumber) {
+    const QStringList maze{"--maze", "815", "--letters", "--show-message", "--message", "HI"};
+    const CliResult english = RunCli(QStringList{"dump"} + maze);
+    ASSERT_EQ(english.exitCode, 0) << english.err.constData();
+    for (const char* name : {"en", "de", "fr", "es", "it", "nl", "pt_BR"}) {
+        const QStringList chosen = maze + QStringList{"--letters-language", name};
+        const CliResult dump = RunCli(QStringList{"dump"} + chosen);
+        ASSERT_EQ(dump.exitCode, 0) << name << ": " << dump.err.constData();
+        const QJsonObject a = english.Json(), b = dump.Json();
+        EXPECT_EQ(b[QStringLiteral("next_maze_number")], a[QStringLiteral("next_maze_number")]) << name;
+        EXPECT_EQ(b[QStringLiteral("highlighted")], a[QStringLiteral("highlighted")]) << name;
+        EXPECT_EQ(b[QStringLiteral("letters")] == a[QStringLiteral("letters")], std::string_view(name) == "en") << name;
+        const CliResult info = RunCli(QStringList{"info"} + chosen);
+        EXPECT_EQ(info.Fields()[QStringLiteral("next_maze_number")],
+                  QString::number(a[QStringLiteral("next_maze_number")].toInteger()))
+            << name;
+    }
 }
 
 TEST(CliSettings, AutoCorrectLowersThePenUnlessTurnedOff) {

@@ -1,12 +1,16 @@
 // The text a picture and info carry: the SVG and PDF title is the caption of the pass that
-// drew the picture, any message the program accepts gives well-formed SVG, and every info
-// line stays one line whatever the message holds.
+// drew the picture, any message the program accepts gives well-formed SVG, every info line
+// stays one line whatever the message holds, and an accented letter of the filler is that
+// letter in every format.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "CliRun.h"
+#include "GeneratedMaze.h"
 #include "PictureDecode.h"
 
 using namespace pelorin::test;
@@ -94,6 +98,68 @@ TEST_P(CliHostileMessage, LeavesEveryInfoLineOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CliHostileMessage, ::testing::ValuesIn(kHostileMessages));
+
+// The first maze number from 0 on whose 1 x 1 maze has the Latin-1 letter `letter` in the
+// language's letters.
+std::int32_t OneCellMazeWith(pelorin::LetterLanguage language, char letter) {
+    pelorin::MazeSettings settings = pelorin::DefaultSettings();
+    settings.W = settings.H = 1;
+    pelorin::DisplayOptions display;
+    display.ShowLetters = true;
+    display.LettersLanguage = language;
+    for (std::int32_t n = 0;; ++n)
+        if (pelorin::Generate(settings, display, n).Letters.at(0).ch == letter) return n;
+}
+
+struct AccentedLetter {
+    pelorin::LetterLanguage language;
+    const char* utf8;
+    const char* plain;  // the letter it is not drawn as
+};
+void PrintTo(const AccentedLetter& a, std::ostream* os) { *os << pelorin::LetterLanguageOf(a.language).name; }
+
+class CliAccentedFiller : public ::testing::TestWithParam<AccentedLetter> {};
+
+// A filler letter beyond ASCII is the letter itself: SVG and PDF carry it as text, and the
+// PNG draws it as the same letter given as the message does.
+TEST_P(CliAccentedFiller, IsThatLetterInEveryFormat) {
+    const QString letter = QString::fromUtf8(GetParam().utf8);
+    ASSERT_EQ(letter.size(), 1);
+    const pelorin::LetterLanguageEntry& language = pelorin::LetterLanguageOf(GetParam().language);
+    const QString maze = QString::number(OneCellMazeWith(language.language, char(letter[0].unicode())));
+    const QStringList oneCell{"--maze", maze, "--columns", "1", "--rows", "1", "--letters", "--zoom", "3"};
+    const QStringList filler = oneCell + QStringList{"--letters-language", QString::fromLatin1(language.name)};
+    QTemporaryDir dir;
+    const auto render = [&](const QString& name, const QStringList& args) {
+        const QString file = dir.filePath(name);
+        const CliResult r = RunCli(QStringList{"render"} + args + QStringList{file});
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        return file;
+    };
+
+    const QString svg = render(QStringLiteral("maze.svg"), filler);
+    EXPECT_EQ(QString::fromUtf8(ToolOutput(QStringLiteral("xmllint"),
+                                           {QStringLiteral("--xpath"),
+                                            QStringLiteral("string(//*[local-name()='text'])"), svg}))
+                  .trimmed(),
+              letter);
+    const QString pdf = render(QStringLiteral("maze.pdf"), filler);
+    EXPECT_EQ(QString::fromUtf8(ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})).trimmed(), letter);
+
+    const QImage drawn(render(QStringLiteral("filler.png"), filler));
+    const QImage asMessage(
+        render(QStringLiteral("message.png"), oneCell + QStringList{"--show-message", "--message", letter}));
+    const QImage plain(render(QStringLiteral("plain.png"),
+                              oneCell + QStringList{"--show-message", "--message", GetParam().plain}));
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn, asMessage);
+    EXPECT_NE(drawn, plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, CliAccentedFiller,
+                         ::testing::Values(AccentedLetter{pelorin::LetterLanguage::German, "\u00df", "s"},
+                                           AccentedLetter{pelorin::LetterLanguage::French, "\u00e9", "e"},
+                                           AccentedLetter{pelorin::LetterLanguage::PortugueseBrazil, "\u00e3", "a"}));
 
 TEST(CliInfo, AForgedLineInTheMessageStaysInTheCaption) {
     const CliResult r = RunCli({"info", "--maze", "1", "--show-message", "--message", "x\nmaze_number: 999"});

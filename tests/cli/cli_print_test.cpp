@@ -320,16 +320,6 @@ TEST(CliPrint, ColourIsNamedWhenHighlightedLettersUseIt) {
     EXPECT_TRUE(gray.result.err.contains("black and gray ink only (no colour)")) << gray.result.err.constData();
 }
 
-// The value of one XMP element, "<pelorin:Options>...</pelorin:Options>", XML-decoded.
-QString XmpValue(const QString& xmp, const QString& element) {
-    const QRegularExpression re(QStringLiteral("<%1>(.*)</%1>").arg(element));
-    QString value = re.match(xmp).captured(1);
-    value.replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
-
 TEST(CliPrint, ThePrintChoicesAreRecordedAndMakeTheSameBookAgain) {
     const Book first({"--maze", "5", "--columns", "5", "--rows", "8", "--count", "3", "--page", "6x9", "--bleed",
                       "--gutter", "auto", "--margin", "10", "--page-numbers", "--first-page", "2", "--even-pages",

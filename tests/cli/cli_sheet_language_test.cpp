@@ -32,6 +32,16 @@ TEST(CliSheetLanguage, AGermanBookPrintsItsFixedWordsInGerman) {
     EXPECT_TRUE(PassedPreflight(book.result.err)) << book.result.err.constData();  // every font embedded
 }
 
+// A grade in the labels is worded in the book's language, with its decimal mark.
+TEST(CliSheetLanguage, AFrenchBooksLabelsGiveTheDifficultyInFrench) {
+    const Book book({"--count", "2", "--show-difficulty", "--language", "fr"});
+    ASSERT_EQ(book.result.exitCode, 0) << book.result.err.constData();
+    const QString pages = PdfText(book.pdf);
+    static const QRegularExpression grade(QString::fromUtf8("Labyrinthe n° -?\\d+ · difficulté \\d+,\\d [★☆]{5}"));
+    EXPECT_EQ(pages.count(grade), 2) << pages.toStdString();
+    EXPECT_FALSE(pages.contains(QStringLiteral("difficulty"))) << pages.toStdString();
+}
+
 // English is the default and is not recorded; a title given stays as given in any language.
 TEST(CliSheetLanguage, EnglishByDefaultAndGivenTextsAsGiven) {
     const Book english(kEveryWord);

@@ -18,13 +18,6 @@ using namespace pelorin::test;
 
 namespace {
 
-QString WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
-
 std::int32_t InfoField(const QStringList& args, const char* field) {
     const CliResult r = RunCli(QStringList{"info"} + args);
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
@@ -548,17 +541,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The value of one XMP element, "<pelorin:Options>...</pelorin:Options>".
-QString XmpValue(const QString& xmp, const QString& element) {
-    const QRegularExpression re(QStringLiteral("<%1>(.*)</%1>").arg(element));
-    QString value = re.match(xmp).captured(1);
-    value.replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    return value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
-
 TEST(CliSheet, TheMetadataMakesTheBookAgain) {
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("words.txt")), "O'HARA & SONS\nTWO\n");
@@ -577,12 +559,23 @@ TEST(CliSheet, TheMetadataMakesTheBookAgain) {
 
     // Again, from the recorded options and messages only.
     WriteFile(dir.filePath(QStringLiteral("MESSAGES")), "O'HARA & SONS\nTWO\n");
-    const CliResult again =
-        RunProgram(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" sheet %1 again.pdf").arg(options),
-                    QStringLiteral(PELORIN_CLI), dir.path()});
+    const CliResult again = SheetAgain(options, dir.path());
     ASSERT_EQ(again.exitCode, 0) << again.err.constData();
     EXPECT_EQ(PdfText(dir.filePath(QStringLiteral("again.pdf"))), PdfText(first.pdf));
+}
+
+// A book's letters are real text in its language, accents and all.
+TEST(CliSheet, ItsLettersAreTextInTheirLanguage) {
+    const QString umlauts = QString::fromUtf8("\u00e4\u00f6\u00fc\u00df");
+    const auto hasUmlaut = [&](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [&](QChar c) { return umlauts.contains(c); });
+    };
+    const Book german({"--maze", "8", "--letters", "--letters-language", "de"});
+    ASSERT_EQ(german.result.exitCode, 0) << german.result.err.constData();
+    EXPECT_TRUE(hasUmlaut(PdfText(german.pdf)));
+    const Book english({"--maze", "8", "--letters"});
+    ASSERT_EQ(english.result.exitCode, 0) << english.result.err.constData();
+    EXPECT_FALSE(hasUmlaut(PdfText(english.pdf)));
 }
 
 // The XML-decoded texts of the plain <rdf:li> elements (the messages) of an XMP packet.
@@ -648,7 +641,11 @@ INSTANTIATE_TEST_SUITE_P(
                              {},
                              {"--maze", "5", "--letters", "--message", "a\x01" "b\\c\td\re'f\x1b[1m", "--show-message",
                               "--title", "T"},
-                             "1 maze from maze #5"}),
+                             "1 maze from maze #5"},
+                      Recipe{"german letters",
+                             "GR\xC3\x9CN\n",
+                             {"--maze", "8", "--messages", "WORDS", "--letters-language", "de"},
+                             "1 maze from maze #8"}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

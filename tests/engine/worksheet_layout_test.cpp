@@ -141,6 +141,20 @@ TEST(SheetRecipe, RecordsEverythingAndQuotesForTheShell) {
     EXPECT_EQ(listed.find("--message "), std::string::npos) << listed;
 }
 
+// The letters' language is recorded only when it is not English, so that a book of English
+// letters records its command as it always has.
+TEST(SheetRecipe, RecordsTheLettersLanguageWhenNotEnglish) {
+    Worksheet sheet;
+    sheet.Display.ShowLetters = true;
+    EXPECT_EQ(ShellLine(SheetRecipe(sheet)).find("--letters-language"), std::string::npos);
+    for (const LetterLanguageEntry& entry : LetterLanguageTable()) {
+        if (entry.language == LetterLanguage::English) continue;
+        sheet.Display.LettersLanguage = entry.language;
+        const std::string line = ShellLine(SheetRecipe(sheet));
+        EXPECT_NE(line.find(" --letters-language " + std::string(entry.name) + " "), std::string::npos) << line;
+    }
+}
+
 // What XML cannot carry is written as escapes: in the options line as printf's output, which
 // a POSIX shell gives back byte for byte; in the messages as printf's %b reads them. A line
 // feed stays in its quotes; a backslash of a message is doubled.

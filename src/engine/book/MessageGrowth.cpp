@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PossibleDifficulty.h"
+
 namespace pelorin {
 
 namespace {
@@ -47,6 +49,11 @@ bool GrowUntilPathFits(GeneratedMaze& maze, MazeSettings& settings, const Displa
         GenerateInto(maze, settings, display, mazeNumber, rng);
     }
     return true;
+}
+
+double HighestBookDifficulty(const MazeSettings& settings, std::int32_t minimumLength, bool grow) {
+    const double highest = HighestPossibleDifficulty(settings, minimumLength);
+    return grow ? std::max(highest, HighestPossibleDifficulty(LargestGrownSize(settings), minimumLength)) : highest;
 }
 
 }  // namespace pelorin

@@ -13,6 +13,11 @@ bool NextLargerSize(const MazeSettings& base, std::int32_t longerSide, MazeSetti
 // at its maximum): the largest maze growing can make.
 MazeSettings LargestGrownSize(const MazeSettings& base);
 
+// The most difficult a book's maze of these settings can be with a solution path of at
+// least `minimumLength` cells: of the size itself, or, when mazes grow for their messages,
+// of any size growing reaches. A lowest difficulty above it is refused at once.
+double HighestBookDifficulty(const MazeSettings& settings, std::int32_t minimumLength, bool grow);
+
 // Enlarges `settings` step by step (NextLargerSize from the given size) until the maze of
 // `mazeNumber` has a solution path of at least `length` cells, and grows that maze into
 // `maze`. `maze` must hold the maze of the given size already. Returns false, with the

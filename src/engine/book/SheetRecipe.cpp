@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "LetterLanguages.h"
 #include "SheetPlan.h"
 #include "ShapeTable.h"
 #include "Utf8Text.h"
@@ -133,10 +134,20 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
     if (!d.Message.empty() && sheet.Messages.empty()) Add(args, "message", Latin1ToUtf8(d.Message));
     AddFlag(args, "show-message", d.ShowMsg && sheet.Messages.empty());
     AddFlag(args, "highlight", d.Hilight);
+    if (d.LettersLanguage != LetterLanguage::English)
+        Add(args, LetterLanguageOptionName, LetterLanguageOf(d.LettersLanguage).name);
     if (!sheet.Messages.empty()) Add(args, sheet_option::Messages, "MESSAGES");
     AddFlag(args, sheet_option::Grow, sheet.Grow);
     if (sheet.MinSolutionLength) AddNumber(args, MinSolutionLength.option, sheet.MinSolutionLength);
     if (sheet.MaxSolutionLength) AddNumber(args, MaxSolutionLength.option, sheet.MaxSolutionLength);
+    // Recorded only where they differ from no bound and the chain's order, so that a book
+    // without them records its command as it always has.
+    if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(LowestDifficulty))
+        Add(args, sheet_option::MinDifficulty, DifficultyText(sheet.MinDifficulty));
+    if (DifficultyTenths(sheet.MaxDifficulty) < DifficultyTenths(HighestDifficulty))
+        Add(args, sheet_option::MaxDifficulty, DifficultyText(sheet.MaxDifficulty));
+    if (sheet.Order != SheetOrder::Chain) Add(args, sheet_option::Order, SheetOrderOf(sheet.Order).name);
+    AddFlag(args, sheet_option::ShowDifficulty, sheet.ShowDifficulty);
     AddNumber(args, SheetCount.option, sheet.Count);
     AddNumber(args, sheet_option::PerPage, sheet.PerPage);
     if (sheet.PageSize.empty())

@@ -43,10 +43,18 @@ struct PageUnit {
 };
 constexpr std::array<PageUnit, 3> kPageUnits{{{"mm", 72 / 25.4}, {"in", 72}, {"pt", 1}}};
 
+// The bands: the median (easy's top, hard's bottom) and the quartiles (medium's) of the
+// difficulties of the mazes of the size that meet the minimum, along the chain from #1
+// (bench/difficulty_table prints them).
 constexpr std::array<DifficultyChoice, 3> kDifficulties{{
-    {"easy", PELORIN_TEXT("SheetSettings", "Easy"), 10, 8, 30, 42, 18},
-    {"medium", PELORIN_TEXT("SheetSettings", "Medium"), 18, 13, 66, 104, 33},
-    {"hard", PELORIN_TEXT("SheetSettings", "Hard"), 30, 22, 127, 257, 57},
+    {"easy", PELORIN_TEXT("SheetSettings", "Easy"), 10, 8, 30, 42, 18, {0, 1.2}, {0, 0.4}, {0, 3.1}},
+    {"medium", PELORIN_TEXT("SheetSettings", "Medium"), 18, 13, 66, 104, 33, {1.6, 2.3}, {0.5, 0.8}, {3.9, 4.1}},
+    {"hard", PELORIN_TEXT("SheetSettings", "Hard"), 30, 22, 127, 257, 57, {2.8, 10}, {0.9, 10}, {5.0, 10}},
+}};
+
+constexpr std::array<SheetOrderChoice, 2> kOrders{{
+    {SheetOrder::Chain, "chain", "As found"},
+    {SheetOrder::EasierFirst, "easier-first", "Easier first"},
 }};
 
 // The table's entry that `matches`; null when none does.
@@ -145,10 +153,44 @@ std::int32_t DifficultyChoice::MinimumFor(AlgorithmCode algorithm) const {
     return minHunt;
 }
 
+DifficultyBand DifficultyChoice::BandFor(AlgorithmCode algorithm) const {
+    if (algorithm == algBacktracking) return bandBacktracking;
+    if (algorithm == algPrim) return bandPrim;
+    return bandHunt;
+}
+
 std::span<const DifficultyChoice> DifficultyTable() { return kDifficulties; }
 
 const DifficultyChoice* FindDifficulty(std::string_view name) {
     return FindIn(kDifficulties, [name](const DifficultyChoice& d) { return SameWord(name, d.name); });
+}
+
+std::optional<double> ReadDifficultyValue(std::string_view text) {
+    // Digits, and at most one after a point: no sign, no exponent, no spaces.
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenth = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view d) {
+        return d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (whole.empty() || whole.size() > 2 || !digits(whole) || (point != std::string_view::npos && tenth.size() != 1) ||
+        !digits(tenth))
+        return std::nullopt;
+    std::int32_t tenths = 0;
+    for (const char c : whole) tenths = tenths * 10 + (c - '0');
+    tenths = tenths * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
+    if (tenths < DifficultyTenths(LowestDifficulty) || tenths > DifficultyTenths(HighestDifficulty)) return std::nullopt;
+    return tenths / 10.0;
+}
+
+std::span<const SheetOrderChoice> SheetOrderTable() { return kOrders; }
+
+const SheetOrderChoice* FindSheetOrder(std::string_view name) {
+    return FindIn(kOrders, [name](const SheetOrderChoice& o) { return SameWord(name, o.name); });
+}
+
+const SheetOrderChoice& SheetOrderOf(SheetOrder order) {
+    return *FindIn(kOrders, [order](const SheetOrderChoice& o) { return o.order == order; });
 }
 
 }  // namespace pelorin

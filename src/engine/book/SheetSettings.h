@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "Difficulty.h"
 #include "GenMaze.h"
 
 namespace pelorin {
@@ -112,10 +114,20 @@ inline constexpr double LargePrintCellMm = 10;
 inline constexpr const char* StartMarkText = "Start";
 inline constexpr const char* FinishMarkText = "Finish";
 
-// A difficulty: a maze size and the shortest solution path accepted. Each algorithm has
-// its own minimum, since their paths differ so much in length at one size (Prim's barely
-// wander, backtracking winds through most cells); each picks out the longer-winding
-// third or so of the mazes of that size.
+// A range of difficulties (see Difficulty.h), in tenths; the whole range is no bound.
+struct DifficultyBand {
+    double minimum = LowestDifficulty;
+    double maximum = HighestDifficulty;
+    bool operator==(const DifficultyBand&) const = default;
+};
+
+// A difficulty: a maze size, the shortest solution path accepted and a band of measured
+// difficulties. Each algorithm has its own minimum, since their paths differ so much in
+// length at one size (Prim's barely wander, backtracking winds through most cells); each
+// picks out the longer-winding third or so of the mazes of that size. Each has its own
+// band too, since their walk costs differ as much (docs/difficulty.md): of the mazes of
+// the size that meet the minimum, easy keeps the easier half, medium the middle half and
+// hard the harder half. The algorithms without numbers of their own take the hunt's.
 struct DifficultyChoice {
     const char* name;
     const char* label;
@@ -124,13 +136,34 @@ struct DifficultyChoice {
     std::int32_t minHunt;
     std::int32_t minBacktracking;
     std::int32_t minPrim;
+    DifficultyBand bandHunt;
+    DifficultyBand bandBacktracking;
+    DifficultyBand bandPrim;
 
     std::int32_t MinimumFor(AlgorithmCode algorithm) const;
+    DifficultyBand BandFor(AlgorithmCode algorithm) const;
 };
 // From easy to hard.
 std::span<const DifficultyChoice> DifficultyTable();
 // The difficulty of an option value, in any case; null when there is none.
 const DifficultyChoice* FindDifficulty(std::string_view name);
+
+// A difficulty as the options give it: a number from LowestDifficulty to HighestDifficulty
+// with at most one decimal ("4", "4.5"); none for any other text.
+std::optional<double> ReadDifficultyValue(std::string_view text);
+
+// The order of a book's mazes: the chain's, or by their difficulty, the easier first and
+// mazes of one difficulty in the chain's order. The first is the default.
+enum class SheetOrder { Chain, EasierFirst };
+struct SheetOrderChoice {
+    SheetOrder order;
+    const char* name;
+    const char* label;
+};
+std::span<const SheetOrderChoice> SheetOrderTable();
+// The order of an option value, in any case; null when there is none.
+const SheetOrderChoice* FindSheetOrder(std::string_view name);
+const SheetOrderChoice& SheetOrderOf(SheetOrder order);
 
 // The option names of the sheet command that are not numbers above.
 namespace sheet_option {
@@ -145,6 +178,10 @@ inline constexpr const char* Mazes = "mazes";
 inline constexpr const char* Messages = "messages";
 inline constexpr const char* Grow = "grow";
 inline constexpr const char* Difficulty = "difficulty";
+inline constexpr const char* MinDifficulty = "min-difficulty";
+inline constexpr const char* MaxDifficulty = "max-difficulty";
+inline constexpr const char* Order = "order";
+inline constexpr const char* ShowDifficulty = "show-difficulty";
 inline constexpr const char* AnswersPerPage = "answers-per-page";
 inline constexpr const char* AnswersTitle = "answers-title";
 inline constexpr const char* PageNumbers = "page-numbers";

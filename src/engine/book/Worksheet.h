@@ -34,6 +34,13 @@ struct Worksheet {
     bool Grow = false;                   // enlarge a maze whose path is too short for its message
     std::int32_t MinSolutionLength = 0;  // 0: no bound
     std::int32_t MaxSolutionLength = 0;  // 0: no bound
+    // Bounds on each maze's difficulty (DifficultyOf), in tenths; the whole range: no bound.
+    // Like the length bounds, they apply only to the chain.
+    double MinDifficulty = LowestDifficulty;
+    double MaxDifficulty = HighestDifficulty;
+    // The mazes in the chain's order or by difficulty; each maze keeps its message.
+    SheetOrder Order = SheetOrder::Chain;
+    bool ShowDifficulty = false;  // each puzzle's label gives its difficulty and stars
 
     std::int32_t Count = SheetCount.initial;
     std::int32_t PerPage = PerPageTable()[0].count;
@@ -69,6 +76,12 @@ struct Worksheet {
     bool HasTitleLine() const { return !Title.empty() || Answers; }
     bool HasGutter() const { return GutterAuto || GutterMm != 0; }
     bool HasMarks() const { return Marks || LargePrint; }
+    bool HasDifficultyBounds() const {
+        return DifficultyTenths(MinDifficulty) > DifficultyTenths(LowestDifficulty) ||
+               DifficultyTenths(MaxDifficulty) < DifficultyTenths(HighestDifficulty);
+    }
+    // Whether the chain grades its mazes: for bounds, an order or the labels.
+    bool GradesMazes() const { return HasDifficultyBounds() || Order != SheetOrder::Chain || ShowDifficulty; }
     // What maze `index` (0-based) shows: the sheet's flags with its own message when the
     // book has messages; on an answer page the solution too, with the message letters
     // highlighted (and so enlarged). Neither adds a random draw.

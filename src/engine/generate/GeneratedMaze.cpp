@@ -38,7 +38,7 @@ void FillLetters(GeneratedMaze& m, const DisplayOptions& display, RandomSource& 
     m.Letters.resize(position.size());
     for (std::size_t i = 0; i < position.size(); ++i) {
         LetterCell& cell = m.Letters[i];
-        cell.ch = RandomLetter(rng);
+        cell.ch = RandomLetter(rng, display.LettersLanguage);
         const bool path = position[i] != 0;
         if (path && writeMessage) cell.ch = m.FittedMessage[std::size_t(position[i] - 1)];
         cell.highlighted = path && highlightMessage && position[i] >= s0 && position[i] < s0 + len;
@@ -113,7 +113,7 @@ void GenerateIntoGrid(GeneratedMaze& m, std::shared_ptr<const CellGrid> grid, co
         GenerateOnGrid(*m.Grid, growth, rng, m.Open, m.PathCells);
     }
     m.SolutionLength = std::int32_t(m.PathCells.size());
-    if (display.ShowMsg) m.FittedMessage = FitMessage(display.Message, m.SolutionLength, rng);
+    if (display.ShowMsg) m.FittedMessage = FitMessage(display.Message, m.SolutionLength, rng, display.LettersLanguage);
     if (display.ShowLetters) FillLetters(m, display, rng);
     m.NextState = rng.State();
 }

@@ -2,15 +2,18 @@
 
 namespace pelorin {
 
-char RandomLetter(RandomSource& rng) {
+char RandomLetter(RandomSource& rng, LetterLanguage language) {
+    const LetterLanguageEntry& table = LetterLanguageOf(language);
     const double r = rng.NextFloat();
-    int letter = 0;
-    while (!(LetterTable[std::size_t(letter)] > r)) ++letter;
+    std::size_t letter = 0;
+    // The last bound is 1 and a draw is below 1, so a letter is always found.
+    while (!(table.bounds[letter] > r)) ++letter;
     const double s = rng.NextFloat();
-    return s < SpaceChance ? ' ' : char('a' + letter);
+    return s < SpaceChance ? ' ' : char(table.letters[letter]);
 }
 
-std::string FitMessage(std::string_view message, std::int32_t pathLength, RandomSource& rng) {
+std::string FitMessage(std::string_view message, std::int32_t pathLength, RandomSource& rng,
+                       LetterLanguage language) {
     const std::int64_t len = std::int64_t(message.size());
     const std::int64_t L = pathLength;
     if (len == L) return std::string(message);
@@ -20,11 +23,11 @@ std::string FitMessage(std::string_view message, std::int32_t pathLength, Random
     const std::int64_t b = L - len - a;
     std::string result;
     result.reserve(std::size_t(L));
-    for (std::int64_t i = 0; i < a - 1; ++i) result += RandomLetter(rng);
+    for (std::int64_t i = 0; i < a - 1; ++i) result += RandomLetter(rng, language);
     if (a >= 1) result += ' ';
     result += message;
     result += ' ';
-    for (std::int64_t i = 0; i < b - 1; ++i) result += RandomLetter(rng);
+    for (std::int64_t i = 0; i < b - 1; ++i) result += RandomLetter(rng, language);
     return result;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "LetterLanguages.h"
+
 namespace pelorin {
 
 // What the picture shows: the drawing style, the layers and the message laid along the
@@ -12,6 +14,8 @@ struct DisplayOptions {
     bool Hilight = false;
     bool ShowSolution = false;
     std::string Message;  // single-byte text
+    // Whose letter frequencies the filler follows; the same draws in every language.
+    LetterLanguage LettersLanguage = LetterLanguage::English;
 };
 
 }  // namespace pelorin
