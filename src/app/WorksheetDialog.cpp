@@ -91,15 +91,23 @@ QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
             .arg(shortest);
     if (pelorin::DifficultyTenths(sheet.MinDifficulty) == pelorin::DifficultyTenths(pelorin::LowestDifficulty)) return {};
     const double highest = pelorin::HighestBookDifficulty(sheet.Settings, sheet.MinSolutionLength, sheet.Grow);
-    if (pelorin::DifficultyTenths(sheet.MinDifficulty) > pelorin::DifficultyTenths(highest))
-        return QStringLiteral("No %1 maze%2%3 has a difficulty of %4 or more: the highest possible is %5.")
-            .arg(SizeText(w, h), sheet.Grow ? QStringLiteral(", grown as far as it goes,") : QString(),
-                 sheet.MinSolutionLength != 0
-                     ? QStringLiteral(" with a solution path of at least %1 cells").arg(sheet.MinSolutionLength)
-                     : QString(),
-                 QString::fromStdString(pelorin::DifficultyText(sheet.MinDifficulty)),
-                 QString::fromStdString(pelorin::DifficultyText(highest)));
-    return {};
+    if (pelorin::DifficultyTenths(sheet.MinDifficulty) <= pelorin::DifficultyTenths(highest)) return {};
+    // Whole sentences, one for each case, so that each translation words its own.
+    const QString size = SizeText(w, h), length = QString::number(sheet.MinSolutionLength);
+    const QString least = QString::fromStdString(pelorin::DifficultyText(sheet.MinDifficulty));
+    const QString most = QString::fromStdString(pelorin::DifficultyText(highest));
+    if (sheet.MinSolutionLength == 0)
+        return (sheet.Grow
+                    ? TWorksheetDialog::tr("No %1 maze, grown as far as it goes, has a difficulty of %2 or more: "
+                                           "the highest possible is %3.")
+                    : TWorksheetDialog::tr("No %1 maze has a difficulty of %2 or more: the highest possible is %3."))
+            .arg(size, least, most);
+    return (sheet.Grow
+                ? TWorksheetDialog::tr("No %1 maze, grown as far as it goes, with a solution path of at least %4 "
+                                       "cells has a difficulty of %2 or more: the highest possible is %3.")
+                : TWorksheetDialog::tr("No %1 maze with a solution path of at least %4 cells has a difficulty "
+                                       "of %2 or more: the highest possible is %3."))
+        .arg(size, least, most, length);
 }
 
 }  // namespace

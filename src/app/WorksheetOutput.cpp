@@ -50,7 +50,8 @@ public:
     }
     pelorin::ChainProgress Grading() {
         return [this](std::int32_t found, std::int32_t count) {
-            Count(WorksheetOutput::tr("Grading the mazes by difficulty..."), count);
+            // Not WorksheetOutput::tr: lupdate takes this function's return type for a class.
+            Count(QCoreApplication::translate("WorksheetOutput", "Grading the mazes by difficulty..."), count);
             dialog_.setValue(found);
             return !dialog_.wasCanceled();
         };

@@ -4,11 +4,17 @@
 // with the shortcuts and the maze-number syntax of every language.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include "FormFixture.h"
+#include "LetterLanguages.h"
+#include "MazeStatistics.h"
+#include "ShapeSettingsFor.h"
+#include "StatisticsWindow.h"
 #include "Translations.h"
 
 namespace {
@@ -65,10 +71,10 @@ const QMap<QString, QStringList>& SameAsEnglish() {
         {QString(), {"OK", "&OK", "O&K", "Ring %1, cell %2"}},
         {QStringLiteral("de"), {"Start", "Name", "&Text", "Text"}},
         {QStringLiteral("fr"), {"Options", "&Options", "Message", "Messages", "Pages", "Action", "page", "pages",
-                                "Rectangle", "&Rectangle", "Triangle", "Messages, %1", "Me&ssages:", "Zoom In",
-                                "Images", "%1 x %2 pixels", "Instructions"}},
-        {QStringLiteral("es"), {"No"}},
-        {QStringLiteral("it"), {"No", "File", "&File", "Files", "&File:"}},
+                                "Rectangle", "&Rectangle", "Triangle", "Messages, %1", "Zoom In", "Images",
+                                "%1 x %2 pixels", "Instructions", "Passages"}},
+        {QStringLiteral("es"), {"No", "no"}},
+        {QStringLiteral("it"), {"No", "no", "File", "&File", "Files", "&File:"}},
         {QStringLiteral("nl"), {"Letters: ", "%1 x %2 pixels", "west"}},
         {QStringLiteral("pt_BR"), {"%1 x %2 pixels"}},
     };
@@ -87,6 +93,8 @@ private slots:
     void filesAreComplete();
     void windowShowsItsLanguage_data();
     void windowShowsItsLanguage();
+    void engineTextsShowTheirLanguage_data();
+    void engineTextsShowTheirLanguage();
     void cleanup() { InstallTranslations(QLocale(QLocale::English)); }
 };
 
@@ -165,6 +173,45 @@ void TranslationsTest::windowShowsItsLanguage() {
     fx.form.FileSeed->trigger();
     QVERIFY(fx.prompts.messages.isEmpty());
     QVERIFY(fx.state().MazeNumber != 31);
+}
+
+void TranslationsTest::engineTextsShowTheirLanguage_data() { filesAreComplete_data(); }
+
+// The texts the window takes from the engine's tables, which lupdate finds only by their
+// PELORIN_TEXT mark: the Letter Language menu's items and the statistics' labels and words.
+void TranslationsTest::engineTextsShowTheirLanguage() {
+    QFETCH(QString, language);
+    InstallTranslations(QLocale(language));
+    FormFixture fx;
+    const auto languages = pelorin::LetterLanguageTable();
+    QCOMPARE(fx.form.LetterLanguageActions.size(), qsizetype(languages.size()));
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        QVERIFY2(fx.form.LetterLanguageActions[qsizetype(i)]->text() != QString::fromLatin1(languages[i].label),
+                 languages[i].label);
+
+    pelorin::MazeSettings loops = shape_test::Circle(8);
+    loops.Shape.Loops = 40;  // a maze with loops, whose "yes" is a word to translate
+    fx.state().ApplySettings(loops);
+    fx.form.RepaintMaze();
+    const std::vector<pelorin::StatisticText> texts = pelorin::StatisticTexts(pelorin::StatisticsOf(
+        pelorin::Generate(fx.state().Settings, fx.state().Display, fx.state().MazeNumber)));
+    fx.form.OptStatistics->trigger();
+    const TStatisticsWindow* window = fx.form.StatisticsWindow();
+    QVERIFY(window);
+    QTRY_COMPARE(window->Figures->topLevelItemCount(), int(texts.size()));
+    QVERIFY(window->Heading->text().contains(QString::number(fx.state().MazeNumber)));
+    QVERIFY2(!window->Heading->text().contains(QStringLiteral("Maze #")), qPrintable(window->Heading->text()));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QTreeWidgetItem* row = window->Figures->topLevelItem(int(i));
+        QCOMPARE(row->text(0), QCoreApplication::translate("MazeStatistics", texts[i].label));
+        if (std::string_view(texts[i].key) == "loops")
+            QCOMPARE(row->text(1), QCoreApplication::translate("MazeStatistics", "yes"));
+        else
+            QCOMPARE(row->text(1), QString::fromStdString(texts[i].value));  // numbers, depths and stars as they are
+    }
+    // A label shown as written would pass the above had the language no translation of it.
+    QVERIFY(window->Figures->topLevelItem(0)->text(0) != QString::fromLatin1(texts[0].label));
+    QVERIFY(QCoreApplication::translate("MazeStatistics", "yes") != QStringLiteral("yes"));
 }
 
 QTEST_MAIN(TranslationsTest)

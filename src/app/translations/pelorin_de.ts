@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>LetterLanguage</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Französisch</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Spanisch</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italienisch</translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation>&amp;Niederländisch</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese (Brazil)</source>
+        <translation>&amp;Portugiesisch (Brasilien)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -372,6 +403,77 @@
     <message>
         <source>Cell %1</source>
         <translation>Zelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>MazeStatistics</name>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Solution length</source>
+        <translation>Lösungslänge</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Sackgassen</translation>
+    </message>
+    <message>
+        <source>Dead-end share</source>
+        <translation>Anteil der Sackgassen</translation>
+    </message>
+    <message>
+        <source>Dead-end depths</source>
+        <translation>Tiefen der Sackgassen</translation>
+    </message>
+    <message>
+        <source>Mean dead-end depth</source>
+        <translation>Mittlere Tiefe der Sackgassen</translation>
+    </message>
+    <message>
+        <source>Decision points</source>
+        <translation>Entscheidungspunkte</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Abzweige</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Richtungswechsel</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Walk cost</source>
+        <translation>Gehaufwand</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Sterne</translation>
     </message>
 </context>
 <context>
@@ -769,10 +871,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Optionen</translation>
     </message>
     <message>
-        <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation>Was das Labyrinth zeigt, sein Lösen, seine Einstellungen und hoher Kontrast</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -979,6 +1077,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Enter Solution Message</source>
         <translation>Lösungsnachricht eingeben</translation>
+    </message>
+    <message>
+        <source>Maze Stat&amp;istics...</source>
+        <translation>Labyrinth-S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>Letter Lan&amp;guage</source>
+        <translation>Sprache der B&amp;uchstaben</translation>
+    </message>
+    <message>
+        <source>What the maze shows, solving it, its settings, its statistics and high contrast</source>
+        <translation>Was das Labyrinth zeigt, sein Lösen, seine Einstellungen, seine Statistik und hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Letter language</source>
+        <translation>Sprache der Buchstaben</translation>
+    </message>
+    <message>
+        <source>Whose letter frequencies the random letters follow; the maze and its next number stay</source>
+        <translation>Die Sprache, deren Buchstabenhäufigkeiten die zufälligen Buchstaben folgen; das Labyrinth und seine nächste Nummer bleiben</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1426,73 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Maze Statistics</source>
+        <translation>Labyrinth-Statistik</translation>
+    </message>
+    <message>
+        <source>No maze has been drawn yet.</source>
+        <translation>Es wurde noch kein Labyrinth gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Sackgassen</translation>
+    </message>
+    <message>
+        <source>&amp;Figures:</source>
+        <translation>&amp;Kennzahlen:</translation>
+    </message>
+    <message>
+        <source>&amp;Dead ends by depth:</source>
+        <translation>Sackgassen nach &amp;Tiefe:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Each measure of the maze shown: its cells, solution path, dead ends, decision points, turns, the expected steps of a random walker and the difficulty</source>
+        <translation>Jede Kennzahl des gezeigten Labyrinths: seine Zellen, sein Lösungsweg, Sackgassen, Entscheidungspunkte, Richtungswechsel, die erwarteten Schritte eines zufällig Gehenden und die Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Dead ends by depth</source>
+        <translation>Sackgassen nach Tiefe</translation>
+    </message>
+    <message>
+        <source>How many dead ends lead how many cells away from the solution path or a fork: depth, count, and a bar</source>
+        <translation>Wie viele Sackgassen wie viele Zellen vom Lösungsweg oder einer Abzweigung wegführen: Tiefe, Anzahl und ein Balken</translation>
+    </message>
+    <message>
+        <source>Maze #%1 could not be measured: %2</source>
+        <translation>Labyrinth Nr. %1 konnte nicht gemessen werden: %2</translation>
+    </message>
+    <message>
+        <source>Maze #%1</source>
+        <translation>Labyrinth Nr. %1</translation>
+    </message>
+    <message>
+        <source>Difficulty %1 of %2   %3</source>
+        <translation>Schwierigkeit %1 von %2   %3</translation>
+    </message>
+    <message>
+        <source>%1% of the dead ends</source>
+        <translation>%1&#xa0;% der Sackgassen</translation>
+    </message>
+</context>
+<context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
@@ -1363,10 +1548,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 je Seite</translation>
     </message>
     <message>
-        <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation>Beschnittzugabe von &amp;1/8 Zoll oben, unten und am Außenrand</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>no gutter</comment>
         <translation>Kein</translation>
@@ -1408,10 +1589,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Lad&amp;en...</translation>
     </message>
     <message>
-        <source>Grow mazes as their messages re&amp;quire</source>
-        <translation>Labyrinthe für ihre Nachrichten &amp;vergrößern</translation>
-    </message>
-    <message>
         <source>&amp;Mazes:</source>
         <translation>Lab&amp;yrinthe:</translation>
     </message>
@@ -1426,10 +1603,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Solution lengt&amp;h:</source>
         <translation>&amp;Lösungslänge:</translation>
-    </message>
-    <message>
-        <source>Me&amp;ssages:</source>
-        <translation>&amp;Nachrichten:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
@@ -1644,10 +1817,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Schwierigkeit</translation>
     </message>
     <message>
-        <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation>Die Größe der Labyrinthe: die des Fensters oder die einer Schwierigkeit</translation>
-    </message>
-    <message>
         <source>Shortest solution length</source>
         <translation>Kürzeste Lösungslänge</translation>
     </message>
@@ -1779,6 +1948,94 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>pages</source>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Kein Labyrinth von %1, so weit wie möglich vergrößert, hat eine Schwierigkeit von %2 oder mehr: die höchste mögliche ist %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Kein Labyrinth von %1 hat eine Schwierigkeit von %2 oder mehr: die höchste mögliche ist %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Kein Labyrinth von %1, so weit wie möglich vergrößert, mit einem Lösungsweg von mindestens %4 Zellen hat eine Schwierigkeit von %2 oder mehr: die höchste mögliche ist %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Kein Labyrinth von %1 mit einem Lösungsweg von mindestens %4 Zellen hat eine Schwierigkeit von %2 oder mehr: die höchste mögliche ist %3.</translation>
+    </message>
+    <message>
+        <source>Bleed of 1/&amp;8 in at the top, the bottom and the outer edge</source>
+        <translation>Beschnittzugabe von 1/&amp;8 Zoll oben, unten und am Außenrand</translation>
+    </message>
+    <message>
+        <source>Easier mazes first, &amp;judged by difficulty</source>
+        <translation>Leichtere Labyrinthe zuerst, &amp;nach Schwierigkeit beurteilt</translation>
+    </message>
+    <message>
+        <source>Show difficulty and 1 to &amp;5 stars in labels</source>
+        <translation>Schwierigkeit und 1 bis &amp;5 Sterne in den Beschriftungen zeigen</translation>
+    </message>
+    <message>
+        <source>Grow mazes as their me&amp;ssages require</source>
+        <translation>Labyrinthe für ihre Nachrichten &amp;vergrößern</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>of 1&amp;0</source>
+        <translation>von 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Re&amp;quired difficulty:</source>
+        <translation>Gef&amp;orderte Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>Messages, &amp;1 a line:</source>
+        <translation>Nachrichten, &amp;1 pro Zeile:</translation>
+    </message>
+    <message>
+        <source>The size of the mazes: the window&apos;s own, or the size, shortest solution length and band of difficulties of a difficulty</source>
+        <translation>Die Größe der Labyrinthe: die des Fensters oder Größe, kürzeste Lösungslänge und Spanne der Schwierigkeiten einer Schwierigkeitsstufe</translation>
+    </message>
+    <message>
+        <source>Lowest difficulty</source>
+        <translation>Niedrigste Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at least this; 0 for no bound</source>
+        <translation>Nur Labyrinthe, deren gemessene Schwierigkeit, von 0 für einen Gang bis 10, mindestens so hoch ist; 0 für keine Grenze</translation>
+    </message>
+    <message>
+        <source>Highest difficulty</source>
+        <translation>Höchste Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at most this; 10 for no bound</source>
+        <translation>Nur Labyrinthe, deren gemessene Schwierigkeit, von 0 für einen Gang bis 10, höchstens so hoch ist; 10 für keine Grenze</translation>
+    </message>
+    <message>
+        <source>Easier mazes first</source>
+        <translation>Leichtere Labyrinthe zuerst</translation>
+    </message>
+    <message>
+        <source>Puts the book&apos;s mazes in order of difficulty, the easier first; mazes of one difficulty stay in the order found, each with its message</source>
+        <translation>Ordnet die Labyrinthe des Hefts nach Schwierigkeit, die leichteren zuerst; Labyrinthe gleicher Schwierigkeit bleiben in der gefundenen Reihenfolge, jedes mit seiner Nachricht</translation>
+    </message>
+    <message>
+        <source>Show each maze&apos;s difficulty</source>
+        <translation>Schwierigkeit jedes Labyrinths zeigen</translation>
+    </message>
+    <message>
+        <source>Adds each maze&apos;s difficulty and a line of one to five stars to its label</source>
+        <translation>Ergänzt die Beschriftung jedes Labyrinths um seine Schwierigkeit und eine Reihe von einem bis fünf Sternen</translation>
+    </message>
+    <message>
+        <source>The lowest required difficulty is more than the highest.</source>
+        <translation>Die niedrigste geforderte Schwierigkeit ist höher als die höchste.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
@@ -1813,6 +2070,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
         <translation>Die Arbeitsblätter konnten nicht an den Drucker gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Grading the mazes by difficulty...</source>
+        <translation>Labyrinthe werden nach Schwierigkeit bewertet...</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>LetterLanguage</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglés</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Alemán</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Francés</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Español</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>I&amp;taliano</translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation>&amp;Neerlandés</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese (Brazil)</source>
+        <translation>&amp;Portugués (Brasil)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -372,6 +403,77 @@
     <message>
         <source>Cell %1</source>
         <translation>Celda %1</translation>
+    </message>
+</context>
+<context>
+    <name>MazeStatistics</name>
+    <message>
+        <source>Cells</source>
+        <translation>Celdas</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Solution length</source>
+        <translation>Longitud de la solución</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Callejones sin salida</translation>
+    </message>
+    <message>
+        <source>Dead-end share</source>
+        <translation>Proporción de callejones sin salida</translation>
+    </message>
+    <message>
+        <source>Dead-end depths</source>
+        <translation>Profundidades de los callejones sin salida</translation>
+    </message>
+    <message>
+        <source>Mean dead-end depth</source>
+        <translation>Profundidad media de los callejones sin salida</translation>
+    </message>
+    <message>
+        <source>Decision points</source>
+        <translation>Puntos de decisión</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Ramificaciones</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Giros</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Bucles</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Walk cost</source>
+        <translation>Coste del recorrido</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Estrellas</translation>
     </message>
 </context>
 <context>
@@ -769,10 +871,6 @@ Do you want to replace it?</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation>Lo que muestra el laberinto, su resolución, sus ajustes y el alto contraste</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -979,6 +1077,26 @@ Do you want to replace it?</source>
     <message>
         <source>Enter Solution Message</source>
         <translation>Introduzca el mensaje de la solución</translation>
+    </message>
+    <message>
+        <source>Maze Stat&amp;istics...</source>
+        <translation>Estad&amp;ísticas del laberinto...</translation>
+    </message>
+    <message>
+        <source>Letter Lan&amp;guage</source>
+        <translation>I&amp;dioma de las letras</translation>
+    </message>
+    <message>
+        <source>What the maze shows, solving it, its settings, its statistics and high contrast</source>
+        <translation>Lo que muestra el laberinto, su resolución, sus ajustes, sus estadísticas y el alto contraste</translation>
+    </message>
+    <message>
+        <source>Letter language</source>
+        <translation>Idioma de las letras</translation>
+    </message>
+    <message>
+        <source>Whose letter frequencies the random letters follow; the maze and its next number stay</source>
+        <translation>El idioma cuyas frecuencias siguen las letras al azar; el laberinto y su número siguiente no cambian</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1426,73 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Maze Statistics</source>
+        <translation>Estadísticas del laberinto</translation>
+    </message>
+    <message>
+        <source>No maze has been drawn yet.</source>
+        <translation>Todavía no se ha dibujado ningún laberinto.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profundidad</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Callejones sin salida</translation>
+    </message>
+    <message>
+        <source>&amp;Figures:</source>
+        <translation>&amp;Datos:</translation>
+    </message>
+    <message>
+        <source>&amp;Dead ends by depth:</source>
+        <translation>Callejones sin salida por &amp;profundidad:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Each measure of the maze shown: its cells, solution path, dead ends, decision points, turns, the expected steps of a random walker and the difficulty</source>
+        <translation>Cada medida del laberinto mostrado: sus celdas, el camino de la solución, los callejones sin salida, los puntos de decisión, los giros, los pasos esperados de un caminante al azar y la dificultad</translation>
+    </message>
+    <message>
+        <source>Dead ends by depth</source>
+        <translation>Callejones sin salida por profundidad</translation>
+    </message>
+    <message>
+        <source>How many dead ends lead how many cells away from the solution path or a fork: depth, count, and a bar</source>
+        <translation>Cuántos callejones sin salida se alejan cuántas celdas del camino de la solución o de un cruce: profundidad, número y una barra</translation>
+    </message>
+    <message>
+        <source>Maze #%1 could not be measured: %2</source>
+        <translation>No se pudo medir el laberinto n.º %1: %2</translation>
+    </message>
+    <message>
+        <source>Maze #%1</source>
+        <translation>Laberinto n.º %1</translation>
+    </message>
+    <message>
+        <source>Difficulty %1 of %2   %3</source>
+        <translation>Dificultad %1 de %2   %3</translation>
+    </message>
+    <message>
+        <source>%1% of the dead ends</source>
+        <translation>%1&#xa0;% de los callejones sin salida</translation>
+    </message>
+</context>
+<context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
@@ -1363,10 +1548,6 @@ Do you want to replace it?</source>
         <translation>%1 por página</translation>
     </message>
     <message>
-        <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation>Sangrado de &amp;1/8 de pulgada arriba, abajo y en el borde exterior</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>no gutter</comment>
         <translation>Ninguno</translation>
@@ -1408,10 +1589,6 @@ Do you want to replace it?</source>
         <translation>&amp;Cargar...</translation>
     </message>
     <message>
-        <source>Grow mazes as their messages re&amp;quire</source>
-        <translation>Agrandar los laberintos según re&amp;quieran sus mensajes</translation>
-    </message>
-    <message>
         <source>&amp;Mazes:</source>
         <translation>&amp;Laberintos:</translation>
     </message>
@@ -1426,10 +1603,6 @@ Do you want to replace it?</source>
     <message>
         <source>Solution lengt&amp;h:</source>
         <translation>Longitud de la &amp;solución:</translation>
-    </message>
-    <message>
-        <source>Me&amp;ssages:</source>
-        <translation>Mensa&amp;jes:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
@@ -1644,10 +1817,6 @@ Do you want to replace it?</source>
         <translation>Dificultad</translation>
     </message>
     <message>
-        <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation>El tamaño de los laberintos: el de la ventana o el de una dificultad</translation>
-    </message>
-    <message>
         <source>Shortest solution length</source>
         <translation>Longitud mínima de la solución</translation>
     </message>
@@ -1779,6 +1948,94 @@ Do you want to replace it?</source>
         <source>pages</source>
         <translation>páginas</translation>
     </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Ningún laberinto de %1, agrandado todo lo posible, tiene una dificultad de %2 o más: la más alta posible es %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Ningún laberinto de %1 tiene una dificultad de %2 o más: la más alta posible es %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Ningún laberinto de %1, agrandado todo lo posible, con un camino de solución de al menos %4 celdas tiene una dificultad de %2 o más: la más alta posible es %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Ningún laberinto de %1 con un camino de solución de al menos %4 celdas tiene una dificultad de %2 o más: la más alta posible es %3.</translation>
+    </message>
+    <message>
+        <source>Bleed of 1/&amp;8 in at the top, the bottom and the outer edge</source>
+        <translation>Sangrado de 1/&amp;8 de pulgada arriba, abajo y en el borde exterior</translation>
+    </message>
+    <message>
+        <source>Easier mazes first, &amp;judged by difficulty</source>
+        <translation>Laberintos más fáciles primero, &amp;juzgados por su dificultad</translation>
+    </message>
+    <message>
+        <source>Show difficulty and 1 to &amp;5 stars in labels</source>
+        <translation>Mostrar la dificultad y de 1 a &amp;5 estrellas en las etiquetas</translation>
+    </message>
+    <message>
+        <source>Grow mazes as their me&amp;ssages require</source>
+        <translation>Agrandar los laberintos seg&amp;ún requieran sus mensajes</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>of 1&amp;0</source>
+        <translation>de 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Re&amp;quired difficulty:</source>
+        <translation>Dificultad re&amp;querida:</translation>
+    </message>
+    <message>
+        <source>Messages, &amp;1 a line:</source>
+        <translation>Mensajes, &amp;1 por línea:</translation>
+    </message>
+    <message>
+        <source>The size of the mazes: the window&apos;s own, or the size, shortest solution length and band of difficulties of a difficulty</source>
+        <translation>El tamaño de los laberintos: el de la ventana, o el tamaño, la longitud mínima de la solución y el intervalo de dificultades de un nivel</translation>
+    </message>
+    <message>
+        <source>Lowest difficulty</source>
+        <translation>Dificultad mínima</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at least this; 0 for no bound</source>
+        <translation>Solo laberintos cuya dificultad medida, de 0 para un pasillo a 10, sea al menos esta; 0 para ningún límite</translation>
+    </message>
+    <message>
+        <source>Highest difficulty</source>
+        <translation>Dificultad máxima</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at most this; 10 for no bound</source>
+        <translation>Solo laberintos cuya dificultad medida, de 0 para un pasillo a 10, sea como mucho esta; 10 para ningún límite</translation>
+    </message>
+    <message>
+        <source>Easier mazes first</source>
+        <translation>Laberintos más fáciles primero</translation>
+    </message>
+    <message>
+        <source>Puts the book&apos;s mazes in order of difficulty, the easier first; mazes of one difficulty stay in the order found, each with its message</source>
+        <translation>Ordena los laberintos del cuaderno por dificultad, los más fáciles primero; los de igual dificultad quedan en el orden en que se encontraron, cada uno con su mensaje</translation>
+    </message>
+    <message>
+        <source>Show each maze&apos;s difficulty</source>
+        <translation>Mostrar la dificultad de cada laberinto</translation>
+    </message>
+    <message>
+        <source>Adds each maze&apos;s difficulty and a line of one to five stars to its label</source>
+        <translation>Añade a la etiqueta de cada laberinto su dificultad y una línea de una a cinco estrellas</translation>
+    </message>
+    <message>
+        <source>The lowest required difficulty is more than the highest.</source>
+        <translation>La dificultad requerida más baja es mayor que la más alta.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
@@ -1813,6 +2070,10 @@ Do you want to replace it?</source>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
         <translation>No se pudieron enviar las hojas de ejercicios a la impresora: %1</translation>
+    </message>
+    <message>
+        <source>Grading the mazes by difficulty...</source>
+        <translation>Calificando los laberintos por dificultad...</translation>
     </message>
 </context>
 </TS>

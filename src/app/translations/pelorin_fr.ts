@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>LetterLanguage</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Anglais</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>A&amp;llemand</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Espagnol</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italien</translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation>&amp;Néerlandais</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese (Brazil)</source>
+        <translation>&amp;Portugais (Brésil)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -372,6 +403,77 @@
     <message>
         <source>Cell %1</source>
         <translation>Case %1</translation>
+    </message>
+</context>
+<context>
+    <name>MazeStatistics</name>
+    <message>
+        <source>Cells</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passages</translation>
+    </message>
+    <message>
+        <source>Solution length</source>
+        <translation>Longueur de la solution</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Impasses</translation>
+    </message>
+    <message>
+        <source>Dead-end share</source>
+        <translation>Part des impasses</translation>
+    </message>
+    <message>
+        <source>Dead-end depths</source>
+        <translation>Profondeurs des impasses</translation>
+    </message>
+    <message>
+        <source>Mean dead-end depth</source>
+        <translation>Profondeur moyenne des impasses</translation>
+    </message>
+    <message>
+        <source>Decision points</source>
+        <translation>Points de décision</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Embranchements</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Virages</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Boucles</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Walk cost</source>
+        <translation>Coût de la marche</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Étoiles</translation>
     </message>
 </context>
 <context>
@@ -769,10 +871,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation>Ce que montre le labyrinthe, sa résolution, ses réglages et le contraste élevé</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -979,6 +1077,26 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Enter Solution Message</source>
         <translation>Saisir le message de la solution</translation>
+    </message>
+    <message>
+        <source>Maze Stat&amp;istics...</source>
+        <translation>Statistiques du lab&amp;yrinthe...</translation>
+    </message>
+    <message>
+        <source>Letter Lan&amp;guage</source>
+        <translation>Lang&amp;ue des lettres</translation>
+    </message>
+    <message>
+        <source>What the maze shows, solving it, its settings, its statistics and high contrast</source>
+        <translation>Ce que montre le labyrinthe, sa résolution, ses réglages, ses statistiques et le contraste élevé</translation>
+    </message>
+    <message>
+        <source>Letter language</source>
+        <translation>Langue des lettres</translation>
+    </message>
+    <message>
+        <source>Whose letter frequencies the random letters follow; the maze and its next number stay</source>
+        <translation>La langue dont les lettres au hasard suivent les fréquences ; le labyrinthe et son numéro suivant restent</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1426,73 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Maze Statistics</source>
+        <translation>Statistiques du labyrinthe</translation>
+    </message>
+    <message>
+        <source>No maze has been drawn yet.</source>
+        <translation>Aucun labyrinthe n’a encore été dessiné.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Impasses</translation>
+    </message>
+    <message>
+        <source>&amp;Figures:</source>
+        <translation>&amp;Chiffres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Dead ends by depth:</source>
+        <translation>&amp;Impasses par profondeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Each measure of the maze shown: its cells, solution path, dead ends, decision points, turns, the expected steps of a random walker and the difficulty</source>
+        <translation>Chaque mesure du labyrinthe affiché : ses cases, le chemin de la solution, les impasses, les points de décision, les virages, les pas attendus d’un marcheur au hasard et la difficulté</translation>
+    </message>
+    <message>
+        <source>Dead ends by depth</source>
+        <translation>Impasses par profondeur</translation>
+    </message>
+    <message>
+        <source>How many dead ends lead how many cells away from the solution path or a fork: depth, count, and a bar</source>
+        <translation>Combien d’impasses mènent à combien de cases du chemin de la solution ou d’un carrefour : profondeur, nombre et une barre</translation>
+    </message>
+    <message>
+        <source>Maze #%1 could not be measured: %2</source>
+        <translation>Le labyrinthe n° %1 n’a pas pu être mesuré : %2</translation>
+    </message>
+    <message>
+        <source>Maze #%1</source>
+        <translation>Labyrinthe n° %1</translation>
+    </message>
+    <message>
+        <source>Difficulty %1 of %2   %3</source>
+        <translation>Difficulté %1 sur %2   %3</translation>
+    </message>
+    <message>
+        <source>%1% of the dead ends</source>
+        <translation>%1&#xa0;% des impasses</translation>
+    </message>
+</context>
+<context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
@@ -1363,10 +1548,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 par page</translation>
     </message>
     <message>
-        <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation>Fond perdu de &amp;1/8 de pouce en haut, en bas et au bord extérieur</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>no gutter</comment>
         <translation>Aucun</translation>
@@ -1408,10 +1589,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>C&amp;harger...</translation>
     </message>
     <message>
-        <source>Grow mazes as their messages re&amp;quire</source>
-        <translation>&amp;Agrandir les labyrinthes selon leurs messages</translation>
-    </message>
-    <message>
         <source>&amp;Mazes:</source>
         <translation>Labyri&amp;nthes :</translation>
     </message>
@@ -1426,10 +1603,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Solution lengt&amp;h:</source>
         <translation>Longueur de la &amp;solution :</translation>
-    </message>
-    <message>
-        <source>Me&amp;ssages:</source>
-        <translation>&amp;Messages :</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
@@ -1644,10 +1817,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Difficulté</translation>
     </message>
     <message>
-        <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation>La taille des labyrinthes : celle de la fenêtre, ou celle d’une difficulté</translation>
-    </message>
-    <message>
         <source>Shortest solution length</source>
         <translation>Longueur minimale de la solution</translation>
     </message>
@@ -1779,6 +1948,94 @@ Voulez-vous le remplacer ?</translation>
         <source>pages</source>
         <translation>pages</translation>
     </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Aucun labyrinthe de %1, agrandi autant que possible, n’a de difficulté de %2 ou plus : la plus haute possible est %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Aucun labyrinthe de %1 n’a de difficulté de %2 ou plus : la plus haute possible est %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Aucun labyrinthe de %1, agrandi autant que possible, avec un chemin de solution d’au moins %4 cases n’a de difficulté de %2 ou plus : la plus haute possible est %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Aucun labyrinthe de %1 avec un chemin de solution d’au moins %4 cases n’a de difficulté de %2 ou plus : la plus haute possible est %3.</translation>
+    </message>
+    <message>
+        <source>Bleed of 1/&amp;8 in at the top, the bottom and the outer edge</source>
+        <translation>Fond perdu de 1/&amp;8 de pouce en haut, en bas et au bord extérieur</translation>
+    </message>
+    <message>
+        <source>Easier mazes first, &amp;judged by difficulty</source>
+        <translation>Labyrinthes les plus faciles en pre&amp;mier, selon leur difficulté</translation>
+    </message>
+    <message>
+        <source>Show difficulty and 1 to &amp;5 stars in labels</source>
+        <translation>Afficher la difficulté et 1 à &amp;5 étoiles dans les légendes</translation>
+    </message>
+    <message>
+        <source>Grow mazes as their me&amp;ssages require</source>
+        <translation>&amp;Agrandir les labyrinthes selon leurs messages</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>of 1&amp;0</source>
+        <translation>sur 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Re&amp;quired difficulty:</source>
+        <translation>Difficulté re&amp;quise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Messages, &amp;1 a line:</source>
+        <translation>Messages, &amp;1 par ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The size of the mazes: the window&apos;s own, or the size, shortest solution length and band of difficulties of a difficulty</source>
+        <translation>La taille des labyrinthes : celle de la fenêtre, ou la taille, la longueur de solution minimale et la plage de difficultés d’un niveau</translation>
+    </message>
+    <message>
+        <source>Lowest difficulty</source>
+        <translation>Difficulté minimale</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at least this; 0 for no bound</source>
+        <translation>Seulement les labyrinthes dont la difficulté mesurée, de 0 pour un couloir à 10, est au moins celle-ci ; 0 pour aucune limite</translation>
+    </message>
+    <message>
+        <source>Highest difficulty</source>
+        <translation>Difficulté maximale</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at most this; 10 for no bound</source>
+        <translation>Seulement les labyrinthes dont la difficulté mesurée, de 0 pour un couloir à 10, est au plus celle-ci ; 10 pour aucune limite</translation>
+    </message>
+    <message>
+        <source>Easier mazes first</source>
+        <translation>Les plus faciles en premier</translation>
+    </message>
+    <message>
+        <source>Puts the book&apos;s mazes in order of difficulty, the easier first; mazes of one difficulty stay in the order found, each with its message</source>
+        <translation>Range les labyrinthes du livret par difficulté, les plus faciles d’abord ; ceux de même difficulté restent dans l’ordre trouvé, chacun avec son message</translation>
+    </message>
+    <message>
+        <source>Show each maze&apos;s difficulty</source>
+        <translation>Afficher la difficulté de chaque labyrinthe</translation>
+    </message>
+    <message>
+        <source>Adds each maze&apos;s difficulty and a line of one to five stars to its label</source>
+        <translation>Ajoute à la légende de chaque labyrinthe sa difficulté et une ligne d’une à cinq étoiles</translation>
+    </message>
+    <message>
+        <source>The lowest required difficulty is more than the highest.</source>
+        <translation>La difficulté requise la plus basse dépasse la plus haute.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
@@ -1813,6 +2070,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
         <translation>Les fiches n’ont pas pu être envoyées à l’imprimante : %1</translation>
+    </message>
+    <message>
+        <source>Grading the mazes by difficulty...</source>
+        <translation>Évaluation de la difficulté des labyrinthes...</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>LetterLanguage</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglese</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Tedesco</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Francese</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Spagnolo</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>It&amp;aliano</translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation>&amp;Olandese</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese (Brazil)</source>
+        <translation>&amp;Portoghese (Brasile)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -372,6 +403,77 @@
     <message>
         <source>Cell %1</source>
         <translation>Cella %1</translation>
+    </message>
+</context>
+<context>
+    <name>MazeStatistics</name>
+    <message>
+        <source>Cells</source>
+        <translation>Celle</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passaggi</translation>
+    </message>
+    <message>
+        <source>Solution length</source>
+        <translation>Lunghezza della soluzione</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Copertura</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Vicoli ciechi</translation>
+    </message>
+    <message>
+        <source>Dead-end share</source>
+        <translation>Quota di vicoli ciechi</translation>
+    </message>
+    <message>
+        <source>Dead-end depths</source>
+        <translation>Profondità dei vicoli ciechi</translation>
+    </message>
+    <message>
+        <source>Mean dead-end depth</source>
+        <translation>Profondità media dei vicoli ciechi</translation>
+    </message>
+    <message>
+        <source>Decision points</source>
+        <translation>Punti di decisione</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Diramazioni</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Svolte</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Anelli chiusi</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Walk cost</source>
+        <translation>Costo del cammino</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficoltà</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Stelle</translation>
     </message>
 </context>
 <context>
@@ -769,10 +871,6 @@ Vuoi sostituirlo?</translation>
         <translation>Opzioni</translation>
     </message>
     <message>
-        <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation>Cosa mostra il labirinto, la sua soluzione, le sue impostazioni e il contrasto elevato</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -979,6 +1077,26 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Enter Solution Message</source>
         <translation>Inserisci il messaggio della soluzione</translation>
+    </message>
+    <message>
+        <source>Maze Stat&amp;istics...</source>
+        <translation>Statistiche e difficolt&amp;à...</translation>
+    </message>
+    <message>
+        <source>Letter Lan&amp;guage</source>
+        <translation>Fre&amp;quenze delle lettere</translation>
+    </message>
+    <message>
+        <source>What the maze shows, solving it, its settings, its statistics and high contrast</source>
+        <translation>Cosa mostra il labirinto, la sua soluzione, le sue impostazioni, le sue statistiche e il contrasto elevato</translation>
+    </message>
+    <message>
+        <source>Letter language</source>
+        <translation>Frequenze delle lettere</translation>
+    </message>
+    <message>
+        <source>Whose letter frequencies the random letters follow; the maze and its next number stay</source>
+        <translation>La lingua di cui le lettere casuali seguono le frequenze; il labirinto e il suo numero successivo restano</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1426,73 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Maze Statistics</source>
+        <translation>Statistiche del labirinto</translation>
+    </message>
+    <message>
+        <source>No maze has been drawn yet.</source>
+        <translation>Non è ancora stato disegnato alcun labirinto.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profondità</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Vicoli ciechi</translation>
+    </message>
+    <message>
+        <source>&amp;Figures:</source>
+        <translation>&amp;Valori:</translation>
+    </message>
+    <message>
+        <source>&amp;Dead ends by depth:</source>
+        <translation>Vicoli ciechi per &amp;profondità:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Each measure of the maze shown: its cells, solution path, dead ends, decision points, turns, the expected steps of a random walker and the difficulty</source>
+        <translation>Ogni misura del labirinto mostrato: le celle, il percorso della soluzione, i vicoli ciechi, i punti di decisione, le svolte, i passi attesi di un camminatore casuale e la difficoltà</translation>
+    </message>
+    <message>
+        <source>Dead ends by depth</source>
+        <translation>Vicoli ciechi per profondità</translation>
+    </message>
+    <message>
+        <source>How many dead ends lead how many cells away from the solution path or a fork: depth, count, and a bar</source>
+        <translation>Quanti vicoli ciechi si allontanano di quante celle dal percorso della soluzione o da un incrocio: profondità, numero e una barra</translation>
+    </message>
+    <message>
+        <source>Maze #%1 could not be measured: %2</source>
+        <translation>Impossibile misurare il labirinto n. %1: %2</translation>
+    </message>
+    <message>
+        <source>Maze #%1</source>
+        <translation>Labirinto n. %1</translation>
+    </message>
+    <message>
+        <source>Difficulty %1 of %2   %3</source>
+        <translation>Difficoltà %1 su %2   %3</translation>
+    </message>
+    <message>
+        <source>%1% of the dead ends</source>
+        <translation>%1% dei vicoli ciechi</translation>
+    </message>
+</context>
+<context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
@@ -1363,10 +1548,6 @@ Vuoi sostituirlo?</translation>
         <translation>%1 per pagina</translation>
     </message>
     <message>
-        <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation>Abbondanza di &amp;1/8 di pollice in alto, in basso e sul bordo esterno</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>no gutter</comment>
         <translation>Nessuno</translation>
@@ -1408,10 +1589,6 @@ Vuoi sostituirlo?</translation>
         <translation>&amp;Carica...</translation>
     </message>
     <message>
-        <source>Grow mazes as their messages re&amp;quire</source>
-        <translation>Ingrandisci i labirinti &amp;quanto richiedono i messaggi</translation>
-    </message>
-    <message>
         <source>&amp;Mazes:</source>
         <translation>La&amp;birinti:</translation>
     </message>
@@ -1426,10 +1603,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Solution lengt&amp;h:</source>
         <translation>Lung&amp;hezza della soluzione:</translation>
-    </message>
-    <message>
-        <source>Me&amp;ssages:</source>
-        <translation>Messa&amp;ggi:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
@@ -1644,10 +1817,6 @@ Vuoi sostituirlo?</translation>
         <translation>Difficoltà</translation>
     </message>
     <message>
-        <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation>La dimensione dei labirinti: quella della finestra o quella di una difficoltà</translation>
-    </message>
-    <message>
         <source>Shortest solution length</source>
         <translation>Lunghezza minima della soluzione</translation>
     </message>
@@ -1779,6 +1948,94 @@ Vuoi sostituirlo?</translation>
         <source>pages</source>
         <translation>pagine</translation>
     </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nessun labirinto di %1, ingrandito il più possibile, ha una difficoltà di %2 o più: la più alta possibile è %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nessun labirinto di %1 ha una difficoltà di %2 o più: la più alta possibile è %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nessun labirinto di %1, ingrandito il più possibile, con un percorso della soluzione di almeno %4 celle ha una difficoltà di %2 o più: la più alta possibile è %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nessun labirinto di %1 con un percorso della soluzione di almeno %4 celle ha una difficoltà di %2 o più: la più alta possibile è %3.</translation>
+    </message>
+    <message>
+        <source>Bleed of 1/&amp;8 in at the top, the bottom and the outer edge</source>
+        <translation>Abbondanza di 1/&amp;8 di pollice in alto, in basso e sul bordo esterno</translation>
+    </message>
+    <message>
+        <source>Easier mazes first, &amp;judged by difficulty</source>
+        <translation>Prima i labirinti più facili, e cos&amp;ì via per difficoltà</translation>
+    </message>
+    <message>
+        <source>Show difficulty and 1 to &amp;5 stars in labels</source>
+        <translation>Mostra la difficoltà e da 1 a &amp;5 stelle nelle etichette</translation>
+    </message>
+    <message>
+        <source>Grow mazes as their me&amp;ssages require</source>
+        <translation>Ingrandisci i labirinti &amp;quanto richiedono i messaggi</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>of 1&amp;0</source>
+        <translation>su 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Re&amp;quired difficulty:</source>
+        <translation>&amp;Grado di difficoltà richiesto:</translation>
+    </message>
+    <message>
+        <source>Messages, &amp;1 a line:</source>
+        <translation>Messaggi, &amp;1 per riga:</translation>
+    </message>
+    <message>
+        <source>The size of the mazes: the window&apos;s own, or the size, shortest solution length and band of difficulties of a difficulty</source>
+        <translation>La dimensione dei labirinti: quella della finestra, o la dimensione, la lunghezza minima della soluzione e la fascia di difficoltà di un livello</translation>
+    </message>
+    <message>
+        <source>Lowest difficulty</source>
+        <translation>Difficoltà minima</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at least this; 0 for no bound</source>
+        <translation>Solo labirinti la cui difficoltà misurata, da 0 per un corridoio a 10, è almeno questa; 0 per nessun limite</translation>
+    </message>
+    <message>
+        <source>Highest difficulty</source>
+        <translation>Difficoltà massima</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at most this; 10 for no bound</source>
+        <translation>Solo labirinti la cui difficoltà misurata, da 0 per un corridoio a 10, è al massimo questa; 10 per nessun limite</translation>
+    </message>
+    <message>
+        <source>Easier mazes first</source>
+        <translation>Prima i labirinti più facili</translation>
+    </message>
+    <message>
+        <source>Puts the book&apos;s mazes in order of difficulty, the easier first; mazes of one difficulty stay in the order found, each with its message</source>
+        <translation>Ordina i labirinti del libretto per difficoltà, prima i più facili; quelli di uguale difficoltà restano nell’ordine trovato, ciascuno con il suo messaggio</translation>
+    </message>
+    <message>
+        <source>Show each maze&apos;s difficulty</source>
+        <translation>Mostra la difficoltà di ogni labirinto</translation>
+    </message>
+    <message>
+        <source>Adds each maze&apos;s difficulty and a line of one to five stars to its label</source>
+        <translation>Aggiunge all’etichetta di ogni labirinto la sua difficoltà e una riga da una a cinque stelle</translation>
+    </message>
+    <message>
+        <source>The lowest required difficulty is more than the highest.</source>
+        <translation>La difficoltà richiesta più bassa supera la più alta.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
@@ -1813,6 +2070,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
         <translation>Impossibile inviare le schede alla stampante: %1</translation>
+    </message>
+    <message>
+        <source>Grading the mazes by difficulty...</source>
+        <translation>Valutazione della difficoltà dei labirinti...</translation>
     </message>
 </context>
 </TS>

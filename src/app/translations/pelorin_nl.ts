@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>LetterLanguage</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Engels</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Duits</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Frans</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Spaans</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italiaans</translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation>&amp;Nederlands</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese (Brazil)</source>
+        <translation>&amp;Portugees (Brazilië)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -372,6 +403,77 @@
     <message>
         <source>Cell %1</source>
         <translation>Vakje %1</translation>
+    </message>
+</context>
+<context>
+    <name>MazeStatistics</name>
+    <message>
+        <source>Cells</source>
+        <translation>Vakjes</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Doorgangen</translation>
+    </message>
+    <message>
+        <source>Solution length</source>
+        <translation>Lengte van de oplossing</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Doodlopende gangen</translation>
+    </message>
+    <message>
+        <source>Dead-end share</source>
+        <translation>Aandeel doodlopende gangen</translation>
+    </message>
+    <message>
+        <source>Dead-end depths</source>
+        <translation>Diepten van de doodlopende gangen</translation>
+    </message>
+    <message>
+        <source>Mean dead-end depth</source>
+        <translation>Gemiddelde diepte van de doodlopende gangen</translation>
+    </message>
+    <message>
+        <source>Decision points</source>
+        <translation>Beslispunten</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Vertakkingen</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Bochten</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Lussen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>Walk cost</source>
+        <translation>Loopkosten</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Moeilijkheid</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Sterren</translation>
     </message>
 </context>
 <context>
@@ -654,7 +756,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation>&amp;Inzoomen</translation>
+        <translation>In&amp;zoomen</translation>
     </message>
     <message>
         <source>Zoom Ou&amp;t</source>
@@ -702,7 +804,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Exp&amp;ort Picture...</source>
-        <translation>Afbeelding &amp;exporteren...</translation>
+        <translation>Afbeelding e&amp;xporteren...</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
@@ -767,10 +869,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Options</source>
         <translation>Opties</translation>
-    </message>
-    <message>
-        <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation>Wat het doolhof toont, het oplossen, de instellingen en hoog contrast</translation>
     </message>
     <message>
         <source>Help</source>
@@ -979,6 +1077,26 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Enter Solution Message</source>
         <translation>Voer het bericht van de oplossing in</translation>
+    </message>
+    <message>
+        <source>Maze Stat&amp;istics...</source>
+        <translation>Doolhofstat&amp;istieken...</translation>
+    </message>
+    <message>
+        <source>Letter Lan&amp;guage</source>
+        <translation>Taal van de l&amp;etters</translation>
+    </message>
+    <message>
+        <source>What the maze shows, solving it, its settings, its statistics and high contrast</source>
+        <translation>Wat het doolhof toont, het oplossen, de instellingen, de statistieken en hoog contrast</translation>
+    </message>
+    <message>
+        <source>Letter language</source>
+        <translation>Taal van de letters</translation>
+    </message>
+    <message>
+        <source>Whose letter frequencies the random letters follow; the maze and its next number stay</source>
+        <translation>De taal waarvan de willekeurige letters de letterfrequenties volgen; het doolhof en het volgende nummer blijven</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1426,73 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Maze Statistics</source>
+        <translation>Doolhofstatistieken</translation>
+    </message>
+    <message>
+        <source>No maze has been drawn yet.</source>
+        <translation>Er is nog geen doolhof getekend.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Maat</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Diepte</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Doodlopende gangen</translation>
+    </message>
+    <message>
+        <source>&amp;Figures:</source>
+        <translation>&amp;Kengetallen:</translation>
+    </message>
+    <message>
+        <source>&amp;Dead ends by depth:</source>
+        <translation>&amp;Doodlopende gangen per diepte:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Kengetallen</translation>
+    </message>
+    <message>
+        <source>Each measure of the maze shown: its cells, solution path, dead ends, decision points, turns, the expected steps of a random walker and the difficulty</source>
+        <translation>Elke maat van het getoonde doolhof: de vakjes, het oplossingspad, doodlopende gangen, beslispunten, bochten, de verwachte stappen van een willekeurige wandelaar en de moeilijkheid</translation>
+    </message>
+    <message>
+        <source>Dead ends by depth</source>
+        <translation>Doodlopende gangen per diepte</translation>
+    </message>
+    <message>
+        <source>How many dead ends lead how many cells away from the solution path or a fork: depth, count, and a bar</source>
+        <translation>Hoeveel doodlopende gangen hoeveel vakjes van het oplossingspad of een splitsing af leiden: diepte, aantal en een balk</translation>
+    </message>
+    <message>
+        <source>Maze #%1 could not be measured: %2</source>
+        <translation>Doolhof nr. %1 kon niet worden gemeten: %2</translation>
+    </message>
+    <message>
+        <source>Maze #%1</source>
+        <translation>Doolhof nr. %1</translation>
+    </message>
+    <message>
+        <source>Difficulty %1 of %2   %3</source>
+        <translation>Moeilijkheid %1 van %2   %3</translation>
+    </message>
+    <message>
+        <source>%1% of the dead ends</source>
+        <translation>%1% van de doodlopende gangen</translation>
+    </message>
+</context>
+<context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
@@ -1363,10 +1548,6 @@ Wilt u het vervangen?</translation>
         <translation>%1 per pagina</translation>
     </message>
     <message>
-        <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation>Afloop van &amp;1/8 inch boven, onder en aan de buitenrand</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>no gutter</comment>
         <translation>Geen</translation>
@@ -1408,10 +1589,6 @@ Wilt u het vervangen?</translation>
         <translation>&amp;Laden...</translation>
     </message>
     <message>
-        <source>Grow mazes as their messages re&amp;quire</source>
-        <translation>Doolhoven vergroten zoals hun beri&amp;chten vereisen</translation>
-    </message>
-    <message>
         <source>&amp;Mazes:</source>
         <translation>Dool&amp;hoven:</translation>
     </message>
@@ -1426,10 +1603,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Solution lengt&amp;h:</source>
         <translation>Lengte &amp;van de oplossing:</translation>
-    </message>
-    <message>
-        <source>Me&amp;ssages:</source>
-        <translation>&amp;Berichten:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
@@ -1644,10 +1817,6 @@ Wilt u het vervangen?</translation>
         <translation>Moeilijkheid</translation>
     </message>
     <message>
-        <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation>De grootte van de doolhoven: die van het venster of die van een moeilijkheid</translation>
-    </message>
-    <message>
         <source>Shortest solution length</source>
         <translation>Kortste lengte van de oplossing</translation>
     </message>
@@ -1779,6 +1948,94 @@ Wilt u het vervangen?</translation>
         <source>pages</source>
         <translation>pagina’s</translation>
     </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Geen doolhof van %1, zo ver mogelijk vergroot, heeft een moeilijkheid van %2 of meer: de hoogst mogelijke is %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Geen doolhof van %1 heeft een moeilijkheid van %2 of meer: de hoogst mogelijke is %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Geen doolhof van %1, zo ver mogelijk vergroot, met een oplossingspad van minstens %4 vakjes heeft een moeilijkheid van %2 of meer: de hoogst mogelijke is %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Geen doolhof van %1 met een oplossingspad van minstens %4 vakjes heeft een moeilijkheid van %2 of meer: de hoogst mogelijke is %3.</translation>
+    </message>
+    <message>
+        <source>Bleed of 1/&amp;8 in at the top, the bottom and the outer edge</source>
+        <translation>Afloop van 1/&amp;8 inch boven, onder en aan de buitenrand</translation>
+    </message>
+    <message>
+        <source>Easier mazes first, &amp;judged by difficulty</source>
+        <translation>Makkelijkere doolhoven eerst, &amp;qua moeilijkheid</translation>
+    </message>
+    <message>
+        <source>Show difficulty and 1 to &amp;5 stars in labels</source>
+        <translation>Moeilijkheid en 1 tot &amp;5 sterren in de labels tonen</translation>
+    </message>
+    <message>
+        <source>Grow mazes as their me&amp;ssages require</source>
+        <translation>Doolhoven vergroten zoals hun beri&amp;chten vereisen</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>of 1&amp;0</source>
+        <translation>van 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Re&amp;quired difficulty:</source>
+        <translation>Moeilijkheids&amp;bereik:</translation>
+    </message>
+    <message>
+        <source>Messages, &amp;1 a line:</source>
+        <translation>Berichten, &amp;1 per regel:</translation>
+    </message>
+    <message>
+        <source>The size of the mazes: the window&apos;s own, or the size, shortest solution length and band of difficulties of a difficulty</source>
+        <translation>De grootte van de doolhoven: die van het venster, of de grootte, de kortste oplossingslengte en het bereik van moeilijkheden van een niveau</translation>
+    </message>
+    <message>
+        <source>Lowest difficulty</source>
+        <translation>Laagste moeilijkheid</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at least this; 0 for no bound</source>
+        <translation>Alleen doolhoven waarvan de gemeten moeilijkheid, van 0 voor een gang tot 10, minstens deze is; 0 voor geen grens</translation>
+    </message>
+    <message>
+        <source>Highest difficulty</source>
+        <translation>Hoogste moeilijkheid</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at most this; 10 for no bound</source>
+        <translation>Alleen doolhoven waarvan de gemeten moeilijkheid, van 0 voor een gang tot 10, hoogstens deze is; 10 voor geen grens</translation>
+    </message>
+    <message>
+        <source>Easier mazes first</source>
+        <translation>Makkelijkere doolhoven eerst</translation>
+    </message>
+    <message>
+        <source>Puts the book&apos;s mazes in order of difficulty, the easier first; mazes of one difficulty stay in the order found, each with its message</source>
+        <translation>Zet de doolhoven van het boekje op volgorde van moeilijkheid, de makkelijkere eerst; doolhoven van gelijke moeilijkheid blijven in de gevonden volgorde, elk met zijn bericht</translation>
+    </message>
+    <message>
+        <source>Show each maze&apos;s difficulty</source>
+        <translation>Moeilijkheid van elk doolhof tonen</translation>
+    </message>
+    <message>
+        <source>Adds each maze&apos;s difficulty and a line of one to five stars to its label</source>
+        <translation>Voegt aan het label van elk doolhof de moeilijkheid en een regel van één tot vijf sterren toe</translation>
+    </message>
+    <message>
+        <source>The lowest required difficulty is more than the highest.</source>
+        <translation>De laagste vereiste moeilijkheid is hoger dan de hoogste.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
@@ -1813,6 +2070,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
         <translation>De werkbladen konden niet naar de printer worden gestuurd: %1</translation>
+    </message>
+    <message>
+        <source>Grading the mazes by difficulty...</source>
+        <translation>Doolhoven op moeilijkheid beoordelen...</translation>
     </message>
 </context>
 </TS>

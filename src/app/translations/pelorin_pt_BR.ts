@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>LetterLanguage</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglês</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Alemão</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Francês</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Espanhol</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>I&amp;taliano</translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation>&amp;Neerlandês</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese (Brazil)</source>
+        <translation>&amp;Português (Brasil)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -372,6 +403,77 @@
     <message>
         <source>Cell %1</source>
         <translation>Célula %1</translation>
+    </message>
+</context>
+<context>
+    <name>MazeStatistics</name>
+    <message>
+        <source>Cells</source>
+        <translation>Células</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Passagens</translation>
+    </message>
+    <message>
+        <source>Solution length</source>
+        <translation>Comprimento da solução</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Becos sem saída</translation>
+    </message>
+    <message>
+        <source>Dead-end share</source>
+        <translation>Proporção de becos sem saída</translation>
+    </message>
+    <message>
+        <source>Dead-end depths</source>
+        <translation>Profundidades dos becos sem saída</translation>
+    </message>
+    <message>
+        <source>Mean dead-end depth</source>
+        <translation>Profundidade média dos becos sem saída</translation>
+    </message>
+    <message>
+        <source>Decision points</source>
+        <translation>Pontos de decisão</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Ramificações</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Curvas</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Laços</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Walk cost</source>
+        <translation>Custo da caminhada</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Estrelas</translation>
     </message>
 </context>
 <context>
@@ -658,7 +760,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Zoom Ou&amp;t</source>
-        <translation>&amp;Reduzir</translation>
+        <translation>Redu&amp;zir</translation>
     </message>
     <message>
         <source>Recenter</source>
@@ -702,7 +804,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Exp&amp;ort Picture...</source>
-        <translation>&amp;Exportar imagem...</translation>
+        <translation>E&amp;xportar imagem...</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
@@ -767,10 +869,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Options</source>
         <translation>Opções</translation>
-    </message>
-    <message>
-        <source>What the maze shows, solving it, its settings and high contrast</source>
-        <translation>O que o labirinto mostra, a resolução, as configurações e o alto contraste</translation>
     </message>
     <message>
         <source>Help</source>
@@ -979,6 +1077,26 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Enter Solution Message</source>
         <translation>Digite a mensagem da solução</translation>
+    </message>
+    <message>
+        <source>Maze Stat&amp;istics...</source>
+        <translation>Estatísticas do labi&amp;rinto...</translation>
+    </message>
+    <message>
+        <source>Letter Lan&amp;guage</source>
+        <translation>Idioma das l&amp;etras</translation>
+    </message>
+    <message>
+        <source>What the maze shows, solving it, its settings, its statistics and high contrast</source>
+        <translation>O que o labirinto mostra, a resolução, as configurações, as estatísticas e o alto contraste</translation>
+    </message>
+    <message>
+        <source>Letter language</source>
+        <translation>Idioma das letras</translation>
+    </message>
+    <message>
+        <source>Whose letter frequencies the random letters follow; the maze and its next number stay</source>
+        <translation>O idioma cujas frequências as letras aleatórias seguem; o labirinto e o próximo número continuam</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1426,73 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Maze Statistics</source>
+        <translation>Estatísticas do labirinto</translation>
+    </message>
+    <message>
+        <source>No maze has been drawn yet.</source>
+        <translation>Nenhum labirinto foi desenhado ainda.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profundidade</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Becos sem saída</translation>
+    </message>
+    <message>
+        <source>&amp;Figures:</source>
+        <translation>&amp;Dados:</translation>
+    </message>
+    <message>
+        <source>&amp;Dead ends by depth:</source>
+        <translation>&amp;Becos sem saída por profundidade:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Each measure of the maze shown: its cells, solution path, dead ends, decision points, turns, the expected steps of a random walker and the difficulty</source>
+        <translation>Cada medida do labirinto mostrado: as células, o caminho da solução, os becos sem saída, os pontos de decisão, as curvas, os passos esperados de um caminhante aleatório e a dificuldade</translation>
+    </message>
+    <message>
+        <source>Dead ends by depth</source>
+        <translation>Becos sem saída por profundidade</translation>
+    </message>
+    <message>
+        <source>How many dead ends lead how many cells away from the solution path or a fork: depth, count, and a bar</source>
+        <translation>Quantos becos sem saída se afastam quantas células do caminho da solução ou de um cruzamento: profundidade, quantidade e uma barra</translation>
+    </message>
+    <message>
+        <source>Maze #%1 could not be measured: %2</source>
+        <translation>Não foi possível medir o labirinto nº %1: %2</translation>
+    </message>
+    <message>
+        <source>Maze #%1</source>
+        <translation>Labirinto nº %1</translation>
+    </message>
+    <message>
+        <source>Difficulty %1 of %2   %3</source>
+        <translation>Dificuldade %1 de %2   %3</translation>
+    </message>
+    <message>
+        <source>%1% of the dead ends</source>
+        <translation>%1% dos becos sem saída</translation>
+    </message>
+</context>
+<context>
     <name>TWorksheetDialog</name>
     <message>
         <source>none</source>
@@ -1363,10 +1548,6 @@ Deseja substituí-lo?</translation>
         <translation>%1 por página</translation>
     </message>
     <message>
-        <source>Bleed of &amp;1/8 in at the top, the bottom and the outer edge</source>
-        <translation>Sangria de &amp;1/8 de polegada em cima, embaixo e na borda externa</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>no gutter</comment>
         <translation>Nenhuma</translation>
@@ -1408,10 +1589,6 @@ Deseja substituí-lo?</translation>
         <translation>&amp;Carregar...</translation>
     </message>
     <message>
-        <source>Grow mazes as their messages re&amp;quire</source>
-        <translation>Aumentar os labirintos conforme as mensagens re&amp;querem</translation>
-    </message>
-    <message>
         <source>&amp;Mazes:</source>
         <translation>&amp;Labirintos:</translation>
     </message>
@@ -1426,10 +1603,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Solution lengt&amp;h:</source>
         <translation>Comprimento da &amp;solução:</translation>
-    </message>
-    <message>
-        <source>Me&amp;ssages:</source>
-        <translation>&amp;Mensagens:</translation>
     </message>
     <message>
         <source>Per &amp;page:</source>
@@ -1644,10 +1817,6 @@ Deseja substituí-lo?</translation>
         <translation>Dificuldade</translation>
     </message>
     <message>
-        <source>The size of the mazes: the window&apos;s own, or the size of a difficulty</source>
-        <translation>O tamanho dos labirintos: o da janela ou o de uma dificuldade</translation>
-    </message>
-    <message>
         <source>Shortest solution length</source>
         <translation>Comprimento mínimo da solução</translation>
     </message>
@@ -1779,6 +1948,94 @@ Deseja substituí-lo?</translation>
         <source>pages</source>
         <translation>páginas</translation>
     </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nenhum labirinto de %1, aumentado o máximo possível, tem uma dificuldade de %2 ou mais: a mais alta possível é %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nenhum labirinto de %1 tem uma dificuldade de %2 ou mais: a mais alta possível é %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze, grown as far as it goes, with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nenhum labirinto de %1, aumentado o máximo possível, com um caminho da solução de pelo menos %4 células tem uma dificuldade de %2 ou mais: a mais alta possível é %3.</translation>
+    </message>
+    <message>
+        <source>No %1 maze with a solution path of at least %4 cells has a difficulty of %2 or more: the highest possible is %3.</source>
+        <translation>Nenhum labirinto de %1 com um caminho da solução de pelo menos %4 células tem uma dificuldade de %2 ou mais: a mais alta possível é %3.</translation>
+    </message>
+    <message>
+        <source>Bleed of 1/&amp;8 in at the top, the bottom and the outer edge</source>
+        <translation>Sangria de 1/&amp;8 de polegada em cima, embaixo e na borda externa</translation>
+    </message>
+    <message>
+        <source>Easier mazes first, &amp;judged by difficulty</source>
+        <translation>Labirintos mais f&amp;áceis primeiro, julgados pela dificuldade</translation>
+    </message>
+    <message>
+        <source>Show difficulty and 1 to &amp;5 stars in labels</source>
+        <translation>Mostrar a dificuldade e de 1 a &amp;5 estrelas nas legendas</translation>
+    </message>
+    <message>
+        <source>Grow mazes as their me&amp;ssages require</source>
+        <translation>Aumentar os labirintos conforme as &amp;mensagens requerem</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>of 1&amp;0</source>
+        <translation>de 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Re&amp;quired difficulty:</source>
+        <translation>Dificuldade re&amp;querida:</translation>
+    </message>
+    <message>
+        <source>Messages, &amp;1 a line:</source>
+        <translation>Mensagens, &amp;1 por linha:</translation>
+    </message>
+    <message>
+        <source>The size of the mazes: the window&apos;s own, or the size, shortest solution length and band of difficulties of a difficulty</source>
+        <translation>O tamanho dos labirintos: o da janela, ou o tamanho, o comprimento mínimo da solução e a faixa de dificuldades de um nível</translation>
+    </message>
+    <message>
+        <source>Lowest difficulty</source>
+        <translation>Dificuldade mínima</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at least this; 0 for no bound</source>
+        <translation>Só labirintos cuja dificuldade medida, de 0 para um corredor a 10, seja pelo menos esta; 0 para nenhum limite</translation>
+    </message>
+    <message>
+        <source>Highest difficulty</source>
+        <translation>Dificuldade máxima</translation>
+    </message>
+    <message>
+        <source>Only mazes whose measured difficulty, from 0 for a corridor to 10, is at most this; 10 for no bound</source>
+        <translation>Só labirintos cuja dificuldade medida, de 0 para um corredor a 10, seja no máximo esta; 10 para nenhum limite</translation>
+    </message>
+    <message>
+        <source>Easier mazes first</source>
+        <translation>Labirintos mais fáceis primeiro</translation>
+    </message>
+    <message>
+        <source>Puts the book&apos;s mazes in order of difficulty, the easier first; mazes of one difficulty stay in the order found, each with its message</source>
+        <translation>Ordena os labirintos do caderno por dificuldade, os mais fáceis primeiro; os de mesma dificuldade ficam na ordem encontrada, cada um com sua mensagem</translation>
+    </message>
+    <message>
+        <source>Show each maze&apos;s difficulty</source>
+        <translation>Mostrar a dificuldade de cada labirinto</translation>
+    </message>
+    <message>
+        <source>Adds each maze&apos;s difficulty and a line of one to five stars to its label</source>
+        <translation>Acrescenta à legenda de cada labirinto sua dificuldade e uma linha de uma a cinco estrelas</translation>
+    </message>
+    <message>
+        <source>The lowest required difficulty is more than the highest.</source>
+        <translation>A menor dificuldade requerida é maior que a maior.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetOutput</name>
@@ -1813,6 +2070,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The worksheets could not be sent to the printer: %1</source>
         <translation>Não foi possível enviar as folhas de atividades para a impressora: %1</translation>
+    </message>
+    <message>
+        <source>Grading the mazes by difficulty...</source>
+        <translation>Avaliando a dificuldade dos labirintos...</translation>
     </message>
 </context>
 </TS>
