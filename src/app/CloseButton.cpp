@@ -11,7 +11,7 @@
 QPushButton* AddCloseButton(QDialog& dialog, QVBoxLayout& layout) {
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("&Close"));
+    close->setText(QCoreApplication::translate("HelpWindows", "&Close"));
     close->setAutoDefault(false);
     SetAccessibleTexts({{close, QCoreApplication::translate("HelpWindows", "Close"),
                          QCoreApplication::translate("HelpWindows", "Closes this window")}});

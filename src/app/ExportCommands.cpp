@@ -1,6 +1,7 @@
 #include "ExportCommands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,6 +18,11 @@ namespace {
 
 using pelorin::PictureFormat;
 
+// The context of this file's texts in the translations.
+struct ExportCommands {
+    Q_DECLARE_TR_FUNCTIONS(ExportCommands)
+};
+
 // Runs `draw` with the pan offsets at zero; what it throws becomes the reason it returns.
 template <class Draw>
 QString DrawnAtTheCorner(pelorin::PelorinState& state, Draw draw) {
@@ -26,11 +32,13 @@ QString DrawnAtTheCorner(pelorin::PelorinState& state, Draw draw) {
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return ExportCommands::tr("unknown error");
     }
 }
 
 }  // namespace
+
+QString PngInstead() { return ExportCommands::tr("choose a smaller scale, or SVG or PDF."); }
 
 ExportChoice FinalExportChoice(ExportChoice choice) {
     if (const auto named = pelorin::PictureFormatOf(choice.file))
@@ -41,7 +49,9 @@ ExportChoice FinalExportChoice(ExportChoice choice) {
 }
 
 QString PngTooLargeMessage(pelorin::PictureSize size, const QString& instead) {
-    return QStringLiteral("A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5")
+    return QCoreApplication::translate(
+               "ExportCommands",
+               "A picture of %1 x %2 pixels is too large for an image (at most %3 a side and %4 pixels): %5")
         .arg(size.width)
         .arg(size.height)
         .arg(pelorin::kMaxPngSide)
@@ -50,16 +60,16 @@ QString PngTooLargeMessage(pelorin::PictureSize size, const QString& instead) {
 }
 
 QString PictureSizeNote(PictureFormat format, pelorin::PictureSize size) {
-    const QString pixels = QStringLiteral("%1 x %2 pixels").arg(size.width).arg(size.height);
+    const QString pixels = ExportCommands::tr("%1 x %2 pixels").arg(size.width).arg(size.height);
     if (format == PictureFormat::Png && !pelorin::RasterSizeAllowed(size))
-        return pixels + QStringLiteral(": too large for PNG (at most %1 a side and %2 pixels)")
+        return pixels + ExportCommands::tr(": too large for PNG (at most %1 a side and %2 pixels)")
                             .arg(pelorin::kMaxPngSide)
                             .arg(pelorin::kMaxPngPixels);
     if (format != PictureFormat::Pdf) return pixels;
     const pelorin::PdfPage page = pelorin::PdfPageOf(size);
-    const QString limit = QStringLiteral("a PDF page is at most %1 pt a side").arg(pelorin::kMaxPdfPagePoints);
-    if (!page.ScaledDown()) return pixels + QStringLiteral(", one point each (%1)").arg(limit);
-    return pixels + QStringLiteral(": scaled down to a page of %1 x %2 pt, as %3")
+    const QString limit = ExportCommands::tr("a PDF page is at most %1 pt a side").arg(pelorin::kMaxPdfPagePoints);
+    if (!page.ScaledDown()) return pixels + ExportCommands::tr(", one point each (%1)").arg(limit);
+    return pixels + ExportCommands::tr(": scaled down to a page of %1 x %2 pt, as %3")
                         .arg(qRound64(page.width))
                         .arg(qRound64(page.height))
                         .arg(limit);
@@ -79,13 +89,13 @@ bool RunExportCommand(QWidget* parent, pelorin::PelorinState& state, TUserPrompt
 
     const pelorin::PictureSize size = pelorin::PictureSizeAt(state.Settings, choice.scale);
     if (choice.format == PictureFormat::Png && !pelorin::RasterSizeAllowed(size)) {
-        prompts.ShowMessage(parent, PngTooLargeMessage(size, QString::fromLatin1(kPngInstead)));
+        prompts.ShowMessage(parent, PngTooLargeMessage(size, PngInstead()));
         return false;
     }
     const QString error =
         DrawnAtTheCorner(state, [&] { return pelorin::SavePicture(state, choice.scale, choice.format, choice.file); });
     if (!error.isEmpty())
-        prompts.ShowMessage(parent, QStringLiteral("The picture could not be saved as \"%1\": %2")
+        prompts.ShowMessage(parent, ExportCommands::tr("The picture could not be saved as \"%1\": %2")
                                         .arg(QDir::toNativeSeparators(choice.file), error));
     return true;
 }
@@ -94,7 +104,7 @@ bool RunCopyCommand(QWidget* parent, const pelorin::PelorinState& state, TUserPr
     const std::int32_t scale = state.View.Zoom;
     const pelorin::PictureSize size = pelorin::PictureSizeAt(state.Settings, scale);
     if (!pelorin::RasterSizeAllowed(size)) {
-        prompts.ShowMessage(parent, PngTooLargeMessage(size, QStringLiteral("zoom out to copy it, or export it.")));
+        prompts.ShowMessage(parent, PngTooLargeMessage(size, ExportCommands::tr("zoom out to copy it, or export it.")));
         return false;
     }
     QGuiApplication::clipboard()->setMimeData(new TPictureMimeData(state, scale));

@@ -23,7 +23,8 @@ ExportChoice FinalExportChoice(ExportChoice choice);
 
 // Why a picture of `size` cannot be a PNG, followed by what to do `instead`.
 QString PngTooLargeMessage(pelorin::PictureSize size, const QString& instead);
-inline constexpr const char* kPngInstead = "choose a smaller scale, or SVG or PDF.";
+// What to do instead of exporting a PNG too large.
+QString PngInstead();
 
 // What the export dialog says of a picture of `size` in `format`: its size in pixels, and
 // for a PNG too large or a PDF page scaled down to its largest size, that it is.

@@ -25,20 +25,23 @@ struct FileType {
 };
 
 constexpr std::array<FileType, 3> kFileTypes{{
-    {pelorin::PictureFormat::Png, "PNG image (*.png)"},
-    {pelorin::PictureFormat::Svg, "SVG drawing (*.svg)"},
-    {pelorin::PictureFormat::Pdf, "PDF document (*.pdf)"},
+    {pelorin::PictureFormat::Png, QT_TRANSLATE_NOOP("ExportDialog", "PNG image (*.png)")},
+    {pelorin::PictureFormat::Svg, QT_TRANSLATE_NOOP("ExportDialog", "SVG drawing (*.svg)")},
+    {pelorin::PictureFormat::Pdf, QT_TRANSLATE_NOOP("ExportDialog", "PDF document (*.pdf)")},
 }};
+
+// The file type as the dialog lists it, in the window's language.
+QString FilterText(const FileType& type) { return QCoreApplication::translate("ExportDialog", type.filter); }
 
 QString FilterOf(pelorin::PictureFormat format) {
     for (const FileType& type : kFileTypes)
-        if (type.format == format) return QString::fromLatin1(type.filter);
+        if (type.format == format) return FilterText(type);
     return {};
 }
 
 pelorin::PictureFormat FormatOf(const QString& filter) {
     for (const FileType& type : kFileTypes)
-        if (filter == QLatin1String(type.filter)) return type.format;
+        if (filter == FilterText(type)) return type.format;
     return kFileTypes[0].format;
 }
 
@@ -78,7 +81,7 @@ QSpinBox* AddScaleRow(QFileDialog& dialog, const ExportChoice& choice) {
     SetAccessibleTexts({{scale, QCoreApplication::translate("ExportDialog", "Scale"),
                          QCoreApplication::translate(
                              "ExportDialog", "How many pixels, or points in an SVG or PDF, each drawing unit takes")}});
-    auto* label = new QLabel(QStringLiteral("Sc&ale:"));
+    auto* label = new QLabel(QCoreApplication::translate("ExportDialog", "Sc&ale:"));
     label->setBuddy(scale);
     auto* row = new QHBoxLayout;
     row->addWidget(scale);
@@ -109,9 +112,9 @@ void FollowFileType(QFileDialog& dialog, const QString& filter) {
 // Qt's own labels and Cancel have no access keys; the fields are found by the names Qt
 // gives them.
 void GiveAccessKeys(QFileDialog& dialog) {
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("&Look in:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Files of &type:"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancel"));
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("ExportDialog", "&Look in:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("ExportDialog", "Files of &type:"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("ExportDialog", "&Cancel"));
     for (const auto& [label, field] : {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}})
         if (auto* l = dialog.findChild<QLabel*>(QLatin1String(label)))
             l->setBuddy(dialog.findChild<QWidget*>(QLatin1String(field)));
@@ -125,17 +128,17 @@ bool RunExportDialog(QWidget* parent, ExportChoice& choice) {
     // The file a name stands for is the one asked about; a PNG too large is refused here,
     // with the name and the scale kept.
     TSaveFileDialog dialog(
-        parent, QStringLiteral("Export Picture"),
+        parent, QCoreApplication::translate("ExportDialog", "Export Picture"),
         [&](const QString& typed) { return ChoiceIn(*self, typed, *scale, choice).file; },
         [&](const QString& file) {
             const ExportChoice chosen = ChoiceIn(*self, file, *scale, choice);
             if (chosen.format != pelorin::PictureFormat::Png || pelorin::RasterSizeAllowed(SizeOf(chosen))) return true;
-            ShowMessageBox(self, PngTooLargeMessage(SizeOf(chosen), QString::fromLatin1(kPngInstead)));
+            ShowMessageBox(self, PngTooLargeMessage(SizeOf(chosen), PngInstead()));
             return false;
         });
     self = &dialog;
     QStringList filters;
-    for (const FileType& type : kFileTypes) filters << QString::fromLatin1(type.filter);
+    for (const FileType& type : kFileTypes) filters << FilterText(type);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(FilterOf(choice.format));
     dialog.setDefaultSuffix(pelorin::PictureSuffix(choice.format));

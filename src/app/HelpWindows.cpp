@@ -7,16 +7,25 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "AccessibleText.h"
 #include "CloseButton.h"
 #include "PelorinVersion.h"
 
+namespace {
+
+// The program's description, as the build gives it, marked here for its translations.
+constexpr const char* kDescription = QT_TRANSLATE_NOOP("TAboutWindow", "Generate mazes to solve on screen or on paper");
+static_assert(std::string_view(kDescription) == PELORIN_DESCRIPTION);
+
+}  // namespace
+
 TShortcutsWindow::TShortcutsWindow(const QList<ShortcutRow>& rows, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    setWindowTitle(tr("Keyboard Shortcuts"));
     List = new QTreeWidget(this);
     List->setColumnCount(2);
-    List->setHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Action")});
+    List->setHeaderLabels({tr("Keys"), tr("Action")});
     List->setRootIsDecorated(false);
     List->setWordWrap(true);
     QTreeWidgetItem* group = nullptr;
@@ -47,15 +56,15 @@ TShortcutsWindow::TShortcutsWindow(const QList<ShortcutRow>& rows, QWidget* pare
 }
 
 TAboutWindow::TAboutWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Pelorin"));
+    setWindowTitle(tr("About Pelorin"));
     Text = new QLabel(this);
     Text->setTextFormat(Qt::RichText);
     Text->setOpenExternalLinks(true);
     // Not a stop of Tab: Qt's label keeps Tab among its links, and the keyboard could not
     // leave it for the button; the address stands written out.
     Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
-    Text->setText(QStringLiteral("<h3>Pelorin %1</h3><p>%2</p><p>Licence: %3</p><p><a href=\"%4\">%4</a></p>")
-                      .arg(QStringLiteral(PELORIN_VERSION), QStringLiteral(PELORIN_DESCRIPTION).toHtmlEscaped(),
+    Text->setText(tr("<h3>Pelorin %1</h3><p>%2</p><p>Licence: %3</p><p><a href=\"%4\">%4</a></p>")
+                      .arg(QStringLiteral(PELORIN_VERSION), tr(kDescription).toHtmlEscaped(),
                            QStringLiteral(PELORIN_LICENSE), QStringLiteral(PELORIN_HOMEPAGE).toHtmlEscaped()));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);

@@ -1,5 +1,6 @@
 #include "MazeSpeech.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "ShapeTable.h"
@@ -32,7 +33,7 @@ QString MazeSpeech::Report(const pelorin::PelorinState& state) {
     const pelorin::ShapeKind kind = state.Settings.Shape.Kind;
     if (kind != pelorin::ShapeKind::Rectangle && state.Pass.Grid)
         return tr("%1 maze, %2 cells, maze number %3, solution length %4")
-            .arg(QString::fromLatin1(pelorin::ShapeOf(kind).label))
+            .arg(QCoreApplication::translate("ShapeTable", pelorin::ShapeOf(kind).label))
             .arg(state.Pass.Grid->CellCount())
             .arg(state.MazeNumber)
             .arg(qint64(state.Pass.PathCells.size()));
@@ -55,7 +56,7 @@ QString MazeSpeech::Announcement(const pelorin::CellGrid& grid, std::int32_t cel
     QStringList sides;
     for (const pelorin::GridSide& side : open) {
         const QString name = side.direction < grid.directionNames.size()
-                                 ? tr(grid.directionNames[side.direction])
+                                 ? QCoreApplication::translate("CellGrid", grid.directionNames[side.direction])
                                  : QString();
         switch (side.kind) {
             case pelorin::GridSide::Entrance: sides << tr("%1 (the entrance)").arg(name); break;

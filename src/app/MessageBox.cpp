@@ -15,7 +15,8 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
 }
 
 bool AskToReplace(QWidget* parent, const QString& file) {
-    const QString text = QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(file);
+    const QString text =
+        QCoreApplication::translate("MessageBox", "\"%1\" already exists.\nDo you want to replace it?").arg(file);
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);

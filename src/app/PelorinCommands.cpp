@@ -42,41 +42,41 @@ const QList<TPelorinForm::Command>& TPelorinForm::Commands() {
     using F = TPelorinForm;
     using K = QKeySequence;
     static const QList<Command> table = {
-        {&F::FilePrint, "&Print...", {K(Qt::CTRL | Qt::Key_P)}, &F::FilePrintExecute, false},
-        {&F::FileExit, "E&xit", {K(Qt::CTRL | Qt::Key_Q)}, &F::FileExitExecute, false},
-        {&F::FileSeed, "Set &Maze #...", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_N)}, &F::FileSeedExecute, false},
-        {&F::FilePrintSetup, "P&rinter Setup...", {K(Qt::CTRL | Qt::Key_R)}, &F::FilePrintSetupExecute, false},
-        {&F::FileNew, "Generate &New Maze", {K(Qt::CTRL | Qt::Key_N)}, &F::FileNewExecute, false},
-        {&F::Options, "Maze Op&tions...", {K(Qt::Key_F8)}, &F::OptionsExecute, false},
+        {&F::FilePrint, QT_TR_NOOP("&Print..."), {K(Qt::CTRL | Qt::Key_P)}, &F::FilePrintExecute, false},
+        {&F::FileExit, QT_TR_NOOP("E&xit"), {K(Qt::CTRL | Qt::Key_Q)}, &F::FileExitExecute, false},
+        {&F::FileSeed, QT_TR_NOOP("Set &Maze #..."), {K(Qt::SHIFT | Qt::CTRL | Qt::Key_N)}, &F::FileSeedExecute, false},
+        {&F::FilePrintSetup, QT_TR_NOOP("P&rinter Setup..."), {K(Qt::CTRL | Qt::Key_R)}, &F::FilePrintSetupExecute, false},
+        {&F::FileNew, QT_TR_NOOP("Generate &New Maze"), {K(Qt::CTRL | Qt::Key_N)}, &F::FileNewExecute, false},
+        {&F::Options, QT_TR_NOOP("Maze Op&tions..."), {K(Qt::Key_F8)}, &F::OptionsExecute, false},
         // Ctrl+= is the key that carries = and +; where + is a key of its own, Ctrl++ too.
-        {&F::ZoomIn, "&Zoom In", {K(Qt::CTRL | Qt::Key_Equal), K(Qt::CTRL | Qt::Key_Plus)}, &F::ZoomInExecute, false},
-        {&F::ZoomOut, "Zoom Ou&t", {K(Qt::CTRL | Qt::Key_Minus)}, &F::ZoomOutExecute, false},
-        {&F::Recenter, "Recenter", {K(Qt::Key_F5)}, &F::RecenterExecute, false},
-        {&F::OptIsTraditional, "&Traditional Maze", {K(Qt::CTRL | Qt::Key_T)}, &F::OptIsTraditionalExecute, true},
-        {&F::OptShowLetters, "Show &Letters", {K(Qt::CTRL | Qt::Key_L)}, &F::OptShowLettersExecute, true},
-        {&F::OptShowMessage, "Show &Message", {K(Qt::CTRL | Qt::Key_M)}, &F::OptShowMessageExecute, true},
-        {&F::OptShowSolution, "Show &Solution", {K(Qt::Key_F1)}, &F::OptShowSolutionExecute, true},
-        {&F::OptSetMessage, "Set M&essage...", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_M)}, &F::OptSetMessageExecute, false},
-        {&F::OptSetHilight, "&Highlight Message", {K(Qt::CTRL | Qt::Key_H)}, &F::OptSetHilightExecute, true},
-        {&F::OptSolveMaze, "Sol&ve Maze", {K(Qt::Key_F2)}, &F::OptSolveMazeExecute, true,
-         "Solve Maze; once solved, the same maze again"},
-        {&F::FileWorksheets, "&Worksheets...", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_P)}, &F::FileWorksheetsExecute, false},
-        {&F::FileExport, "Exp&ort Picture...", {K(Qt::CTRL | Qt::Key_E)}, &F::FileExportExecute, false},
-        {&F::CopyPicture, "&Copy Picture", {K(Qt::CTRL | Qt::Key_C)}, &F::CopyPictureExecute, false},
-        {&F::FitToWindow, "&Fit to Window", {K(Qt::CTRL | Qt::Key_0)}, &F::FitToWindowExecute, false},
-        {&F::HelpShortcuts, "&Keyboard Shortcuts", {}, &F::HelpShortcutsExecute, false},
-        {&F::HelpAbout, "&About Pelorin", {}, &F::HelpAboutExecute, false},
-        {&F::OptHighContrast, "High &Contrast", {K(Qt::SHIFT | Qt::CTRL | Qt::Key_H)}, &F::OptHighContrastExecute, true,
-         "High Contrast: the desktop's colours, thicker walls and solution line"},
-        {&F::OptShape, "Maze Sh&ape...", {K(Qt::SHIFT | Qt::Key_F8)}, &F::OptShapeExecute, false},
-        {&F::OptStatistics, "Maze Stat&istics...", {K(Qt::CTRL | Qt::Key_I)}, &F::OptStatisticsExecute, false},
+        {&F::ZoomIn, QT_TR_NOOP("&Zoom In"), {K(Qt::CTRL | Qt::Key_Equal), K(Qt::CTRL | Qt::Key_Plus)}, &F::ZoomInExecute, false},
+        {&F::ZoomOut, QT_TR_NOOP("Zoom Ou&t"), {K(Qt::CTRL | Qt::Key_Minus)}, &F::ZoomOutExecute, false},
+        {&F::Recenter, QT_TR_NOOP("Recenter"), {K(Qt::Key_F5)}, &F::RecenterExecute, false},
+        {&F::OptIsTraditional, QT_TR_NOOP("&Traditional Maze"), {K(Qt::CTRL | Qt::Key_T)}, &F::OptIsTraditionalExecute, true},
+        {&F::OptShowLetters, QT_TR_NOOP("Show &Letters"), {K(Qt::CTRL | Qt::Key_L)}, &F::OptShowLettersExecute, true},
+        {&F::OptShowMessage, QT_TR_NOOP("Show &Message"), {K(Qt::CTRL | Qt::Key_M)}, &F::OptShowMessageExecute, true},
+        {&F::OptShowSolution, QT_TR_NOOP("Show &Solution"), {K(Qt::Key_F1)}, &F::OptShowSolutionExecute, true},
+        {&F::OptSetMessage, QT_TR_NOOP("Set M&essage..."), {K(Qt::SHIFT | Qt::CTRL | Qt::Key_M)}, &F::OptSetMessageExecute, false},
+        {&F::OptSetHilight, QT_TR_NOOP("&Highlight Message"), {K(Qt::CTRL | Qt::Key_H)}, &F::OptSetHilightExecute, true},
+        {&F::OptSolveMaze, QT_TR_NOOP("Sol&ve Maze"), {K(Qt::Key_F2)}, &F::OptSolveMazeExecute, true,
+         QT_TR_NOOP("Solve Maze; once solved, the same maze again")},
+        {&F::FileWorksheets, QT_TR_NOOP("&Worksheets..."), {K(Qt::SHIFT | Qt::CTRL | Qt::Key_P)}, &F::FileWorksheetsExecute, false},
+        {&F::FileExport, QT_TR_NOOP("Exp&ort Picture..."), {K(Qt::CTRL | Qt::Key_E)}, &F::FileExportExecute, false},
+        {&F::CopyPicture, QT_TR_NOOP("&Copy Picture"), {K(Qt::CTRL | Qt::Key_C)}, &F::CopyPictureExecute, false},
+        {&F::FitToWindow, QT_TR_NOOP("&Fit to Window"), {K(Qt::CTRL | Qt::Key_0)}, &F::FitToWindowExecute, false},
+        {&F::HelpShortcuts, QT_TR_NOOP("&Keyboard Shortcuts"), {}, &F::HelpShortcutsExecute, false},
+        {&F::HelpAbout, QT_TR_NOOP("&About Pelorin"), {}, &F::HelpAboutExecute, false},
+        {&F::OptHighContrast, QT_TR_NOOP("High &Contrast"), {K(Qt::SHIFT | Qt::CTRL | Qt::Key_H)}, &F::OptHighContrastExecute, true,
+         QT_TR_NOOP("High Contrast: the desktop's colours, thicker walls and solution line")},
+        {&F::OptShape, QT_TR_NOOP("Maze Sh&ape..."), {K(Qt::SHIFT | Qt::Key_F8)}, &F::OptShapeExecute, false},
+        {&F::OptStatistics, QT_TR_NOOP("Maze Stat&istics..."), {K(Qt::CTRL | Qt::Key_I)}, &F::OptStatisticsExecute, false},
     };
     return table;
 }
 
 void TPelorinForm::CreateActions() {
     for (const Command& command : Commands()) {
-        auto* action = new QAction(QString::fromLatin1(command.caption), this);
+        auto* action = new QAction(tr(command.caption), this);
         action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setCheckable(command.toggle);  // only the handlers change a flag; they set the marks again
@@ -88,7 +88,7 @@ void TPelorinForm::CreateActions() {
 
     qApp->installEventFilter(new KeypadZoomKeyBlocker(this));
 
-    view_->OffscreenHint->setText(QStringLiteral("The maze is out of view: %1 brings it back.")
+    view_->OffscreenHint->setText(tr("The maze is out of view: %1 brings it back.")
                                       .arg(Recenter->shortcut().toString(QKeySequence::NativeText)));
 }
 
@@ -112,7 +112,7 @@ void TPelorinForm::CreateLetterLanguageMenu() {
 
 void TPelorinForm::CreateMenus() {
     CreateLetterLanguageMenu();
-    FileMenuMain = menuBar()->addMenu(QStringLiteral("&File"));
+    FileMenuMain = menuBar()->addMenu(tr("&File"));
     FileMenuMain->addActions({FileNew, FileSeed});
     FileMenuMain->addSeparator();
     FileMenuMain->addActions({ZoomIn, ZoomOut, Recenter, FitToWindow});
@@ -121,7 +121,7 @@ void TPelorinForm::CreateMenus() {
     FileMenuMain->addSeparator();
     FileMenuMain->addAction(FileExit);
 
-    OptionsMainMenu = menuBar()->addMenu(QStringLiteral("&Options"));
+    OptionsMainMenu = menuBar()->addMenu(tr("&Options"));
     OptionsMainMenu->addActions(
         {OptIsTraditional, OptShowLetters, OptShowMessage, OptSetHilight, OptShowSolution, OptSolveMaze});
     OptionsMainMenu->addSeparator();
@@ -132,7 +132,7 @@ void TPelorinForm::CreateMenus() {
     OptionsMainMenu->addSeparator();
     OptionsMainMenu->addAction(OptHighContrast);
 
-    HelpMainMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpMainMenu = menuBar()->addMenu(tr("&Help"));
     HelpMainMenu->addActions({HelpShortcuts, HelpAbout});
 
     PopupMenu = new QMenu(this);

@@ -76,7 +76,7 @@ void TPelorinForm::FormPaint(QPainter& painter) {
         ReportPaintFailure(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         ShowCaption();
-        ReportPaintFailure(QStringLiteral("unknown error"));
+        ReportPaintFailure(tr("unknown error"));
     }
 }
 
@@ -90,7 +90,7 @@ void TPelorinForm::ReportPaintFailure(const QString& what) {
     if (reportingPaintFailure_) return;
     reportingPaintFailure_ = true;
     QTimer::singleShot(0, this, [this, what] {
-        prompts_->ShowMessage(this, QStringLiteral("The maze could not be drawn: %1").arg(what));
+        prompts_->ShowMessage(this, tr("The maze could not be drawn: %1").arg(what));
         reportingPaintFailure_ = false;
     });
 }
@@ -119,7 +119,14 @@ void TPelorinForm::UpdateCaption() {
     ShowCaption();
 }
 
+// The caption the state last built, worded part by part in the window's language.
 void TPelorinForm::ShowCaption() {
-    const QString caption = QString::fromLatin1(state_.Caption);
+    QString caption = QString::fromLatin1(state_.BaseCaption);
+    for (const pelorin::CaptionPart& part : state_.CaptionParts) {
+        const QString value = QString::fromLatin1(part.value);
+        caption +=
+            QCoreApplication::translate("PelorinState", part.wording)
+                .arg(part.valueContext ? QCoreApplication::translate(part.valueContext, part.value.c_str()) : value);
+    }
     if (windowTitle() != caption) setWindowTitle(caption);
 }

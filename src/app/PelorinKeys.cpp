@@ -25,12 +25,23 @@ QString KeysText(const QList<QKeyCombination>& keys) {
 
 QString GroupOf(TPelorinForm::KeyMode mode) {
     switch (mode) {
-        case TPelorinForm::KeyMode::Viewing: return QStringLiteral("In the maze");
-        case TPelorinForm::KeyMode::Always: return QStringLiteral("In the maze, also while solving");
-        case TPelorinForm::KeyMode::Solving: return QStringLiteral("While solving");
-        case TPelorinForm::KeyMode::Solved: return QStringLiteral("Once solved");
+        case TPelorinForm::KeyMode::Viewing: return TPelorinForm::tr("In the maze");
+        case TPelorinForm::KeyMode::Always: return TPelorinForm::tr("In the maze, also while solving");
+        case TPelorinForm::KeyMode::Solving: return TPelorinForm::tr("While solving");
+        case TPelorinForm::KeyMode::Solved: return TPelorinForm::tr("Once solved");
     }
     return {};
+}
+
+// What an action does, with when it does so unless that is always.
+QString InMode(const QString& what, TPelorinForm::KeyMode mode) {
+    switch (mode) {
+        case TPelorinForm::KeyMode::Viewing: return TPelorinForm::tr("%1 (in the maze)").arg(what);
+        case TPelorinForm::KeyMode::Always: break;
+        case TPelorinForm::KeyMode::Solving: return TPelorinForm::tr("%1 (while solving)").arg(what);
+        case TPelorinForm::KeyMode::Solved: return TPelorinForm::tr("%1 (once solved)").arg(what);
+    }
+    return what;
 }
 
 }  // namespace
@@ -38,24 +49,24 @@ QString GroupOf(TPelorinForm::KeyMode mode) {
 const QList<TPelorinForm::ClientKey>& TPelorinForm::ClientKeys() {
     using F = TPelorinForm;
     static const QList<ClientKey> table = {
-        {Keys(Qt::NoModifier, kArrows), KeyMode::Viewing, "Move the view a cell", &F::PanKey},
-        {Keys(Qt::NoModifier, {Qt::Key_PageUp, Qt::Key_PageDown}), KeyMode::Always, "Move the view a page up or down",
+        {Keys(Qt::NoModifier, kArrows), KeyMode::Viewing, QT_TR_NOOP("Move the view a cell"), &F::PanKey},
+        {Keys(Qt::NoModifier, {Qt::Key_PageUp, Qt::Key_PageDown}), KeyMode::Always, QT_TR_NOOP("Move the view a page up or down"),
          &F::PanKey},
-        {Keys(Qt::NoModifier, kArrows), KeyMode::Solving, "Move the marker a cell", &F::WalkKey},
-        {Keys(Qt::NoModifier, kLetterArrows), KeyMode::Solving, "Move the marker a cell up, left, down or right",
+        {Keys(Qt::NoModifier, kArrows), KeyMode::Solving, QT_TR_NOOP("Move the marker a cell"), &F::WalkKey},
+        {Keys(Qt::NoModifier, kLetterArrows), KeyMode::Solving, QT_TR_NOOP("Move the marker a cell up, left, down or right"),
          &F::WalkKey},
         {Keys(Qt::NoModifier, {Qt::Key_Q, Qt::Key_E}), KeyMode::Solving,
-         "On hexagons, move the marker north-west or north-east (W, A, S, D: north, south-west, south, south-east)",
+         QT_TR_NOOP("On hexagons, move the marker north-west or north-east (W, A, S, D: north, south-west, south, south-east)"),
          &F::WalkKey},
-        {Keys(Qt::ControlModifier, kArrows), KeyMode::Solving, "Run to the next junction or dead end", &F::RunKey},
-        {Keys(Qt::ControlModifier, kLetterArrows), KeyMode::Solving, "Run up, left, down or right", &F::RunKey},
-        {Keys(Qt::NoModifier, {Qt::Key_Backspace}), KeyMode::Solving, "Step back along the trail", &F::StepBackKey},
-        {Keys(Qt::ShiftModifier, {Qt::Key_Backspace}), KeyMode::Solving, "Go back to the last junction",
+        {Keys(Qt::ControlModifier, kArrows), KeyMode::Solving, QT_TR_NOOP("Run to the next junction or dead end"), &F::RunKey},
+        {Keys(Qt::ControlModifier, kLetterArrows), KeyMode::Solving, QT_TR_NOOP("Run up, left, down or right"), &F::RunKey},
+        {Keys(Qt::NoModifier, {Qt::Key_Backspace}), KeyMode::Solving, QT_TR_NOOP("Step back along the trail"), &F::StepBackKey},
+        {Keys(Qt::ShiftModifier, {Qt::Key_Backspace}), KeyMode::Solving, QT_TR_NOOP("Go back to the last junction"),
          &F::BackToJunctionKey},
-        {Keys(Qt::NoModifier, {Qt::Key_H}), KeyMode::Solving, "Hint: the next cell on the way out blinks",
+        {Keys(Qt::NoModifier, {Qt::Key_H}), KeyMode::Solving, QT_TR_NOOP("Hint: the next cell on the way out blinks"),
          &F::HintKey},
-        {Keys(Qt::NoModifier, {Qt::Key_Escape}), KeyMode::Solving, "Stop solving", &F::StopSolvingKey},
-        {Keys(Qt::NoModifier, {Qt::Key_Return, Qt::Key_Enter}), KeyMode::Solved, "Solve the same maze again",
+        {Keys(Qt::NoModifier, {Qt::Key_Escape}), KeyMode::Solving, QT_TR_NOOP("Stop solving"), &F::StopSolvingKey},
+        {Keys(Qt::NoModifier, {Qt::Key_Return, Qt::Key_Enter}), KeyMode::Solved, QT_TR_NOOP("Solve the same maze again"),
          &F::SolveAgainKey},
     };
     return table;
@@ -63,14 +74,14 @@ const QList<TPelorinForm::ClientKey>& TPelorinForm::ClientKeys() {
 
 const QList<TPelorinForm::OtherAction>& TPelorinForm::OtherActions() {
     static const QList<OtherAction> table = {
-        {"Drag with the left button", KeyMode::Always, "Move the picture"},
-        {"Wheel", KeyMode::Always, "Move the view up or down"},
-        {"Shift+Wheel", KeyMode::Always, "Move the view across"},
-        {"Ctrl+Wheel", KeyMode::Always, "Zoom in or out about the pointer"},
-        {"Right button, Menu key", KeyMode::Always, "Open the popup menu"},
-        {"Alt+underlined letter", KeyMode::Always, "Open that menu; then the item's letter runs it"},
-        {"Click a cell in the marker's row or column", KeyMode::Solving, "Move the marker there"},
-        {"Click a neighbouring cell (shapes other than the rectangle)", KeyMode::Solving, "Move the marker there"},
+        {QT_TR_NOOP("Drag with the left button"), KeyMode::Always, QT_TR_NOOP("Move the picture")},
+        {QT_TR_NOOP("Wheel"), KeyMode::Always, QT_TR_NOOP("Move the view up or down")},
+        {QT_TR_NOOP("Shift+Wheel"), KeyMode::Always, QT_TR_NOOP("Move the view across")},
+        {QT_TR_NOOP("Ctrl+Wheel"), KeyMode::Always, QT_TR_NOOP("Zoom in or out about the pointer")},
+        {QT_TR_NOOP("Right button, Menu key"), KeyMode::Always, QT_TR_NOOP("Open the popup menu")},
+        {QT_TR_NOOP("Alt+underlined letter"), KeyMode::Always, QT_TR_NOOP("Open that menu; then the item's letter runs it")},
+        {QT_TR_NOOP("Click a cell in the marker's row or column"), KeyMode::Solving, QT_TR_NOOP("Move the marker there")},
+        {QT_TR_NOOP("Click a neighbouring cell (shapes other than the rectangle)"), KeyMode::Solving, QT_TR_NOOP("Move the marker there")},
     };
     return table;
 }
@@ -81,16 +92,12 @@ QList<ShortcutRow> TPelorinForm::ShortcutList() {
         if (command.keys.isEmpty()) continue;
         QList<QKeyCombination> keys;
         for (const QKeySequence& key : command.keys) keys.append(key[0]);
-        const QString caption = QString::fromLatin1(command.help ? command.help : command.caption);
-        rows.append({QStringLiteral("Commands"), KeysText(keys), QString(caption).remove(QLatin1Char('&'))});
+        const QString caption = tr(command.help ? command.help : command.caption);
+        rows.append({tr("Commands"), KeysText(keys), QString(caption).remove(QLatin1Char('&'))});
     }
-    for (const ClientKey& key : ClientKeys())
-        rows.append({GroupOf(key.mode), KeysText(key.keys), QString::fromLatin1(key.what)});
-    for (const OtherAction& other : OtherActions()) {
-        QString what = QString::fromLatin1(other.what);
-        if (other.mode != KeyMode::Always) what += QStringLiteral(" (%1)").arg(GroupOf(other.mode).toLower());
-        rows.append({QStringLiteral("The mouse and the menus"), QString::fromLatin1(other.how), what});
-    }
+    for (const ClientKey& key : ClientKeys()) rows.append({GroupOf(key.mode), KeysText(key.keys), tr(key.what)});
+    for (const OtherAction& other : OtherActions())
+        rows.append({tr("The mouse and the menus"), tr(other.how), InMode(tr(other.what), other.mode)});
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,7 +85,7 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     int gridRow = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
-        row.label = RightAlignedLabel(QString::fromUtf8(table[i].label), this);
+        row.label = RightAlignedLabel(QCoreApplication::translate("MazeSettings", table[i].label), this);
         row.value = RightAlignedLabel(QString(), this);
         row.slider = SettingSlider(table[i], this);
         row.label->setBuddy(row.slider);
@@ -97,7 +98,7 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     }
     grid->setColumnStretch(1, 1);
 
-    MazeGenLabel = new QLabel(QStringLiteral("Ma&ze Generation Algorithm"), this);
+    MazeGenLabel = new QLabel(tr("Ma&ze Generation Algorithm"), this);
     MazeGenLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MazeGenLabel->setMinimumWidth(AlgorithmLabelWidth);
     MazeAlgorithm = new QComboBox(this);
@@ -113,7 +114,7 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     grid->addItem(new QSpacerItem(0, 8), gridRow++, 0, 1, 2);
     grid->addLayout(algorithmRow, gridRow++, 0, 1, 2);
 
-    AutoCorrectSet = new QCheckBox(QStringLiteral("&Auto-Correct Settings"), this);
+    AutoCorrectSet = new QCheckBox(tr("&Auto-Correct Settings"), this);
     auto* checkRow = new QHBoxLayout;
     checkRow->addStretch(1);
     checkRow->addWidget(AutoCorrectSet);
@@ -121,8 +122,8 @@ TPelorinOpts::TPelorinOpts(QWidget* parent) : QDialog(parent) {
     grid->addItem(new QSpacerItem(0, 16), gridRow++, 0, 1, 2);
     grid->addLayout(checkRow, gridRow++, 0, 1, 2);
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("Ca&ncel"), this);
+    OKBtn = new QPushButton(tr("&OK"), this);
+    CancelBtn = new QPushButton(tr("Ca&ncel"), this);
     for (QPushButton* button : {OKBtn, CancelBtn}) button->setMinimumSize(ButtonWidth, ButtonHeight);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -208,7 +209,7 @@ bool RunOptionsCommand(pelorin::PelorinState& state, TPelorinOpts& dialog) {
     if (!state.AlgorithmsListed) {
         state.AlgorithmsListed = true;
         for (const pelorin::AlgorithmEntry& a : pelorin::AlgorithmTable())
-            dialog.MazeAlgorithm->addItem(QString::fromUtf8(a.label));
+            dialog.MazeAlgorithm->addItem(QCoreApplication::translate("MazeSettings", a.label));
     }
 
     // A generator that cannot grow the chosen shape is shown but cannot be chosen.

@@ -179,8 +179,7 @@ void TPelorinForm::SolveMoved(TSolveMode::Outcome outcome) {
     RepaintMaze();
     if (outcome != TSolveMode::Outcome::Solved) return;
     const auto keys = [](const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); };
-    prompts_->ShowMessage(this, QStringLiteral("%1\n\n%2 or Enter solves this maze again, %3 makes a new one, "
-                                               "Escape stops solving.")
+    prompts_->ShowMessage(this, tr("%1\n\n%2 or Enter solves this maze again, %3 makes a new one, Escape stops solving.")
                                     .arg(solve_.SolvedText(), keys(OptSolveMaze), keys(FileNew)));
 }
 

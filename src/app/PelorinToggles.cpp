@@ -58,7 +58,7 @@ void TPelorinForm::LetterLanguageExecute(pelorin::LetterLanguage language) {
 void TPelorinForm::OptSetMessageExecute() {
     QString text;
     const TUserPrompts::FieldText field{tr("Message"), tr("The text laid along the solution path among the letters")};
-    if (!prompts_->AskText(this, QStringLiteral("Message"), QStringLiteral("Enter Solution Message"), field,
+    if (!prompts_->AskText(this, tr("Message"), tr("Enter Solution Message"), field,
                            QString::fromLatin1(state_.Display.Message), text))
         return;
     state_.Display.Message = text.left(qsizetype(pelorin::MaxMessageLength)).toLatin1().toStdString();

@@ -1,5 +1,6 @@
 #include "PrintCommands.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -10,19 +11,25 @@
 #include "PrintPrompts.h"
 #include "QtCanvas.h"
 
-const char* const NoPrinterMessage = "No printer is installed. Install a printer to print the maze.";
+const char* const NoPrinterMessage =
+    QT_TRANSLATE_NOOP("PrintCommands", "No printer is installed. Install a printer to print the maze.");
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct PrintCommands {
+    Q_DECLARE_TR_FUNCTIONS(PrintCommands)
+};
 
 // Without a printer the dialog would still confirm, with no printer chosen: say so first.
 bool NoPrinter(QWidget* parent, TPrintPrompts& prompts) {
     if (prompts.PrinterInstalled()) return false;
-    prompts.ShowMessage(parent, QString::fromUtf8(NoPrinterMessage));
+    prompts.ShowMessage(parent, PrintCommands::tr(NoPrinterMessage));
     return true;
 }
 
 QString PrinterDescription(const QPrinter& printer) {
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer")
+    return printer.printerName().isEmpty() ? PrintCommands::tr("the printer")
                                            : QStringLiteral("\"%1\"").arg(printer.printerName());
 }
 
@@ -53,7 +60,8 @@ bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& pr
     printer.setDocName(QString::fromLatin1(state.CaptionOfPass()));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        prompts.ShowMessage(parent, QStringLiteral("Printing could not start on %1.").arg(PrinterDescription(printer)));
+        prompts.ShowMessage(parent,
+                            PrintCommands::tr("Printing could not start on %1.").arg(PrinterDescription(printer)));
         return false;
     }
     try {
@@ -61,12 +69,12 @@ bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& pr
     } catch (const std::exception& e) {
         printer.abort();
         painter.end();
-        prompts.ShowMessage(parent, QStringLiteral("Printing failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        prompts.ShowMessage(parent, PrintCommands::tr("Printing failed: %1").arg(QString::fromLocal8Bit(e.what())));
         return true;
     }
     if (!painter.end()) {
         prompts.ShowMessage(parent,
-                            QStringLiteral("The page could not be sent to %1.").arg(PrinterDescription(printer)));
+                            PrintCommands::tr("The page could not be sent to %1.").arg(PrinterDescription(printer)));
     }
     return true;
 }
@@ -77,5 +85,5 @@ void RunPrinterSetupCommand(QWidget* parent, const pelorin::PelorinState& state,
     prompts.ShowPrintDialog(parent, printer);
     const QSize page = PrintablePage(printer);
     const std::int32_t scale = pelorin::PrinterScale(state.Settings, page.width(), page.height());
-    prompts.ShowMessage(parent, QStringLiteral("Printer Scale: %1").arg(scale));
+    prompts.ShowMessage(parent, PrintCommands::tr("Printer Scale: %1").arg(scale));
 }

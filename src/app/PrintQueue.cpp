@@ -1,5 +1,6 @@
 #include "PrintQueue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -50,7 +51,7 @@ private:
 
 QString SubmitPdf(const QPrinter& printer, const QString& file, const QString& title, const PrintedPaper& paper) {
     const QString chosen = printer.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : printer.printerName();
-    if (chosen.isEmpty()) return QStringLiteral("no printer is chosen");
+    if (chosen.isEmpty()) return QCoreApplication::translate("PrintQueue", "no printer is chosen");
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, chosen.toLocal8Bit().constData(), nullptr);
     if (!dest) return QString::fromLocal8Bit(cupsLastErrorString());
 
@@ -68,7 +69,7 @@ QString SubmitPdf(const QPrinter& printer, const QString& file, const QString& t
     const pwg_media_t* media = pwgMediaForSize(hundredths(paper.widthPoints), hundredths(paper.heightPoints));
     if (!media) {
         cupsFreeDests(1, dest);
-        return QStringLiteral("the print system has no paper of this size");
+        return QCoreApplication::translate("PrintQueue", "the print system has no paper of this size");
     }
     job.Add("media", media->pwg);
     const QStringList dialogOptions = printer.printEngine()->property(kDialogCupsOptions).toStringList();

@@ -1,5 +1,6 @@
 #include "SaveFileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,7 +29,8 @@ void TSaveFileDialog::accept() {
         const QString file = finalName_(files.constFirst());
         if (check_ && !check_(file)) return;
         if (QFileInfo(file).isDir()) {
-            ShowMessageBox(this, QStringLiteral("\"%1\" is a folder.").arg(QDir::toNativeSeparators(file)));
+            ShowMessageBox(this, QCoreApplication::translate("TSaveFileDialog", "\"%1\" is a folder.")
+                                     .arg(QDir::toNativeSeparators(file)));
             return;
         }
         if (QFileInfo::exists(file) && !AskToReplace(this, QDir::toNativeSeparators(file))) return;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ TShapeDialog::TShapeDialog(const pelorin::PelorinState& state, TFilePrompts& fil
     ShapeList = new QComboBox(this);
     for (const pelorin::ShapeEntry& shape : pelorin::ShapeTable())
         if (pelorin::ShapeAvailable(shape.kind))
-            ShapeList->addItem(QString::fromLatin1(shape.label), int(shape.kind));
+            ShapeList->addItem(QCoreApplication::translate("ShapeTable", shape.label), int(shape.kind));
     ShapeList->setCurrentIndex(std::max(0, ShapeList->findData(int(base_.Shape.Kind))));
     ShapeLabel->setBuddy(ShapeList);
     controls->addWidget(ShapeLabel, row, 0);
@@ -53,7 +54,7 @@ TShapeDialog::TShapeDialog(const pelorin::PelorinState& state, TFilePrompts& fil
     // One slider per numeric setting of the shapes, in the table's order.
     const pelorin::ShapeSettings defaults = pelorin::DefaultShapeSettings();
     for (const pelorin::ShapeSettingEntry& entry : pelorin::ShapeSettingTable()) {
-        auto* label = new QLabel(QString::fromLatin1(entry.label), this);
+        auto* label = new QLabel(QCoreApplication::translate("ShapeSettings", entry.label), this);
         auto* slider = new QSlider(Qt::Horizontal, this);
         auto* value = new QLabel(this);
         slider->setRange(entry.minimum, entry.maximum);
@@ -73,11 +74,11 @@ TShapeDialog::TShapeDialog(const pelorin::PelorinState& state, TFilePrompts& fil
     }
 
     const pelorin::OutlineChoiceEntry& outline = pelorin::OutlineChoice();
-    OutlineBox = new QGroupBox(QString::fromLatin1(outline.label), this);
+    OutlineBox = new QGroupBox(QCoreApplication::translate("ShapeSettings", outline.label), this);
     auto* outlineLayout = new QHBoxLayout(OutlineBox);
     auto* outlineGroup = new QButtonGroup(this);
     for (const pelorin::ShapeChoiceWord& word : outline.words) {
-        auto* button = new QRadioButton(QString::fromLatin1(word.label), OutlineBox);
+        auto* button = new QRadioButton(QCoreApplication::translate("ShapeSettings", word.label), OutlineBox);
         outlineGroup->addButton(button);
         outlineLayout->addWidget(button);
         OutlineButtons << button;
@@ -95,7 +96,7 @@ TShapeDialog::TShapeDialog(const pelorin::PelorinState& state, TFilePrompts& fil
     auto* mask = new QGridLayout(MaskBox);
     auto* sourceGroup = new QButtonGroup(this);
     for (const pelorin::ShapeChoiceWord& word : pelorin::MaskSourceTable()) {
-        auto* button = new QRadioButton(QString::fromLatin1(word.label), MaskBox);
+        auto* button = new QRadioButton(QCoreApplication::translate("ShapeSettings", word.label), MaskBox);
         sourceGroup->addButton(button);
         SourceButtons << button;
     }
@@ -103,7 +104,7 @@ TShapeDialog::TShapeDialog(const pelorin::PelorinState& state, TFilePrompts& fil
     MaskOutlineLabel = new QLabel(tr("Outli&ne:"), MaskBox);
     MaskOutlineList = new QComboBox(MaskBox);
     for (const pelorin::ShapeChoiceWord& word : pelorin::MaskOutlineTable())
-        MaskOutlineList->addItem(QString::fromLatin1(word.label), QString::fromLatin1(word.name));
+        MaskOutlineList->addItem(QCoreApplication::translate("ShapeSettings", word.label), QString::fromLatin1(word.name));
     MaskOutlineLabel->setBuddy(MaskOutlineList);
     MaskTextLabel = new QLabel(tr("Wor&d or text:"), MaskBox);
     MaskText = new QLineEdit(MaskBox);
@@ -274,8 +275,8 @@ void TShapeDialog::SetAccessibleTexts() {
         texts.append({SourceButtons[i], SourceButtons[i]->text().remove(QLatin1Char('&')), tr("Where the mask comes from")});
     const auto table = pelorin::ShapeSettingTable();
     for (std::size_t i = 0; i < table.size(); ++i)
-        texts.append({SettingSliders[qsizetype(i)], QString::fromLatin1(table[i].label).remove(QLatin1Char('&')),
-                      QString::fromLatin1(table[i].about)});
+        texts.append({SettingSliders[qsizetype(i)], SettingLabels[qsizetype(i)]->text().remove(QLatin1Char('&')),
+                      QCoreApplication::translate("ShapeSettings", table[i].about)});
     for (const AccessibleText& text : texts) ::SetAccessibleTexts({text});
 }
 

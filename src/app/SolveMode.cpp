@@ -1,5 +1,6 @@
 #include "SolveMode.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 #include <Qt>
@@ -114,9 +115,9 @@ std::int64_t TSolveMode::ElapsedMs() const {
 
 QString TSolveMode::SolvedText() const {
     const QString hints = hints_ == 0   ? QString()
-                          : hints_ == 1 ? QStringLiteral(", 1 hint")
-                                        : QStringLiteral(", %1 hints").arg(hints_);
-    return QStringLiteral("Solved in %1 moves (%2)%3.").arg(Moves()).arg(SolveTimeText(solvedMs_), hints);
+                          : hints_ == 1 ? tr(", 1 hint")
+                                        : tr(", %1 hints").arg(hints_);
+    return tr("Solved in %1 moves (%2)%3.").arg(Moves()).arg(SolveTimeText(solvedMs_), hints);
 }
 
 std::optional<pelorin::Direction> WalkDirectionOfKey(int key) {
@@ -190,10 +191,10 @@ QString GridKeysText(const pelorin::CellGrid& grid) {
     for (const GridKey& row : kGridKeys) {
         if (row.shape != grid.shape || row.direction >= named.size() || named[row.direction]) continue;
         named[row.direction] = true;
-        parts << QStringLiteral("%1 %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText),
-                                            QString::fromLatin1(grid.directionNames[row.direction]));
+        parts << TSolveMode::tr("%1 %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText),
+                                             QCoreApplication::translate("CellGrid", grid.directionNames[row.direction]));
     }
-    return QStringLiteral("Keys: %1").arg(parts.join(QStringLiteral(", ")));
+    return TSolveMode::tr("Keys: %1").arg(parts.join(TSolveMode::tr(", ")));
 }
 
 QString SolveTimeText(std::int64_t ms) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,8 @@
 // wall grid (MazeWalk), every other shape on its grid of cells (GridWalk). Moves read the
 // walls they are given; the mode keeps no maze of its own and takes no random draws.
 class TSolveMode {
+    Q_DECLARE_TR_FUNCTIONS(TSolveMode)
+
 public:
     // What a move did.
     enum class Outcome { Nothing, Moved, Solved };

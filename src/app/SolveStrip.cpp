@@ -43,10 +43,10 @@ TSolveStrip::TSolveStrip(QWidget* parent)
 }
 
 void TSolveStrip::ShowWalk(std::int64_t moves, const QString& trailLetters, const QString& message) {
-    Moves->setText(QStringLiteral("Moves: %1").arg(moves));
-    Letters->SetText(trailLetters.isEmpty() ? QString() : QStringLiteral("Letters: "), trailLetters);
+    Moves->setText(tr("Moves: %1").arg(moves));
+    Letters->SetText(trailLetters.isEmpty() ? QString() : tr("Letters: "), trailLetters);
     Letters->setVisible(!trailLetters.isEmpty());
-    Message->setText(message.isEmpty() ? QString() : QStringLiteral("Message: %1").arg(message));
+    Message->setText(message.isEmpty() ? QString() : tr("Message: %1").arg(message));
     Message->setVisible(!message.isEmpty());
 }
 
@@ -55,4 +55,4 @@ void TSolveStrip::ShowKeys(const QString& keys) {
     Keys->setVisible(!keys.isEmpty());
 }
 
-void TSolveStrip::ShowTime(std::int64_t ms) { Time->setText(QStringLiteral("Time: %1").arg(SolveTimeText(ms))); }
+void TSolveStrip::ShowTime(std::int64_t ms) { Time->setText(tr("Time: %1").arg(SolveTimeText(ms))); }

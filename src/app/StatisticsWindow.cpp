@@ -1,5 +1,6 @@
 #include "StatisticsWindow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -116,8 +117,11 @@ void TStatisticsWindow::Show(const MeasuredMaze& measured) {
                             .arg(ValueOf(texts, "difficulty"), QString::number(pelorin::HighestDifficulty),
                                  ValueOf(texts, "difficulty_stars")));
     for (const pelorin::StatisticText& text : texts) {
-        const QString value = QString::fromStdString(text.value);
-        auto* item = new QTreeWidgetItem(Figures, {QString::fromLatin1(text.label), value});
+        // The table's labels and its words of a value (a loop's yes or no) are marked for
+        // translation in the engine; the other values (numbers, depths, stars) stay as written.
+        const QString value = text.number ? QString::fromStdString(text.value)
+                                          : QCoreApplication::translate("MazeStatistics", text.value.c_str());
+        auto* item = new QTreeWidgetItem(Figures, {QCoreApplication::translate("MazeStatistics", text.label), value});
         item->setToolTip(1, value);  // the depths' list may be wider than the window
     }
     ShowDepths(measured.statistics.deadEndDepths);

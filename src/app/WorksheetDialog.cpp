@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -28,6 +29,7 @@
 #include "SaveFileDialog.h"
 #include "SheetPlan.h"
 #include "SheetSettings.h"
+#include "Translations.h"
 #include "WorksheetOutput.h"
 
 namespace {
@@ -41,7 +43,7 @@ QSpinBox* NumberBox(const pelorin::SheetNumber& number, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(number.initial == 0 ? 0 : number.minimum, number.maximum);
     box->setValue(number.initial);
-    if (number.initial == 0) box->setSpecialValueText(QStringLiteral("none"));
+    if (number.initial == 0) box->setSpecialValueText(TWorksheetDialog::tr("none"));
     return box;
 }
 
@@ -78,26 +80,34 @@ QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
     const std::int32_t w = sheet.Settings.W, h = sheet.Settings.H;
     const auto [shortest, longest] = pelorin::PossiblePathLengths(sheet.Settings);
     if (!sheet.Grow && sheet.MinSolutionLength > longest)
-        return QStringLiteral("No %1 maze has a solution path of %2 cells or more: the longest possible is %3.")
+        return TWorksheetDialog::tr("No %1 maze has a solution path of %2 cells or more: the longest possible is %3.")
             .arg(SizeText(w, h))
             .arg(sheet.MinSolutionLength)
             .arg(longest);
     if (sheet.MaxSolutionLength != 0 && sheet.MaxSolutionLength < shortest)
-        return QStringLiteral("No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.")
+        return TWorksheetDialog::tr("No %1 maze has a solution path of %2 cells or fewer: the shortest possible is %3.")
             .arg(SizeText(w, h))
             .arg(sheet.MaxSolutionLength)
             .arg(shortest);
     if (pelorin::DifficultyTenths(sheet.MinDifficulty) == pelorin::DifficultyTenths(pelorin::LowestDifficulty)) return {};
     const double highest = pelorin::HighestBookDifficulty(sheet.Settings, sheet.MinSolutionLength, sheet.Grow);
-    if (pelorin::DifficultyTenths(sheet.MinDifficulty) > pelorin::DifficultyTenths(highest))
-        return QStringLiteral("No %1 maze%2%3 has a difficulty of %4 or more: the highest possible is %5.")
-            .arg(SizeText(w, h), sheet.Grow ? QStringLiteral(", grown as far as it goes,") : QString(),
-                 sheet.MinSolutionLength != 0
-                     ? QStringLiteral(" with a solution path of at least %1 cells").arg(sheet.MinSolutionLength)
-                     : QString(),
-                 QString::fromStdString(pelorin::DifficultyText(sheet.MinDifficulty)),
-                 QString::fromStdString(pelorin::DifficultyText(highest)));
-    return {};
+    if (pelorin::DifficultyTenths(sheet.MinDifficulty) <= pelorin::DifficultyTenths(highest)) return {};
+    // Whole sentences, one for each case, so that each translation words its own.
+    const QString size = SizeText(w, h), length = QString::number(sheet.MinSolutionLength);
+    const QString least = QString::fromStdString(pelorin::DifficultyText(sheet.MinDifficulty));
+    const QString most = QString::fromStdString(pelorin::DifficultyText(highest));
+    if (sheet.MinSolutionLength == 0)
+        return (sheet.Grow
+                    ? TWorksheetDialog::tr("No %1 maze, grown as far as it goes, has a difficulty of %2 or more: "
+                                           "the highest possible is %3.")
+                    : TWorksheetDialog::tr("No %1 maze has a difficulty of %2 or more: the highest possible is %3."))
+            .arg(size, least, most);
+    return (sheet.Grow
+                ? TWorksheetDialog::tr("No %1 maze, grown as far as it goes, with a solution path of at least %4 "
+                                       "cells has a difficulty of %2 or more: the highest possible is %3.")
+                : TWorksheetDialog::tr("No %1 maze with a solution path of at least %4 cells has a difficulty "
+                                       "of %2 or more: the highest possible is %3."))
+        .arg(size, least, most, length);
 }
 
 }  // namespace
@@ -111,7 +121,7 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
       printPrompts_(printPrompts),
       folder_(folder),
       search_(kPreviewBounds) {
-    setWindowTitle(QStringLiteral("Worksheets"));
+    setWindowTitle(tr("Worksheets"));
 
     Count = NumberBox(pelorin::SheetCount, this);
     PerPage = new QComboBox(this);
@@ -121,42 +131,47 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
         Paper->addItem(QString::fromLatin1(p.label), QString::fromLatin1(p.name));
     Paper->setEditable(true);
     Paper->setInsertPolicy(QComboBox::NoInsert);
-    Paper->lineEdit()->setPlaceholderText(QStringLiteral("or a size: 6x9in"));
-    Paper->setToolTip(QStringLiteral("A paper of the list, or any size with a unit: 150x200mm, 6x9in or 432x648pt"));
-    Landscape = new QCheckBox(QStringLiteral("&Landscape"), this);
+    Paper->lineEdit()->setPlaceholderText(tr("or a size: 6x9in"));
+    Paper->setToolTip(tr("A paper of the list, or any size with a unit: 150x200mm, 6x9in or 432x648pt"));
+    Landscape = new QCheckBox(tr("Lan&dscape"), this);
     Margin = NumberBox(pelorin::SheetMarginMm, this);
     Margin->setSuffix(QStringLiteral(" mm"));
     Title = new QLineEdit(this);
     Title->setMaxLength(pelorin::MaxSheetTextLength);
     Instructions = new QLineEdit(this);
     Instructions->setMaxLength(pelorin::MaxSheetTextLength);
-    NameLine = new QCheckBox(QStringLiteral("N&ame and date line"), this);
+    NameLine = new QCheckBox(tr("N&ame and date line"), this);
+    Language = new QComboBox(this);
+    for (const pelorin::BookLanguage& language : pelorin::BookLanguageTable())
+        Language->addItem(QString::fromUtf8(language.name), QString::fromLatin1(language.code));
+    Language->setCurrentIndex(std::max(0, Language->findData(WindowLanguage())));
     PageNumbers = new QSpinBox(this);
     PageNumbers->setRange(0, pelorin::SheetFirstPage.maximum);
-    PageNumbers->setSpecialValueText(QStringLiteral("none"));
-    PageNumbers->setToolTip(QStringLiteral("The first page's number; odd numbers are right-hand pages"));
-    EvenPages = new QCheckBox(QStringLiteral("E&xtra blank page for an even count"), this);
+    PageNumbers->setSpecialValueText(tr("none"));
+    PageNumbers->setToolTip(tr("The first page's number; odd numbers are right-hand pages"));
+    EvenPages = new QCheckBox(tr("E&xtra blank page for an even count"), this);
     Answers = new QComboBox(this);
-    Answers->addItem(QStringLiteral("None"), -1);
-    Answers->addItem(QStringLiteral("As many a page as stay clear (cells of %1 mm)").arg(pelorin::MinAnswerCellMm), 0);
+    Answers->addItem(tr("None", "no answer pages"), -1);
+    Answers->addItem(tr("As many a page as stay clear (cells of %1 mm)").arg(pelorin::MinAnswerCellMm), 0);
     for (const pelorin::PerPageChoice& p : pelorin::AnswersPerPageTable())
-        Answers->addItem(QStringLiteral("%1 a page").arg(p.count), p.count);
-    AnswersTitle = new QLineEdit(QString::fromLatin1(pelorin::DefaultAnswersTitle), this);
+        Answers->addItem(tr("%1 a page").arg(p.count), p.count);
+    AnswersTitle = new QLineEdit(QString::fromUtf8(BookWords().answersTitle), this);
     AnswersTitle->setMaxLength(pelorin::MaxSheetTextLength);
-    Bleed = new QCheckBox(QStringLiteral("Bleed of &1/8 in at the top, the bottom and the outer edge"), this);
+    Bleed = new QCheckBox(tr("Bleed of 1/&8 in at the top, the bottom and the outer edge"), this);
     Gutter = new QComboBox(this);
-    Gutter->addItem(QStringLiteral("None"), 0);
-    Gutter->addItem(QStringLiteral("From the page count"), -1);
+    Gutter->addItem(tr("None", "no gutter"), 0);
+    Gutter->addItem(tr("From the page count"), -1);
     for (std::int32_t mm = pelorin::SheetGutterMm.minimum; mm <= pelorin::SheetGutterMm.maximum; ++mm)
-        Gutter->addItem(QStringLiteral("%1 mm").arg(mm), mm);
+        Gutter->addItem(tr("%1 mm").arg(mm), mm);
     PrintSize = new QComboBox(this);
-    PrintSize->addItem(QStringLiteral("Ordinary"));
-    PrintSize->addItem(QStringLiteral("Ordinary, with start and finish marks"));
-    PrintSize->addItem(QStringLiteral("Large print, with start and finish marks"));
+    PrintSize->addItem(tr("Ordinary"));
+    PrintSize->addItem(tr("Ordinary, with start and finish marks"));
+    PrintSize->addItem(tr("Large print, with start and finish marks"));
     Difficulty = new QComboBox(this);
-    Difficulty->addItem(QStringLiteral("The window's maze (%1)").arg(SizeText(state.Settings.W, state.Settings.H)));
+    Difficulty->addItem(tr("The window's maze (%1)").arg(SizeText(state.Settings.W, state.Settings.H)));
     for (const pelorin::DifficultyChoice& d : pelorin::DifficultyTable())
-        Difficulty->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(d.label), SizeText(d.columns, d.rows)));
+        Difficulty->addItem(
+            tr("%1 (%2)").arg(QCoreApplication::translate("SheetSettings", d.label), SizeText(d.columns, d.rows)));
     MinLength = NumberBox(pelorin::MinSolutionLength, this);
     MaxLength = NumberBox(pelorin::MaxSolutionLength, this);
     const pelorin::DifficultyBand wholeRange;
@@ -165,19 +180,19 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     EasierFirst = new QCheckBox(tr("Easier mazes first, &judged by difficulty"), this);
     ShowDifficulty = new QCheckBox(tr("Show difficulty and 1 to &5 stars in labels"), this);
     Messages = new QPlainTextEdit(this);
-    Messages->setPlaceholderText(QStringLiteral("One message per line, laid along each maze's path"));
+    Messages->setPlaceholderText(tr("One message per line, laid along each maze's path"));
     Messages->setTabChangesFocus(true);  // Tab goes on to the controls after it
-    LoadMessages = new QPushButton(QStringLiteral("L&oad..."), this);
-    Grow = new QCheckBox(QStringLiteral("Grow mazes to &fit their messages"), this);
+    LoadMessages = new QPushButton(tr("L&oad..."), this);
+    Grow = new QCheckBox(tr("Grow mazes as their me&ssages require"), this);
 
     auto* mazes = new QFormLayout;
-    mazes->addRow(QStringLiteral("&Mazes:"), Count);
-    mazes->addRow(QStringLiteral("&Difficulty:"), Difficulty);
+    mazes->addRow(tr("&Mazes:"), Count);
+    mazes->addRow(tr("Di&fficulty:"), Difficulty);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(MinLength);
-    lengthRow->addWidget(BuddyLabel(QStringLiteral("&up to"), MaxLength));
+    lengthRow->addWidget(BuddyLabel(tr("&up to"), MaxLength));
     lengthRow->addWidget(MaxLength);
-    mazes->addRow(BuddyLabel(QStringLiteral("Solution lengt&h:"), MinLength), lengthRow);
+    mazes->addRow(BuddyLabel(tr("Solution lengt&h:"), MinLength), lengthRow);
     auto* difficultyRow = new QHBoxLayout;
     difficultyRow->addWidget(MinDifficulty);
     difficultyRow->addWidget(new QLabel(tr("to"), this));
@@ -190,34 +205,35 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     auto* messageButtons = new QHBoxLayout;
     messageButtons->addWidget(LoadMessages);
     messageButtons->addWidget(Grow);
-    mazes->addRow(QStringLiteral("Me&ssages:"), Messages);
+    mazes->addRow(tr("Messages, &1 a line:"), Messages);
     mazes->addRow(QString(), messageButtons);
 
     auto* pages = new QFormLayout;
-    pages->addRow(QStringLiteral("Per &page:"), PerPage);
+    pages->addRow(tr("Per &page:"), PerPage);
     auto* paperRow = new QHBoxLayout;
     paperRow->addWidget(Paper, 1);
     paperRow->addWidget(Landscape);
-    pages->addRow(BuddyLabel(QStringLiteral("Pap&er:"), Paper), paperRow);
-    pages->addRow(QStringLiteral("Ma&rgins:"), Margin);
-    pages->addRow(QStringLiteral("&Title:"), Title);
-    pages->addRow(QStringLiteral("&Instructions:"), Instructions);
+    pages->addRow(BuddyLabel(tr("Pap&er:"), Paper), paperRow);
+    pages->addRow(tr("Ma&rgins:"), Margin);
+    pages->addRow(tr("&Title:"), Title);
+    pages->addRow(tr("&Instructions:"), Instructions);
     pages->addRow(QString(), NameLine);
-    pages->addRow(QStringLiteral("Page num&bers from:"), PageNumbers);
+    pages->addRow(tr("&Language:"), Language);
+    pages->addRow(tr("Page num&bers from:"), PageNumbers);
     pages->addRow(QString(), EvenPages);
     auto* answers = new QFormLayout;
-    answers->addRow(QStringLiteral("Ans&wer pages:"), Answers);
-    answers->addRow(QStringLiteral("Answer ke&y title:"), AnswersTitle);
+    answers->addRow(tr("Ans&wer pages:"), Answers);
+    answers->addRow(tr("Answer ke&y title:"), AnswersTitle);
     auto* print = new QFormLayout;
     print->addRow(QString(), Bleed);
-    print->addRow(QStringLiteral("&Gutter:"), Gutter);
-    print->addRow(QStringLiteral("Print si&ze:"), PrintSize);
+    print->addRow(tr("&Gutter:"), Gutter);
+    print->addRow(tr("Print si&ze:"), PrintSize);
 
     auto* choices = new QVBoxLayout;
     choices->addLayout(mazes);
-    for (const auto& [caption, form] : {std::pair{QStringLiteral("Pages"), pages},
-                                        std::pair{QStringLiteral("Answers"), answers},
-                                        std::pair{QStringLiteral("Print"), print}}) {
+    for (const auto& [caption, form] : {std::pair{tr("Pages"), pages},
+                                        std::pair{tr("Answers"), answers},
+                                        std::pair{tr("Print"), print}}) {
         auto* box = new QGroupBox(caption, this);
         box->setLayout(form);
         choices->addWidget(box);
@@ -227,8 +243,8 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     PuzzlePreview = PreviewLabel(this);
     AnswerPreview = PreviewLabel(this);
     auto* previews = new QHBoxLayout;
-    for (const auto& [caption, label] : {std::pair{QStringLiteral("First page"), PuzzlePreview},
-                                         std::pair{QStringLiteral("First answer page"), AnswerPreview}}) {
+    for (const auto& [caption, label] : {std::pair{tr("First page"), PuzzlePreview},
+                                         std::pair{tr("First answer page"), AnswerPreview}}) {
         auto* box = new QGroupBox(caption, this);
         auto* inner = new QVBoxLayout(box);
         inner->addWidget(label);
@@ -236,17 +252,17 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     }
     Problem = new QLabel(this);
     Problem->setWordWrap(true);
-    StopSearch = new QPushButton(QStringLiteral("Stop loo&king"), this);
+    StopSearch = new QPushButton(tr("Stop loo&king"), this);
     StopSearch->hide();
     Saved = new QLabel(this);
     Saved->setWordWrap(true);
     Saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(this);
-    SaveButton = buttons->addButton(QStringLiteral("Sa&ve PDF..."), QDialogButtonBox::ActionRole);
-    PrintButton = buttons->addButton(QStringLiteral("Pri&nt..."), QDialogButtonBox::ActionRole);
+    SaveButton = buttons->addButton(tr("Sa&ve PDF..."), QDialogButtonBox::ActionRole);
+    PrintButton = buttons->addButton(tr("Pri&nt..."), QDialogButtonBox::ActionRole);
     CloseButton = buttons->addButton(QDialogButtonBox::Close);
-    CloseButton->setText(QStringLiteral("&Close"));
+    CloseButton->setText(tr("&Close"));
 
     // The choices and previews scroll when the screen is too small for them; the state
     // of the search and the buttons stay in view below.
@@ -274,6 +290,7 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
     connect(StopSearch, &QPushButton::clicked, &search_, &TSheetPreviewSearch::Stop);
     for (QSpinBox* box : {Count, Margin, MinLength, MaxLength, PageNumbers})
         connect(box, &QSpinBox::valueChanged, this, &TWorksheetDialog::SchedulePreview);
+    connect(Language, &QComboBox::currentIndexChanged, this, &TWorksheetDialog::LanguageChosen);
     for (QComboBox* box : {PerPage, Paper, Answers, Gutter, PrintSize})
         connect(box, &QComboBox::currentIndexChanged, this, &TWorksheetDialog::SchedulePreview);
     connect(Paper, &QComboBox::editTextChanged, this, &TWorksheetDialog::SchedulePreview);
@@ -301,6 +318,9 @@ TWorksheetDialog::TWorksheetDialog(const pelorin::PelorinState& state, QPrinter&
         {Title, tr("Title"), tr("Printed at the top of each puzzle page")},
         {Instructions, tr("Instructions"), tr("Printed under the title")},
         {NameLine, tr("Name and date line"), tr("Adds a line for a name and the date to each puzzle page")},
+        {Language, tr("Language of the book"),
+         tr("The language of the words printed on the pages: the answer pages' title, the name and date line, the "
+            "labels and the start and finish marks")},
         {PageNumbers, tr("Page numbers from"),
          tr("The number of the book's first page, at the outer bottom corner; none for no page numbers")},
         {EvenPages, tr("Extra blank page for an even count"),
@@ -354,6 +374,19 @@ void TWorksheetDialog::EnableOutput(bool enabled) {
     PrintButton->setEnabled(enabled);
 }
 
+const pelorin::BookLanguage& TWorksheetDialog::BookWords() const {
+    return pelorin::BookLanguageOf(Language->currentData().toString().toStdString());
+}
+
+// A title that is a language's own follows the language chosen; one typed stays.
+void TWorksheetDialog::LanguageChosen() {
+    const QString title = AnswersTitle->text();
+    for (const pelorin::BookLanguage& language : pelorin::BookLanguageTable())
+        if (title == QString::fromUtf8(language.answersTitle))
+            AnswersTitle->setText(QString::fromUtf8(BookWords().answersTitle));
+    SchedulePreview();
+}
+
 // A difficulty sets the shortest solution length and the band of difficulties for the
 // window's algorithm; the window's own size has no bounds.
 void TWorksheetDialog::DifficultyChosen() {
@@ -397,7 +430,7 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     } else {
         sheet.PageSize = Paper->currentText().trimmed().toStdString();
         if (const pelorin::PageSizeValue size = pelorin::ReadPageSize(sheet.PageSize); !size.problem.empty()) {
-            problem = QStringLiteral("Paper: %1.").arg(QString::fromStdString(size.problem));
+            problem = tr("Paper: %1.").arg(QString::fromStdString(size.problem));
             return false;
         }
     }
@@ -406,6 +439,7 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     sheet.Title = Title->text().toStdString();
     sheet.Instructions = Instructions->text().toStdString();
     sheet.NameLine = NameLine->isChecked();
+    sheet.Language = BookWords().code;
     sheet.PageNumbers = PageNumbers->value() != 0;
     if (sheet.PageNumbers) sheet.FirstPage = PageNumbers->value();
     sheet.EvenPages = EvenPages->isChecked();
@@ -420,7 +454,7 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     sheet.MinSolutionLength = MinLength->value();
     sheet.MaxSolutionLength = MaxLength->value();
     if (sheet.MaxSolutionLength != 0 && sheet.MinSolutionLength > sheet.MaxSolutionLength) {
-        problem = QStringLiteral("The shortest solution length is more than the longest.");
+        problem = tr("The shortest solution length is more than the longest.");
         return false;
     }
     sheet.MinDifficulty = MinDifficulty->value();
@@ -434,12 +468,12 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     try {
         sheet.Messages = pelorin::ParseMessageLines(Messages->toPlainText().toUtf8());
     } catch (const pelorin::MessageLineError& e) {
-        problem = QStringLiteral("Messages, %1").arg(QString::fromUtf8(e.what()));
+        problem = tr("Messages, %1").arg(QString::fromUtf8(e.what()));
         return false;
     }
     if (!sheet.Messages.empty() && std::size_t(sheet.Count) > sheet.Messages.size()) {
         problem =
-            QStringLiteral("%1 mazes need %1 messages; there are %2.").arg(sheet.Count).arg(sheet.Messages.size());
+            tr("%1 mazes need %1 messages; there are %2.").arg(sheet.Count).arg(sheet.Messages.size());
         return false;
     }
     sheet.Grow = Grow->isChecked() && !sheet.Messages.empty();
@@ -487,8 +521,8 @@ void TWorksheetDialog::UpdatePreview() {
 
 void TWorksheetDialog::ShowSearching() {
     if (!search_.Running()) return;
-    PuzzlePreview->setText(QStringLiteral("searching..."));
-    AnswerPreview->setText(QStringLiteral("searching..."));
+    PuzzlePreview->setText(tr("searching..."));
+    AnswerPreview->setText(tr("searching..."));
     Problem->clear();
     StopSearch->show();
 }
@@ -502,27 +536,27 @@ void TWorksheetDialog::ShowPreviews(const SheetPreviews& previews) {
     if (made) {
         PuzzlePreview->setPixmap(QPixmap::fromImage(previews.puzzle));
         if (previews.answer.isNull())
-            AnswerPreview->setText(QStringLiteral("No answer pages"));
+            AnswerPreview->setText(tr("No answer pages"));
         else
             AnswerPreview->setPixmap(QPixmap::fromImage(previews.answer));
     } else if (previews.stopped) {
-        PuzzlePreview->setText(QStringLiteral("stopped"));
-        AnswerPreview->setText(QStringLiteral("stopped"));
+        PuzzlePreview->setText(tr("stopped"));
+        AnswerPreview->setText(tr("stopped"));
     }
-    Problem->setText(previews.stopped ? QStringLiteral("The search was stopped; change a choice to search again.")
+    Problem->setText(previews.stopped ? tr("The search was stopped; change a choice to search again.")
                                       : previews.problem);
     EnableOutput(made);
 }
 
 void TWorksheetDialog::LoadMessagesFile() {
-    const QString name = filePrompts_.AskOpenFileName(this, QStringLiteral("Load Messages"),
+    const QString name = filePrompts_.AskOpenFileName(this, tr("Load Messages"),
                                                       StartFolder(folder_, QStandardPaths::DocumentsLocation),
-                                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+                                                      tr("Text files (*.txt);;All files (*)"));
     if (name.isEmpty()) return;
     folder_ = QFileInfo(name).absolutePath();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        filePrompts_.ShowMessage(this, QStringLiteral("\"%1\" could not be read: %2").arg(name, file.errorString()));
+        filePrompts_.ShowMessage(this, tr("\"%1\" could not be read: %2").arg(name, file.errorString()));
         return;
     }
     Messages->setPlainText(QString::fromUtf8(file.readAll()));
@@ -542,17 +576,17 @@ bool TWorksheetDialog::SavePdf() {
     const QString suffix = QStringLiteral("pdf");
     const QString suggested =
         QDir(StartFolder(folder_, QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("worksheets.pdf"));
-    const QString asked = filePrompts_.AskSaveFileName(this, QStringLiteral("Save Worksheets"), suggested,
-                                                       QStringLiteral("PDF files (*.pdf)"), suffix);
+    const QString asked = filePrompts_.AskSaveFileName(this, tr("Save Worksheets"), suggested,
+                                                       tr("PDF files (*.pdf)"), suffix);
     if (asked.isEmpty()) return false;
     const QString name = WithSuffix(asked, suffix);
     folder_ = QFileInfo(name).absolutePath();
     if (!SaveWorksheets(this, *sheet, name, filePrompts_)) return false;
     const std::int32_t pages = pelorin::PlanSheet(*sheet).pageCount;
     Saved->setText(
-        QStringLiteral("Saved %1 %2 as \"%3\".")
+        tr("Saved %1 %2 as \"%3\".")
             .arg(pages)
-            .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"), QDir::toNativeSeparators(name)));
+            .arg(pages == 1 ? tr("page") : tr("pages"), QDir::toNativeSeparators(name)));
     return true;
 }
 

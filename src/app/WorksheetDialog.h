@@ -45,6 +45,7 @@ public:
     QLineEdit* Title;
     QLineEdit* Instructions;
     QCheckBox* NameLine;
+    QComboBox* Language;  // the book's language; at first the window's, if books have it
     // The first page's number, 0 for none; ticked (1) by itself for books of more than two
     // pages until it is changed by hand.
     QSpinBox* PageNumbers;
@@ -92,6 +93,9 @@ private:
     std::optional<pelorin::Worksheet> SheetOrSayWhy();
     void SchedulePreview();
     void DifficultyChosen();
+    void LanguageChosen();
+    // The words of the language chosen.
+    const pelorin::BookLanguage& BookWords() const;
     void MessagesChanged();
     // Page numbers for a book of more than two pages, unless chosen by hand.
     void NumberPagesOf(const pelorin::Worksheet& sheet);

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
-#include <QPushButton>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -16,9 +16,15 @@
 #include "SheetOutput.h"
 #include "SheetPlan.h"
 
-const char* const WorksheetsNoPrinterMessage = "No printer is installed. Install a printer to print the worksheets.";
+const char* const WorksheetsNoPrinterMessage =
+    QT_TRANSLATE_NOOP("WorksheetOutput", "No printer is installed. Install a printer to print the worksheets.");
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct WorksheetOutput {
+    Q_DECLARE_TR_FUNCTIONS(WorksheetOutput)
+};
 
 // A window-modal progress dialog over the book's pages, shown at once; its Cancel stops
 // the book at the next page. A book ordered by difficulty grades its mazes first: the
@@ -26,12 +32,12 @@ namespace {
 class PageProgress {
 public:
     PageProgress(QWidget* parent, const QString& label, int pages)
-        : dialog_(label, QStringLiteral("Cancel"), 0, pages, parent), label_(label), pages_(pages) {
+        : dialog_(label, WorksheetOutput::tr("Cancel"), 0, pages, parent), label_(label), pages_(pages) {
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setAutoReset(false);  // the count of the mazes graded is followed by the pages'
         // Its Cancel button is Qt's own, found as the dialog's one button.
-        SetAccessibleTexts({{dialog_.findChild<QPushButton*>(), QCoreApplication::translate("WorksheetOutput", "Cancel"),
-                             QCoreApplication::translate("WorksheetOutput", "Stops: nothing is written or sent")}});
+        SetAccessibleTexts({{dialog_.findChild<QPushButton*>(), WorksheetOutput::tr("Cancel"),
+                             WorksheetOutput::tr("Stops: nothing is written or sent")}});
         dialog_.setMinimumDuration(0);
         dialog_.setValue(0);
     }
@@ -44,6 +50,7 @@ public:
     }
     pelorin::ChainProgress Grading() {
         return [this](std::int32_t found, std::int32_t count) {
+            // Not WorksheetOutput::tr: lupdate takes this function's return type for a class.
             Count(QCoreApplication::translate("WorksheetOutput", "Grading the mazes by difficulty..."), count);
             dialog_.setValue(found);
             return !dialog_.wasCanceled();
@@ -64,7 +71,7 @@ private:
 };
 
 QString CouldNotBeMade(const pelorin::ChainError& e) {
-    return QStringLiteral("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
+    return WorksheetOutput::tr("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
 }
 
 // Writes the book as a PDF with a progress dialog; a failure is told in a message box.
@@ -73,26 +80,27 @@ bool WriteBook(QWidget* parent, const pelorin::Worksheet& sheet, const QString& 
     PageProgress progress(parent, doing, pelorin::PlanSheet(sheet).pageCount);
     pelorin::SheetWriteResult result;
     try {
-        result = pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback(), progress.Grading());
+        result =
+            pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback(), progress.Grading());
     } catch (const pelorin::ChainError& e) {
         tell(CouldNotBeMade(e));
         return false;
     }
     if (result.status == pelorin::SheetWriteResult::Status::Failed)
-        tell(QStringLiteral("\"%1\" could not be written: %2").arg(file, result.error));
+        tell(WorksheetOutput::tr("\"%1\" could not be written: %2").arg(file, result.error));
     return result.status == pelorin::SheetWriteResult::Status::Written;
 }
 
 }  // namespace
 
 bool SaveWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, TFilePrompts& prompts) {
-    return WriteBook(parent, sheet, file, QStringLiteral("Saving worksheets..."),
+    return WriteBook(parent, sheet, file, WorksheetOutput::tr("Saving worksheets..."),
                      [&](const QString& text) { prompts.ShowMessage(parent, text); });
 }
 
 bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter& printer, TPrintPrompts& prompts) {
     if (!prompts.PrinterInstalled()) {
-        prompts.ShowMessage(parent, QString::fromUtf8(WorksheetsNoPrinterMessage));
+        prompts.ShowMessage(parent, WorksheetOutput::tr(WorksheetsNoPrinterMessage));
         return false;
     }
     // The dialog chooses the printer, the copies, the pages and the sides; the paper is the
@@ -105,16 +113,16 @@ bool PrintWorksheets(QWidget* parent, const pelorin::Worksheet& sheet, QPrinter&
     const QString pdf = folder.filePath(QStringLiteral("worksheets.pdf"));
     auto tell = [&](const QString& text) { prompts.ShowMessage(parent, text); };
     if (!folder.isValid()) {
-        tell(QStringLiteral("The worksheets could not be made: %1").arg(folder.errorString()));
+        tell(WorksheetOutput::tr("The worksheets could not be made: %1").arg(folder.errorString()));
         return false;
     }
-    if (!WriteBook(parent, sheet, pdf, QStringLiteral("Printing worksheets..."), tell)) return false;
+    if (!WriteBook(parent, sheet, pdf, WorksheetOutput::tr("Printing worksheets..."), tell)) return false;
     const pelorin::PageSizePoints page = pelorin::PrintedPageSize(sheet);
     const bool across = page.width > page.height;
     const QString refused = SubmitPdf(printer, pdf, pelorin::SheetDocumentTitle(sheet),
                                       {across ? page.height : page.width, across ? page.width : page.height, across});
     if (!refused.isEmpty()) {
-        tell(QStringLiteral("The worksheets could not be sent to the printer: %1").arg(refused));
+        tell(WorksheetOutput::tr("The worksheets could not be sent to the printer: %1").arg(refused));
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "PelorinForm.h"
 #include "PelorinOptions.h"
 #include "PelorinVersion.h"
+#include "Translations.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int main(int argc, char* argv[]) {
         return kUsageExitCode;
     }
     qInstallMessageHandler(qtMessageHandler);
+    InstallTranslations(QLocale::system());  // the command line's answers above stay English
 
     TPelorinForm form;  // created first: the main window, whose closing ends the program
     PelorinForm = &form;

@@ -64,6 +64,9 @@ QString GutterTableText() {
 std::string PaperList() {
     return Join(PaperTable(), [](const PaperChoice& p) { return std::string(p.name); });
 }
+std::string LanguageList() {
+    return Join(BookLanguageTable(), [](const BookLanguage& l) { return std::string(l.code); });
+}
 std::string DifficultyList() {
     return Join(DifficultyTable(), [](const DifficultyChoice& d) { return std::string(d.name); });
 }
@@ -295,10 +298,16 @@ std::vector<QCommandLineOption> SheetOptions() {
             .arg(MinAnswerCellMm),
         "K");
     add(so::AnswersTitle,
-        QStringLiteral("The answer pages' title (default \"%1\"), of at most %2 characters.")
+        QStringLiteral("The answer pages' title (default \"%1\", or its word in the --language), of at most %2 "
+                       "characters.")
             .arg(QString::fromLatin1(DefaultAnswersTitle))
             .arg(MaxSheetTextLength),
         "TEXT");
+    add(so::Language,
+        QStringLiteral("The language of the book's fixed words (the answer pages' title, the name line, the labels, "
+                       "the start and finish marks), %1 (default %2); a text given is printed as given.")
+            .arg(QString::fromStdString(LanguageList()), QString::fromLatin1(BookLanguageTable()[0].code)),
+        "CODE");
     add(so::PageNumbers, QStringLiteral("Page numbers at the outer bottom corner: odd numbers on right-hand pages "
                                         "(at the bottom right, bound on the left)."));
     add(SheetFirstPage.option,
@@ -438,7 +447,14 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
         if (parser.isSet(Name(option)) && !sheet.Answers) throw UsageError(Dashed(option) + ": only with --answers");
     if (parser.isSet(Name(so::AnswersPerPage)))
         sheet.AnswersPerPage = ReadChoice(parser, so::AnswersPerPage, FindAnswersPerPage, AnswersPerPageList());
-    if (parser.isSet(Name(so::AnswersTitle))) sheet.AnswersTitle = ReadText(parser, so::AnswersTitle);
+    if (parser.isSet(Name(so::Language))) {
+        const QString code = parser.value(Name(so::Language));
+        const BookLanguage* language = FindBookLanguage(Utf8(code));
+        if (!language) throw UsageError("--language: " + Quoted(code) + " is not one of " + LanguageList());
+        sheet.Language = language->code;
+    }
+    sheet.AnswersTitle = parser.isSet(Name(so::AnswersTitle)) ? ReadText(parser, so::AnswersTitle)
+                                                               : BookLanguageOf(sheet.Language).answersTitle;
     sheet.PageNumbers = parser.isSet(Name(so::PageNumbers));
     if (parser.isSet(Name(SheetFirstPage.option))) sheet.FirstPage = ReadNumber(parser, SheetFirstPage);
     sheet.Bleed = parser.isSet(Name(so::Bleed));

@@ -76,6 +76,7 @@ void SheetBook::PaintMazesOfPage(std::int32_t page, std::int32_t perPage, bool a
 
 void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int32_t page) {
     const SheetType& type = TypeOf(sheet_.LargePrint);
+    const BookLanguage& language = BookLanguageOf(sheet_.Language);
     const SheetPageLayout layout = LayOutSheetPage(sheet_, frame);
     PaintSheetHeader(painter, sheet_, layout, type, false);
     if (sheet_.PageNumbers) PaintPageNumber(painter, layout, type, frame.number);
@@ -83,12 +84,12 @@ void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int
         const BookMaze& entry = found_[std::size_t(i)];
         const std::optional<double> difficulty =
             sheet_.ShowDifficulty ? std::optional<double>(entry.Difficulty()) : std::nullopt;
-        const MazeOnPage look{PuzzlePlacement(sheet_, settings, cell), MazeLabel(i + 1, entry.number, difficulty),
-                              type.labelFont, sheet_.LargePrint};
+        const MazeOnPage look{PuzzlePlacement(sheet_, settings, cell),
+                              MazeLabel(language, i + 1, entry.number, difficulty), type.labelFont, sheet_.LargePrint};
         PaintSheetMaze(painter, look, settings, DisplayOf(i, false), scratch_);
         if (sheet_.HasMarks())
             PaintStartAndFinish(painter, look.place, settings, RectangleEntrance(settings), RectangleExit(settings),
-                                type, sheet_.LargePrint);
+                                type, sheet_.LargePrint, language);
     };
     PaintMazesOfPage(page, sheet_.PerPage, false, layout, paint);
 }
@@ -96,13 +97,14 @@ void SheetBook::PaintPuzzles(QPainter& painter, const PageFrame& frame, std::int
 void SheetBook::PaintAnswers(QPainter& painter, const PageFrame& frame, std::int32_t page) {
     // The answer key is in ordinary print, as many to a page as the plan has.
     const SheetType& type = TypeOf(false);
+    const BookLanguage& language = BookLanguageOf(sheet_.Language);
     const SheetPageLayout layout = LayOutAnswerPage(sheet_, plan_.answersPerPage, frame);
     PaintSheetHeader(painter, sheet_, layout, type, true);
     if (sheet_.PageNumbers) PaintPageNumber(painter, layout, type, frame.number);
     const auto paint = [&](std::int32_t i, const MazeSettings& settings, const SheetBox& cell) {
         const std::int32_t puzzlePage = sheet_.FirstPage + plan_.PuzzlePageOf(i, sheet_.PerPage);
         const MazeOnPage look{PlaceMaze(cell, settings.PictureWidthUnits(), settings.PictureHeightUnits()),
-                              AnswerLabel(i + 1, puzzlePage), type.labelFont, false};
+                              AnswerLabel(language, i + 1, puzzlePage), type.labelFont, false};
         PaintSheetMaze(painter, look, settings, DisplayOf(i, true), scratch_);
     };
     PaintMazesOfPage(page, plan_.answersPerPage, true, layout, paint);

@@ -40,19 +40,28 @@ void PaintTextLine(QPainter& painter, const SheetBox& box, const QString& text, 
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-}  // namespace
-
-QString MazeLabel(std::int32_t position, std::int32_t mazeNumber, std::optional<double> difficulty) {
-    QString label = QStringLiteral("%1 %2 Maze #%3").arg(position).arg(QChar(0x00B7)).arg(mazeNumber);
-    if (difficulty)
-        label += QStringLiteral(" %1 difficulty %2 %3")
-                     .arg(QChar(0x00B7))
-                     .arg(Utf8(DifficultyText(*difficulty)), Utf8(DifficultyStarLine(*difficulty)));
-    return label;
+// "3 · " and the language's words with their number.
+QString PositionLabel(std::int32_t position, const char* words, std::int32_t number) {
+    return QStringLiteral("%1 %2 ").arg(position).arg(QChar(0x00B7)) + QString::fromUtf8(words).arg(number);
 }
 
-QString AnswerLabel(std::int32_t position, std::int32_t pageNumber) {
-    return QStringLiteral("%1 %2 page %3").arg(position).arg(QChar(0x00B7)).arg(pageNumber);
+// " · difficulty 4.5 ★★★☆☆", the grade with the language's word and decimal mark.
+QString GradeLabel(const BookLanguage& language, double difficulty) {
+    const QString grade = Utf8(DifficultyText(difficulty)).replace(QLatin1Char('.'), QLatin1Char(language.decimalMark));
+    return QStringLiteral(" %1 ").arg(QChar(0x00B7)) + QString::fromUtf8(language.difficultyLabel).arg(grade) +
+           QLatin1Char(' ') + Utf8(DifficultyStarLine(difficulty));
+}
+
+}  // namespace
+
+QString MazeLabel(const BookLanguage& language, std::int32_t position, std::int32_t mazeNumber,
+                  std::optional<double> difficulty) {
+    const QString label = PositionLabel(position, language.mazeLabel, mazeNumber);
+    return difficulty ? label + GradeLabel(language, *difficulty) : label;
+}
+
+QString AnswerLabel(const BookLanguage& language, std::int32_t position, std::int32_t pageNumber) {
+    return PositionLabel(position, language.answerLabel, pageNumber);
 }
 
 void PaintSheetHeader(QPainter& painter, const Worksheet& sheet, const SheetPageLayout& layout, const SheetType& type,
@@ -61,7 +70,8 @@ void PaintSheetHeader(QPainter& painter, const Worksheet& sheet, const SheetPage
     PaintTextLine(painter, layout.title, title, type.titleFont, true, Qt::AlignHCenter);
     if (answerPage) return;
     PaintTextLine(painter, layout.instructions, Utf8(sheet.Instructions), type.textFont, false, Qt::AlignHCenter);
-    PaintTextLine(painter, layout.nameLine, QString::fromLatin1(NameLineText), type.textFont, false, Qt::AlignLeft);
+    PaintTextLine(painter, layout.nameLine, QString::fromUtf8(BookLanguageOf(sheet.Language).nameLine), type.textFont,
+                  false, Qt::AlignLeft);
 }
 
 void PaintPageNumber(QPainter& painter, const SheetPageLayout& layout, const SheetType& type, std::int32_t number) {
@@ -88,7 +98,8 @@ void PaintSheetMaze(QPainter& painter, const MazeOnPage& look, const MazeSetting
 }
 
 void PaintStartAndFinish(QPainter& painter, const MazePlacement& place, const MazeSettings& settings,
-                         const MazeOpening& entrance, const MazeOpening& exit, const SheetType& type, bool largePrint) {
+                         const MazeOpening& entrance, const MazeOpening& exit, const SheetType& type, bool largePrint,
+                         const BookLanguage& language) {
     if (place.scale <= 0) return;
     const double em = type.markFont;
     const double width = largePrint ? LargePrintWallMm * sp::PerMillimetre : em / 10;
@@ -107,7 +118,7 @@ void PaintStartAndFinish(QPainter& painter, const MazePlacement& place, const Ma
         head.lineTo(baseX, mark.toY + headHalf);
         head.closeSubpath();
         painter.fillPath(head, Qt::black);
-        PaintTextLine(painter, mark.word, QString::fromLatin1(start ? StartMarkText : FinishMarkText), em, false,
+        PaintTextLine(painter, mark.word, QString::fromUtf8(start ? language.start : language.finish), em, false,
                       mark.wordRightAligned ? Qt::AlignRight : Qt::AlignLeft);
     }
 }

@@ -38,15 +38,18 @@ void PaintSheetMaze(QPainter& painter, const MazeOnPage& look, const MazeSetting
                     const DisplayOptions& display, const GeneratedMaze& maze);
 
 // The start and finish marks of a maze at its placement: an arrow into the entrance and
-// out of the exit, "Start" and "Finish" beside them. Large print draws the arrows as
+// out of the exit, the language's "Start" and "Finish" beside them. Large print draws the arrows as
 // thick as its walls.
 void PaintStartAndFinish(QPainter& painter, const MazePlacement& place, const MazeSettings& settings,
-                         const MazeOpening& entrance, const MazeOpening& exit, const SheetType& type, bool largePrint);
+                         const MazeOpening& entrance, const MazeOpening& exit, const SheetType& type, bool largePrint,
+                         const BookLanguage& language);
 
 // "3 · Maze #-1387813084": the maze's position in the book and its number; with a
 // difficulty, its grade and stars after them: "3 · Maze #-1387813084 · difficulty 4.5 ★★★☆☆".
-QString MazeLabel(std::int32_t position, std::int32_t mazeNumber, std::optional<double> difficulty = std::nullopt);
+// In the book's language.
+QString MazeLabel(const BookLanguage& language, std::int32_t position, std::int32_t mazeNumber,
+                  std::optional<double> difficulty = std::nullopt);
 // "3 · page 2": an answer's position in the book and the number of its puzzle's page.
-QString AnswerLabel(std::int32_t position, std::int32_t pageNumber);
+QString AnswerLabel(const BookLanguage& language, std::int32_t position, std::int32_t pageNumber);
 
 }  // namespace pelorin

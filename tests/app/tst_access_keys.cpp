@@ -1,6 +1,7 @@
 // Access keys: every menu and every dialog of the window, walked whole, gives each access key
 // to one item or control only, except where the program's fixed captions share one; every
-// item and control that can have one has one; and Alt with the letter acts.
+// item and control that can have one has one; and Alt with the letter acts. With
+// PELORIN_TEST_LANGUAGE the window is in that language, where no key is shared at all.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include "ShapeSettingsFor.h"
 #include "ShapeTable.h"
 #include "StatisticsWindow.h"
+#include "Translations.h"
 #include "WorksheetDialog.h"
 
 namespace {
@@ -47,8 +49,8 @@ const QMap<QString, QList<QStringList>>& FixedSharedKeys() {
     return shared;
 }
 
-// Captions of the program's own that have no key.
-const QStringList kFixedWithoutKey = {QStringLiteral("Recenter")};
+// Captions of the program's own that have no key, in the window's language.
+bool FixedWithoutKey(const QString& caption) { return caption == TPelorinForm::tr("Recenter"); }
 
 // Every key given to more than one caption, unless the fixed captions share it there.
 QStringList SharedKeys(const QString& where, const QStringList& captions) {
@@ -119,7 +121,7 @@ QStringList DialogCaptions(QWidget& dialog) {
 QStringList ControlsWithoutKey(QWidget& dialog) {
     QStringList missing;
     for (const QAbstractButton* button : Shown<QAbstractButton>(dialog))
-        if (ShowsCaption(button) && AccessKey(button->text()).isEmpty() && !kFixedWithoutKey.contains(button->text()))
+        if (ShowsCaption(button) && AccessKey(button->text()).isEmpty() && !FixedWithoutKey(button->text()))
             missing << button->text();
     QSet<const QWidget*> named;
     for (const QLabel* label : Shown<QLabel>(dialog))
@@ -152,6 +154,7 @@ void CheckKeys(const QString& where, QDialog& dialog) {
 class AccessKeysTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void menusGiveEachKeyOnce();
     void dialogsGiveEachKeyOnce_data();
     void dialogsGiveEachKeyOnce();
@@ -160,6 +163,17 @@ private slots:
     void dialogAltKeysAct();
 };
 
+void AccessKeysTest::initTestCase() {
+    const QString language = qEnvironmentVariable("PELORIN_TEST_LANGUAGE");
+    if (language.isEmpty()) return;
+    InstallTranslations(QLocale(language));
+    QCOMPARE(WindowLanguage(), language);
+}
+
+// The letters the tests below press are the English ones.
+#define SKIP_UNLESS_ENGLISH()                                                   \
+    if (WindowLanguage() != QLatin1String("en")) QSKIP("the letters are English")
+
 void AccessKeysTest::menusGiveEachKeyOnce() {
     FormFixture fx;
     QStringList shared, missing, bar;
@@ -167,7 +181,7 @@ void AccessKeysTest::menusGiveEachKeyOnce() {
         const QStringList captions = MenuCaptions(menu);
         shared << SharedKeys(where, captions);
         for (const QString& caption : captions)
-            if (AccessKey(caption).isEmpty() && !kFixedWithoutKey.contains(caption))
+            if (AccessKey(caption).isEmpty() && !FixedWithoutKey(caption))
                 missing << QStringLiteral("%1: %2").arg(where, caption);
     };
     for (QAction* top : fx.form.menuBar()->actions()) {
@@ -227,6 +241,7 @@ void AccessKeysTest::statisticsWindowGivesEachKeyOnce() {
 // Alt with a menu's letter opens it, and an item's letter chooses it, where two items
 // once shared one or an item had none.
 void AccessKeysTest::menuLettersAct() {
+    SKIP_UNLESS_ENGLISH();
     FormFixture fx;
     TPelorinForm& f = fx.form;
     const auto choose = [&](QMenu* menu, Qt::Key letter) {
@@ -277,6 +292,7 @@ void AccessKeysTest::menuLettersAct() {
 
 // Alt with a control's letter acts on that control alone.
 void AccessKeysTest::dialogAltKeysAct() {
+    SKIP_UNLESS_ENGLISH();
     FormFixture fx(true);
     fx.filePrompts.saveName.clear();  // the save dialog is cancelled
     bool checked = false;
@@ -286,11 +302,11 @@ void AccessKeysTest::dialogAltKeysAct() {
         QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(dialog.NameLine->isChecked());  // a button's key clicks it a moment later
         QVERIFY(!dialog.Bleed->isChecked());
-        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(&dialog, Qt::Key_8, Qt::AltModifier);
         QTRY_VERIFY(dialog.Bleed->isChecked());
         QTest::keyClick(&dialog, Qt::Key_Y, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.AnswersTitle));
-        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(&dialog, Qt::Key_8, Qt::AltModifier);
         QTRY_VERIFY(!dialog.Bleed->isChecked());
         QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.MinLength));
@@ -304,6 +320,8 @@ void AccessKeysTest::dialogAltKeysAct() {
         QTRY_VERIFY(dialog.EasierFirst->isChecked());
         QTest::keyClick(&dialog, Qt::Key_5, Qt::AltModifier);
         QTRY_VERIFY(dialog.ShowDifficulty->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.Messages));
         QTRY_VERIFY(dialog.SaveButton->isEnabled());  // once the previews' search has ended
         QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);  // Save PDF...
         QTRY_COMPARE(fx.filePrompts.saveDialogs, 1);

@@ -99,6 +99,7 @@ private slots:
     void thePreviewsFollowTheChoices();
     void badChoicesSayWhyAndCannotBeSaved();
     void eachDifficultySetsTheSizeItNames();
+    void theLanguageSetsTheBooksWordsButNotTypedOnes();
     void boundsNoMazeCanMeetAreRefusedAtOnce_data();
     void boundsNoMazeCanMeetAreRefusedAtOnce();
     void theDifficultyChoicesReachTheBook();
@@ -602,6 +603,28 @@ void WorksheetsTest::messagesLoadFromATextFile() {
     QCOMPARE(sheet.Messages.size(), std::size_t(3));
     QCOMPARE(sheet.Messages[2].text, std::string("OWL"));
     QCOMPARE(sheet.Messages[2].line, 4);
+}
+
+// English at first (the window's language); a language's own answers title follows the
+// language, a typed one stays.
+void WorksheetsTest::theLanguageSetsTheBooksWordsButNotTypedOnes() {
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    QCOMPARE(d.Language->currentData().toString(), QStringLiteral("en"));
+    QCOMPARE(d.Language->count(), int(pelorin::BookLanguageTable().size()));
+    QCOMPARE(d.AnswersTitle->text(), QStringLiteral("Answers"));
+    d.Language->setCurrentIndex(d.Language->findData(QStringLiteral("de")));
+    QCOMPARE(d.AnswersTitle->text(), QString::fromUtf8("Lösungen"));
+    pelorin::Worksheet sheet;
+    QString problem;
+    QVERIFY(d.MakeSheet(sheet, problem));
+    QCOMPARE(sheet.Language, std::string("de"));
+    QCOMPARE(sheet.AnswersTitle, std::string("Lösungen"));
+    d.AnswersTitle->setText(QStringLiteral("Key"));
+    d.Language->setCurrentIndex(d.Language->findData(QStringLiteral("pt_BR")));
+    QCOMPARE(d.AnswersTitle->text(), QStringLiteral("Key"));
+    QVERIFY(d.MakeSheet(sheet, problem));
+    QCOMPARE(sheet.Language, std::string("pt_BR"));
 }
 
 // Tab moves on from the messages to the controls after them; nothing is typed into them.

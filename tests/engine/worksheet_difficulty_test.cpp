@@ -31,6 +31,10 @@ double DifficultyOfEntry(const Worksheet& sheet, const BookMaze& entry) {
     return DifficultyOf(Generate(SettingsFor(sheet, entry), sheet.DisplayFor(entry.chainIndex, false), entry.number));
 }
 
+// "M3", the message of the maze at chain index 3. Appended, not "M" + a temporary string,
+// which GCC 12 at -O3 warns about falsely (-Wrestrict).
+std::string MessageOf(std::int32_t chainIndex) { return std::string("M").append(std::to_string(chainIndex)); }
+
 ChainError CaughtChainError(const Worksheet& sheet) {
     try {
         FindBookMazes(sheet);
@@ -121,7 +125,7 @@ TEST(BookDifficulty, EasierFirstSortsStablyAndEachMazeKeepsItsMessage) {
     sheet.Settings.W = 5;
     sheet.Settings.H = 4;
     sheet.Settings.Algorithm = algWilson;
-    for (std::int32_t i = 0; i < sheet.Count; ++i) sheet.Messages.push_back({i + 1, "M" + std::to_string(i)});
+    for (std::int32_t i = 0; i < sheet.Count; ++i) sheet.Messages.push_back({i + 1, MessageOf(i)});
     const std::vector<BookMaze> chain = FindBookMazes(sheet);
     sheet.Order = SheetOrder::EasierFirst;
     const std::vector<BookMaze> ordered = FindBookMazes(sheet);
@@ -131,7 +135,7 @@ TEST(BookDifficulty, EasierFirstSortsStablyAndEachMazeKeepsItsMessage) {
         const BookMaze& e = ordered[i];
         // The same maze the chain found at its place, with its own message.
         EXPECT_EQ(e.number, chain[std::size_t(e.chainIndex)].number);
-        EXPECT_EQ(sheet.DisplayFor(e.chainIndex, false).Message, "M" + std::to_string(e.chainIndex));
+        EXPECT_EQ(sheet.DisplayFor(e.chainIndex, false).Message, MessageOf(e.chainIndex));
         EXPECT_EQ(e.Difficulty(), DifficultyOfEntry(sheet, e));
         if (i == 0) continue;
         EXPECT_LE(ordered[i - 1].difficultyTenths, e.difficultyTenths);

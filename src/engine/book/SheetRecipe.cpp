@@ -156,6 +156,7 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
         Add(args, sheet_option::PageSize, sheet.PageSize);
     AddFlag(args, sheet_option::Landscape, sheet.Landscape);
     AddNumber(args, SheetMarginMm.option, sheet.MarginMm);
+    if (sheet.Language != BookLanguageTable()[0].code) Add(args, sheet_option::Language, sheet.Language);
     if (!sheet.Title.empty()) Add(args, sheet_option::Title, sheet.Title);
     if (!sheet.Instructions.empty()) Add(args, sheet_option::Instructions, sheet.Instructions);
     AddFlag(args, sheet_option::NameLine, sheet.NameLine);
@@ -164,7 +165,7 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
         // The number the book has, chosen or not: the record makes the same pages even
         // were the choice made without one to change.
         AddNumber(args, sheet_option::AnswersPerPage, PlanSheet(sheet).answersPerPage);
-        if (sheet.AnswersTitle != DefaultAnswersTitle) Add(args, sheet_option::AnswersTitle, sheet.AnswersTitle);
+        if (sheet.AnswersTitle != BookLanguageOf(sheet.Language).answersTitle) Add(args, sheet_option::AnswersTitle, sheet.AnswersTitle);
     }
     AddFlag(args, sheet_option::PageNumbers, sheet.PageNumbers);
     if (sheet.FirstPage != SheetFirstPage.initial) AddNumber(args, SheetFirstPage.option, sheet.FirstPage);

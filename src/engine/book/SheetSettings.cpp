@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "TranslatableText.h"
 #include "Utf8Text.h"
 #include "Wording.h"
 
@@ -46,9 +47,9 @@ constexpr std::array<PageUnit, 3> kPageUnits{{{"mm", 72 / 25.4}, {"in", 72}, {"p
 // difficulties of the mazes of the size that meet the minimum, along the chain from #1
 // (bench/difficulty_table prints them).
 constexpr std::array<DifficultyChoice, 3> kDifficulties{{
-    {"easy", "Easy", 10, 8, 30, 42, 18, {0, 1.2}, {0, 0.4}, {0, 3.1}},
-    {"medium", "Medium", 18, 13, 66, 104, 33, {1.6, 2.3}, {0.5, 0.8}, {3.9, 4.1}},
-    {"hard", "Hard", 30, 22, 127, 257, 57, {2.8, 10}, {0.9, 10}, {5.0, 10}},
+    {"easy", PELORIN_TEXT("SheetSettings", "Easy"), 10, 8, 30, 42, 18, {0, 1.2}, {0, 0.4}, {0, 3.1}},
+    {"medium", PELORIN_TEXT("SheetSettings", "Medium"), 18, 13, 66, 104, 33, {1.6, 2.3}, {0.5, 0.8}, {3.9, 4.1}},
+    {"hard", PELORIN_TEXT("SheetSettings", "Hard"), 30, 22, 127, 257, 57, {2.8, 10}, {0.9, 10}, {5.0, 10}},
 }};
 
 constexpr std::array<SheetOrderChoice, 2> kOrders{{

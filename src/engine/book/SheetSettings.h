@@ -190,6 +190,7 @@ inline constexpr const char* Bleed = "bleed";
 inline constexpr const char* EvenPages = "even-pages";
 inline constexpr const char* LargePrint = "large-print";
 inline constexpr const char* Marks = "marks";
+inline constexpr const char* Language = "language";
 inline constexpr const char* GutterAuto = "auto";  // the value of --gutter that follows the table
 }  // namespace sheet_option
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BookLanguage.h"
 #include "DisplayOptions.h"
 #include "MazeSettings.h"
 #include "SheetSettings.h"
@@ -55,6 +56,9 @@ struct Worksheet {
     bool Answers = false;
     std::int32_t AnswersPerPage = 0;  // 0: the most at which the answers' cells stay legible
     std::string AnswersTitle = DefaultAnswersTitle;  // UTF-8
+    // The code of the language of the book's fixed words (BookLanguageTable); a given
+    // title, instructions and answers' title are printed as given.
+    std::string Language = BookLanguageTable()[0].code;
 
     bool PageNumbers = false;
     std::int32_t FirstPage = SheetFirstPage.initial;

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "TranslatableText.h"
+
 namespace pelorin {
 
 namespace {
@@ -65,13 +67,14 @@ constexpr LetterLanguageEntry Row(LetterLanguage language, const char* name, con
 
 // The access keys differ within the window's menu of languages.
 constexpr LetterLanguageEntry kTable[] = {
-    Row(LetterLanguage::English, "en", "&English", EnglishLetters),
-    Row(LetterLanguage::German, "de", "&German", kGerman),
-    Row(LetterLanguage::French, "fr", "&French", kFrench),
-    Row(LetterLanguage::Spanish, "es", "&Spanish", kSpanish),
-    Row(LetterLanguage::Italian, "it", "&Italian", kItalian),
-    Row(LetterLanguage::Dutch, "nl", "&Dutch", kDutch),
-    Row(LetterLanguage::PortugueseBrazil, "pt_BR", "&Portuguese (Brazil)", kPortugueseBrazil),
+    Row(LetterLanguage::English, "en", PELORIN_TEXT("LetterLanguage", "&English"), EnglishLetters),
+    Row(LetterLanguage::German, "de", PELORIN_TEXT("LetterLanguage", "&German"), kGerman),
+    Row(LetterLanguage::French, "fr", PELORIN_TEXT("LetterLanguage", "&French"), kFrench),
+    Row(LetterLanguage::Spanish, "es", PELORIN_TEXT("LetterLanguage", "&Spanish"), kSpanish),
+    Row(LetterLanguage::Italian, "it", PELORIN_TEXT("LetterLanguage", "&Italian"), kItalian),
+    Row(LetterLanguage::Dutch, "nl", PELORIN_TEXT("LetterLanguage", "&Dutch"), kDutch),
+    Row(LetterLanguage::PortugueseBrazil, "pt_BR", PELORIN_TEXT("LetterLanguage", "&Portuguese (Brazil)"),
+        kPortugueseBrazil),
 };
 
 constexpr bool RowsInEnumOrder() {

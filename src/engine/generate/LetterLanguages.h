@@ -76,7 +76,7 @@ inline constexpr LetterBounds<26> EnglishLetters = BoundsOf({
 struct LetterLanguageEntry {
     LetterLanguage language;
     const char* name;   // the tool's word and a book's record: "en", "de", ..., "pt_BR"
-    const char* label;  // the window's menu item, with its access key
+    const char* label;  // the window's menu item, with its access key (translated there: PELORIN_TEXT)
     std::span<const unsigned char> letters;
     std::span<const double> bounds;
 };

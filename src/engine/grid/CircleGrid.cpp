@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include "TranslatableText.h"
 
 namespace pelorin {
 
 namespace {
 
-constexpr std::array<const char*, 4> kRingDirections = {"out", "in", "clockwise", "counter-clockwise"};
+constexpr std::array<const char*, 4> kRingDirections = {PELORIN_TEXT("CellGrid", "out"), PELORIN_TEXT("CellGrid", "in"),
+                                                        PELORIN_TEXT("CellGrid", "clockwise"),
+                                                        PELORIN_TEXT("CellGrid", "counter-clockwise")};
 
 // Arcs are sampled for the outlines every this many degrees at most.
 constexpr double kOutlineStepDegrees = 10;
@@ -91,8 +94,8 @@ CellGrid BuildCircleGrid(const MazeSettings& s) {
             innerWall[std::size_t(c)] = g.WallCount();
             addArc(c, first[std::size_t(k) - 1] + j / ratio, inner, from, sweep);
             clockwiseWall[std::size_t(c)] = g.WallCount();
-            g.walls.push_back({c, first[std::size_t(k)] + (j + 1) % count, -1, at(inner, from + sweep),
-                               at(outer, from + sweep)});
+            g.walls.push_back(
+                {c, first[std::size_t(k)] + (j + 1) % count, -1, at(inner, from + sweep), at(outer, from + sweep)});
             if (k == rings) {
                 if (j == 0) g.entranceWall = g.WallCount();
                 addArc(c, -1, outer, from, sweep);

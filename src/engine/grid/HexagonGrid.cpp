@@ -6,13 +6,15 @@
 #include <numbers>
 
 #include "PolygonCells.h"
+#include "TranslatableText.h"
 
 namespace pelorin {
 
 namespace {
 
-constexpr std::array<const char*, 6> kHexDirections = {"north", "north-east", "south-east",
-                                                       "south", "south-west", "north-west"};
+constexpr std::array<const char*, 6> kHexDirections = {
+    PELORIN_TEXT("CellGrid", "north"), PELORIN_TEXT("CellGrid", "north-east"), PELORIN_TEXT("CellGrid", "south-east"),
+    PELORIN_TEXT("CellGrid", "south"), PELORIN_TEXT("CellGrid", "south-west"), PELORIN_TEXT("CellGrid", "north-west")};
 // Axial steps (q along the columns, r down a column) of each direction.
 constexpr std::array<std::array<std::int32_t, 2>, 6> kStep{{{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}}};
 
@@ -77,7 +79,9 @@ CellGrid BuildHexagonGrid(const MazeSettings& s) {
     }
     const std::int32_t span = q1 - q0 + 1;
     std::vector<std::int32_t> at(std::size_t(span) * std::size_t(std::max(r1 - r0 + 1, 0)), -1);
-    const auto index = [&](std::int32_t q, std::int32_t r) { return std::size_t(r - r0) * std::size_t(span) + std::size_t(q - q0); };
+    const auto index = [&](std::int32_t q, std::int32_t r) {
+        return std::size_t(r - r0) * std::size_t(span) + std::size_t(q - q0);
+    };
     for (std::int32_t c = 0; c < n; ++c) at[index(cells[std::size_t(c)].q, cells[std::size_t(c)].r)] = c;
     const auto cellAt = [&](std::int32_t q, std::int32_t r) {
         return q < q0 || q > q1 || r < r0 || r > r1 ? -1 : at[index(q, r)];

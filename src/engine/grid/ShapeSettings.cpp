@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "TranslatableText.h"
+
 namespace pelorin {
 
 namespace {
@@ -9,41 +11,47 @@ namespace {
 constexpr ShapeSet kPolygonShapes = ShapeSet(ShapeBit(ShapeKind::Hexagon) | ShapeBit(ShapeKind::Triangle));
 
 constexpr std::array<ShapeSettingEntry, 4> kShapeSettings{{
-    {{&ShapeSettings::Rings, "R&ings", "rings", "Rings of cells around the centre cell of a circle", 2, 60, 10},
-     ShapeBit(ShapeKind::Circle), AnyOutline},
-    {{&ShapeSettings::Side, "Cells along a &Side", "side",
-      "Cells along each side of a hexagon or triangle in its own outline", 2, 60, 8},
-     kPolygonShapes, OutlineBit(ShapeOutline::Own)},
-    {{&ShapeSettings::Loops, "&Loops", "loops", "Percent of the dead ends opened into loops", 0, 100, 0}, AllShapes},
-    {{&ShapeSettings::Mix, "Growing Tree Mi&x", "mix",
-      "Growing tree: percent of steps from a random cell rather than the newest", 0, 100, 50},
+    {{&ShapeSettings::Rings, PELORIN_TEXT("ShapeSettings", "R&ings"), "rings",
+      PELORIN_TEXT("ShapeSettings", "Rings of cells around the centre cell of a circle"), 2, 60, 10},
+     ShapeBit(ShapeKind::Circle),
+     AnyOutline},
+    {{&ShapeSettings::Side, PELORIN_TEXT("ShapeSettings", "Cells along a &Side"), "side",
+      PELORIN_TEXT("ShapeSettings", "Cells along each side of a hexagon or triangle in its own outline"), 2, 60, 8},
+     kPolygonShapes,
+     OutlineBit(ShapeOutline::Own)},
+    {{&ShapeSettings::Loops, PELORIN_TEXT("ShapeSettings", "&Loops"), "loops",
+      PELORIN_TEXT("ShapeSettings", "Percent of the dead ends opened into loops"), 0, 100, 0},
+     AllShapes},
+    {{&ShapeSettings::Mix, PELORIN_TEXT("ShapeSettings", "Growing Tree Mi&x"), "mix",
+      PELORIN_TEXT("ShapeSettings", "Growing tree: percent of steps from a random cell rather than the newest"), 0, 100,
+      50},
      AllShapes,
      AnyOutline,
      AlgorithmBit(algGrowingTree)},
 }};
 
 constexpr std::array<ShapeChoiceWord, 2> kOutlineWords{{
-    {"own", "Its &Own Shape"},
-    {"rectangle", "&Rectangle"},
+    {"own", PELORIN_TEXT("ShapeSettings", "Its &Own Shape")},
+    {"rectangle", PELORIN_TEXT("ShapeSettings", "&Rectangle")},
 }};
 
 constexpr OutlineChoiceEntry kOutlineChoice{
-    "O&utline", "outline",
+    PELORIN_TEXT("ShapeSettings", "O&utline"), "outline",
     "The outline of a hexagon or triangle maze: own, sized by --side, or rectangle, sized by --columns and --rows",
     kOutlineWords, kPolygonShapes};
 
 constexpr std::array<ShapeChoiceWord, 5> kMaskOutlines{{
-    {"circle", "Circle"},
-    {"heart", "Heart"},
-    {"star", "Star"},
-    {"diamond", "Diamond"},
-    {"ring", "Ring with a Hole"},
+    {"circle", PELORIN_TEXT("ShapeSettings", "Circle")},
+    {"heart", PELORIN_TEXT("ShapeSettings", "Heart")},
+    {"star", PELORIN_TEXT("ShapeSettings", "Star")},
+    {"diamond", PELORIN_TEXT("ShapeSettings", "Diamond")},
+    {"ring", PELORIN_TEXT("ShapeSettings", "Ring with a Hole")},
 }};
 
 constexpr std::array<ShapeChoiceWord, 3> kMaskSources{{
-    {"mask-shape", "&Built-in Outline"},
-    {"mask-text", "&Text"},
-    {"mask-image", "&Picture"},
+    {"mask-shape", PELORIN_TEXT("ShapeSettings", "&Built-in Outline")},
+    {"mask-text", PELORIN_TEXT("ShapeSettings", "&Text")},
+    {"mask-image", PELORIN_TEXT("ShapeSettings", "&Picture")},
 }};
 
 }  // namespace

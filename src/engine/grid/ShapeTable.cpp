@@ -7,6 +7,7 @@
 #include "HexagonGrid.h"
 #include "MaskGrid.h"
 #include "RectangleGrid.h"
+#include "TranslatableText.h"
 #include "TriangleGrid.h"
 #include "Wording.h"
 
@@ -15,11 +16,13 @@ namespace pelorin {
 namespace {
 
 constexpr std::array<ShapeEntry, 5> kShapes{{
-    {ShapeKind::Rectangle, "rectangle", "Rectangle", true, BuildRectangleGrid, RectanglePictureSize},
-    {ShapeKind::Mask, "mask", "Mask", true, BuildMaskGrid, MaskPictureSize},
-    {ShapeKind::Circle, "circle", "Circle", false, BuildCircleGrid, CirclePictureSize},
-    {ShapeKind::Hexagon, "hexagon", "Hexagon", false, BuildHexagonGrid, HexagonPictureSize},
-    {ShapeKind::Triangle, "triangle", "Triangle", false, BuildTriangleGrid, TrianglePictureSize},
+    {ShapeKind::Rectangle, "rectangle", PELORIN_TEXT("ShapeTable", "Rectangle"), true, BuildRectangleGrid,
+     RectanglePictureSize},
+    {ShapeKind::Mask, "mask", PELORIN_TEXT("ShapeTable", "Mask"), true, BuildMaskGrid, MaskPictureSize},
+    {ShapeKind::Circle, "circle", PELORIN_TEXT("ShapeTable", "Circle"), false, BuildCircleGrid, CirclePictureSize},
+    {ShapeKind::Hexagon, "hexagon", PELORIN_TEXT("ShapeTable", "Hexagon"), false, BuildHexagonGrid, HexagonPictureSize},
+    {ShapeKind::Triangle, "triangle", PELORIN_TEXT("ShapeTable", "Triangle"), false, BuildTriangleGrid,
+     TrianglePictureSize},
 }};
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include "TranslatableText.h"
 
 namespace pelorin {
 
 namespace {
 
-constexpr std::array<const char*, 4> kSquareDirections = {"east", "west", "south", "north"};
+constexpr std::array<const char*, 4> kSquareDirections = {
+    PELORIN_TEXT("CellGrid", "east"), PELORIN_TEXT("CellGrid", "west"), PELORIN_TEXT("CellGrid", "south"),
+    PELORIN_TEXT("CellGrid", "north")};
 
 }  // namespace
 

@@ -4,12 +4,15 @@
 #include <numbers>
 
 #include "PolygonCells.h"
+#include "TranslatableText.h"
 
 namespace pelorin {
 
 namespace {
 
-constexpr std::array<const char*, 4> kTriangleDirections = {"left", "right", "up", "down"};
+constexpr std::array<const char*, 4> kTriangleDirections = {
+    PELORIN_TEXT("CellGrid", "left"), PELORIN_TEXT("CellGrid", "right"), PELORIN_TEXT("CellGrid", "up"),
+    PELORIN_TEXT("CellGrid", "down")};
 
 // The lattice: rows x columns positions, each a triangle pointing up where row + column +
 // parity is even; a row keeps the columns first .. last.

@@ -5,6 +5,7 @@
 
 #include "ShapeTable.h"
 
+#include "TranslatableText.h"
 #include "Wording.h"
 
 namespace pelorin {
@@ -16,32 +17,41 @@ constexpr std::int32_t kInitialCell = 36;
 constexpr std::int32_t kInitialBorder = kInitialCell / 2 + 5;
 
 constexpr std::array<SettingEntry, 8> kSettings{{
-    {&MazeSettings::W, "&Columns Across", "columns", "Columns across", 1, 100, 24},
-    {&MazeSettings::H, "&Rows Down", "rows", "Rows down", 1, 100, 18},
-    {&MazeSettings::WI, "&Width of Cells", "cell-width", "Cell width in drawing units", 1, 100, kInitialCell},
-    {&MazeSettings::HI, "&Height of Cells", "cell-height", "Cell height in drawing units", 1, 100, kInitialCell},
-    {&MazeSettings::PicLeft, "&Left Border", "left-border", "Left border in drawing units", 0, 100, kInitialBorder},
-    {&MazeSettings::PicTop, "&Top Border", "top-border", "Top border in drawing units", 0, 100, kInitialBorder},
-    {&MazeSettings::PicTail, "\"T&ail\" of Openings", "tail", "Tail of openings in the box style, drawing units", 0,
-     100, 3},
-    {&MazeSettings::PicPenWidth, "&Pen Width", "pen-width", "Pen width in drawing units", 1, 100, 3},
+    {&MazeSettings::W, PELORIN_TEXT("MazeSettings", "&Columns Across"), "columns", "Columns across", 1, 100, 24},
+    {&MazeSettings::H, PELORIN_TEXT("MazeSettings", "&Rows Down"), "rows", "Rows down", 1, 100, 18},
+    {&MazeSettings::WI, PELORIN_TEXT("MazeSettings", "&Width of Cells"), "cell-width", "Cell width in drawing units", 1,
+     100, kInitialCell},
+    {&MazeSettings::HI, PELORIN_TEXT("MazeSettings", "&Height of Cells"), "cell-height", "Cell height in drawing units",
+     1, 100, kInitialCell},
+    {&MazeSettings::PicLeft, PELORIN_TEXT("MazeSettings", "&Left Border"), "left-border",
+     "Left border in drawing units", 0, 100, kInitialBorder},
+    {&MazeSettings::PicTop, PELORIN_TEXT("MazeSettings", "&Top Border"), "top-border", "Top border in drawing units", 0,
+     100, kInitialBorder},
+    {&MazeSettings::PicTail, PELORIN_TEXT("MazeSettings", "\"T&ail\" of Openings"), "tail",
+     "Tail of openings in the box style, drawing units", 0, 100, 3},
+    {&MazeSettings::PicPenWidth, PELORIN_TEXT("MazeSettings", "&Pen Width"), "pen-width", "Pen width in drawing units",
+     1, 100, 3},
 }};
 
 constexpr ShapeSet kSquareCells = ShapeBit(ShapeKind::Rectangle) | ShapeBit(ShapeKind::Mask);
 constexpr ShapeSet kRectangle = ShapeBit(ShapeKind::Rectangle);
 
 constexpr std::array<AlgorithmEntry, 11> kAlgorithms{{
-    {algHunt, "Hunt Algorithm", "hunt", AllShapes, HuntOnGrid, true},
-    {algBacktracking, "Recursive Backtracking (DFS)", "backtracking", AllShapes, BacktrackOnGrid, true},
-    {algPrim, "Prim's Algorithm (BFS)", "prim", AllShapes, PrimOnGrid, true},
-    {algWilson, "Wilson's Algorithm (Uniform)", "wilson", AllShapes, WilsonOnGrid, false},
-    {algAldousBroder, "Aldous-Broder (Uniform)", "aldous-broder", AllShapes, AldousBroderOnGrid, false},
-    {algKruskal, "Kruskal's Algorithm", "kruskal", AllShapes, KruskalOnGrid, false},
-    {algEller, "Eller's Algorithm (Row by Row)", "eller", kSquareCells, EllerOnGrid, false},
-    {algGrowingTree, "Growing Tree (Mix)", "growing-tree", AllShapes, GrowingTreeOnGrid, false},
-    {algBinaryTree, "Binary Tree", "binary-tree", kRectangle, BinaryTreeOnGrid, false},
-    {algSidewinder, "Sidewinder", "sidewinder", kRectangle, SidewinderOnGrid, false},
-    {algDivision, "Recursive Division", "division", kRectangle, DivisionOnGrid, false},
+    {algHunt, PELORIN_TEXT("MazeSettings", "Hunt Algorithm"), "hunt", AllShapes, HuntOnGrid, true},
+    {algBacktracking, PELORIN_TEXT("MazeSettings", "Recursive Backtracking (DFS)"), "backtracking", AllShapes,
+     BacktrackOnGrid, true},
+    {algPrim, PELORIN_TEXT("MazeSettings", "Prim's Algorithm (BFS)"), "prim", AllShapes, PrimOnGrid, true},
+    {algWilson, PELORIN_TEXT("MazeSettings", "Wilson's Algorithm (Uniform)"), "wilson", AllShapes, WilsonOnGrid, false},
+    {algAldousBroder, PELORIN_TEXT("MazeSettings", "Aldous-Broder (Uniform)"), "aldous-broder", AllShapes,
+     AldousBroderOnGrid, false},
+    {algKruskal, PELORIN_TEXT("MazeSettings", "Kruskal's Algorithm"), "kruskal", AllShapes, KruskalOnGrid, false},
+    {algEller, PELORIN_TEXT("MazeSettings", "Eller's Algorithm (Row by Row)"), "eller", kSquareCells, EllerOnGrid,
+     false},
+    {algGrowingTree, PELORIN_TEXT("MazeSettings", "Growing Tree (Mix)"), "growing-tree", AllShapes, GrowingTreeOnGrid,
+     false},
+    {algBinaryTree, PELORIN_TEXT("MazeSettings", "Binary Tree"), "binary-tree", kRectangle, BinaryTreeOnGrid, false},
+    {algSidewinder, PELORIN_TEXT("MazeSettings", "Sidewinder"), "sidewinder", kRectangle, SidewinderOnGrid, false},
+    {algDivision, PELORIN_TEXT("MazeSettings", "Recursive Division"), "division", kRectangle, DivisionOnGrid, false},
 }};
 
 }  // namespace

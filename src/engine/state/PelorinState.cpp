@@ -1,10 +1,23 @@
 #include "PelorinState.h"
 
 #include "ShapeTable.h"
+#include "TranslatableText.h"
 
 #include "letters.h"
 
 namespace pelorin {
+
+namespace {
+
+constexpr const char* kMazeNumberWording = PELORIN_TEXT("PelorinState", " - Maze #%1");
+
+std::string Worded(const CaptionPart& part) {
+    std::string text = part.wording;
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, part.value);
+    return text;
+}
+
+}  // namespace
 
 void PelorinState::FormCreate(const std::string& designCaption) {
     Random->SeedFromClock();
@@ -15,7 +28,8 @@ void PelorinState::FormCreateWithMaze(std::int32_t mazeNumber, const std::string
     BaseCaption = designCaption;
     Random->SetState(std::uint32_t(mazeNumber));
     MazeNumber = mazeNumber;
-    Caption = BaseCaption + " - Maze #" + std::to_string(MazeNumber);
+    CaptionParts = {{kMazeNumberWording, std::to_string(MazeNumber)}};
+    Caption = BaseCaption + Worded(CaptionParts[0]);
     Settings = DefaultSettings();
     Display = DisplayOptions{};
     View = ViewState{};
@@ -32,14 +46,18 @@ void PelorinState::ResizeGrids() {
 }
 
 void PelorinState::UpdateCaption() {
-    Caption = BaseCaption + " - Maze #" + std::to_string(MazeNumber);
+    std::vector<CaptionPart> parts{{kMazeNumberWording, std::to_string(MazeNumber)}};
     if (Display.ShowMsg)
-        Caption += " (Message: " + Pass.FittedMessage + ")";
+        parts.push_back({PELORIN_TEXT("PelorinState", " (Message: %1)"), Pass.FittedMessage});
     else
-        Caption += " (Solution Length: " + std::to_string(Pass.SolutionLength) + ")";
-    if (View.Zoom != 1) Caption += " (Zoom: " + std::to_string(View.Zoom) + "x)";
+        parts.push_back({PELORIN_TEXT("PelorinState", " (Solution Length: %1)"), std::to_string(Pass.SolutionLength)});
+    if (View.Zoom != 1) parts.push_back({PELORIN_TEXT("PelorinState", " (Zoom: %1x)"), std::to_string(View.Zoom)});
     // Other shapes name themselves after the rectangle's caption.
-    if (Settings.Shape.Kind != ShapeKind::Rectangle) Caption += std::string(" (") + ShapeOf(Settings.Shape.Kind).label + ")";
+    if (Settings.Shape.Kind != ShapeKind::Rectangle)
+        parts.push_back({PELORIN_TEXT("PelorinState", " (%1)"), ShapeOf(Settings.Shape.Kind).label, "ShapeTable"});
+    Caption = BaseCaption;
+    for (const CaptionPart& part : parts) Caption += Worded(part);
+    CaptionParts = std::move(parts);
 }
 
 std::string PelorinState::CaptionOfPass() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 #include "DisplayOptions.h"
@@ -11,6 +12,15 @@
 #include "render.h"
 
 namespace pelorin {
+
+// A part of the caption after its base: `wording` with "%1" standing for `value`. The window
+// words each part in the desktop's language (the wording is a text of the context
+// "PelorinState"); a `valueContext` says that the value is a text of that context too.
+struct CaptionPart {
+    const char* wording;
+    std::string value;
+    const char* valueContext = nullptr;
+};
 
 // The whole state of the program, by role: the maze settings, what the picture shows, how
 // the window views it, the maze number and the working data of the last paint pass. The
@@ -31,6 +41,7 @@ struct PelorinState {
 
     std::string BaseCaption;
     std::string Caption;  // the window caption, as UpdateCaption last built it
+    std::vector<CaptionPart> CaptionParts;  // what Caption says after BaseCaption, part by part
     bool Painting = false;
     bool AlgorithmsListed = false;
 

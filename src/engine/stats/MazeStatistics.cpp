@@ -4,6 +4,7 @@
 
 #include "Difficulty.h"
 #include "GridPaths.h"
+#include "TranslatableText.h"
 #include "WalkCost.h"
 
 namespace pelorin {
@@ -113,21 +114,27 @@ std::vector<StatisticText> StatisticTexts(const MazeStatistics& st) {
     }
     const auto whole = [](std::int32_t n) { return std::optional<double>(n); };
     return {
-        {"cells", "Cells", std::to_string(st.cells), whole(st.cells)},
-        {"passages", "Passages", std::to_string(st.passages), whole(st.passages)},
-        {"solution_length", "Solution length", std::to_string(st.solutionLength), whole(st.solutionLength)},
-        {"coverage", "Coverage", Number("%.4f", st.coverage), st.coverage},
-        {"dead_ends", "Dead ends", std::to_string(st.deadEnds), whole(st.deadEnds)},
-        {"dead_end_share", "Dead-end share", Number("%.4f", st.deadEndShare), st.deadEndShare},
-        {"dead_end_depths", "Dead-end depths", depths, std::nullopt},
-        {"dead_end_depth_mean", "Mean dead-end depth", Number("%.2f", st.meanDeadEndDepth), st.meanDeadEndDepth},
-        {"decision_points", "Decision points", std::to_string(st.decisionPoints), whole(st.decisionPoints)},
-        {"branches", "Branches", std::to_string(st.branches), whole(st.branches)},
-        {"turns", "Turns", std::to_string(st.turns), whole(st.turns)},
-        {"loops", "Loops", st.loops ? "yes" : "no", std::nullopt},
-        {"walk_cost", "Walk cost", Number(st.loops ? "%.2f" : "%.0f", st.walkCost), st.walkCost},
-        {"difficulty", "Difficulty", DifficultyText(st.difficulty), st.difficulty},
-        {"difficulty_stars", "Stars", DifficultyStarLine(st.difficulty), std::nullopt},
+        {"cells", PELORIN_TEXT("MazeStatistics", "Cells"), std::to_string(st.cells), whole(st.cells)},
+        {"passages", PELORIN_TEXT("MazeStatistics", "Passages"), std::to_string(st.passages), whole(st.passages)},
+        {"solution_length", PELORIN_TEXT("MazeStatistics", "Solution length"), std::to_string(st.solutionLength),
+         whole(st.solutionLength)},
+        {"coverage", PELORIN_TEXT("MazeStatistics", "Coverage"), Number("%.4f", st.coverage), st.coverage},
+        {"dead_ends", PELORIN_TEXT("MazeStatistics", "Dead ends"), std::to_string(st.deadEnds), whole(st.deadEnds)},
+        {"dead_end_share", PELORIN_TEXT("MazeStatistics", "Dead-end share"), Number("%.4f", st.deadEndShare),
+         st.deadEndShare},
+        {"dead_end_depths", PELORIN_TEXT("MazeStatistics", "Dead-end depths"), depths, std::nullopt},
+        {"dead_end_depth_mean", PELORIN_TEXT("MazeStatistics", "Mean dead-end depth"),
+         Number("%.2f", st.meanDeadEndDepth), st.meanDeadEndDepth},
+        {"decision_points", PELORIN_TEXT("MazeStatistics", "Decision points"), std::to_string(st.decisionPoints),
+         whole(st.decisionPoints)},
+        {"branches", PELORIN_TEXT("MazeStatistics", "Branches"), std::to_string(st.branches), whole(st.branches)},
+        {"turns", PELORIN_TEXT("MazeStatistics", "Turns"), std::to_string(st.turns), whole(st.turns)},
+        {"loops", PELORIN_TEXT("MazeStatistics", "Loops"),
+         st.loops ? PELORIN_TEXT("MazeStatistics", "yes") : PELORIN_TEXT("MazeStatistics", "no"), std::nullopt},
+        {"walk_cost", PELORIN_TEXT("MazeStatistics", "Walk cost"), Number(st.loops ? "%.2f" : "%.0f", st.walkCost),
+         st.walkCost},
+        {"difficulty", PELORIN_TEXT("MazeStatistics", "Difficulty"), DifficultyText(st.difficulty), st.difficulty},
+        {"difficulty_stars", PELORIN_TEXT("MazeStatistics", "Stars"), DifficultyStarLine(st.difficulty), std::nullopt},
     };
 }
 

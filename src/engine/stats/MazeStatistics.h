@@ -53,7 +53,8 @@ double DifficultyOf(const GeneratedMaze& maze);
 
 // One measure as the tool prints it and the window shows it: its key (`info`'s and
 // `dump`'s name), its label, its value as text and, for a measure that is one number, as
-// that number.
+// that number. The tool prints the label and a value's words ("yes", "no") as they are;
+// the window translates them (PELORIN_TEXT, context "MazeStatistics").
 struct StatisticText {
     const char* key;
     const char* label;
