@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <memory>
 #include <stdexcept>
+
+#include "StatesAhead.h"
 
 namespace pelorin {
 
@@ -42,11 +44,7 @@ void GenerateMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution
 }
 
 GenerationGrids::GenerationGrids(std::int32_t w, std::int32_t h)
-    : W(w), H(h), S(w + 2), dist(std::size_t(w + 2) * std::size_t(h + 2), 0), via(dist.size(), NoDirection),
-      offset{1, -1, w + 2, -(w + 2)} {
-    for (std::int32_t y = 0; y < H; ++y)
-        std::fill_n(dist.begin() + At(0, y), W, -1);
-}
+    : W(w), H(h), S(w + 2), via(std::size_t(w + 2) * std::size_t(h + 2), kUnreached), offset{1, -1, w + 2, -(w + 2)} {}
 
 namespace {
 
@@ -60,7 +58,7 @@ struct FreeDirections {
     std::vector<std::uint8_t> mask;
     std::int32_t S;
 
-    explicit FreeDirections(const GenerationGrids& g) : mask(g.dist.size(), 0), S(g.S) {
+    explicit FreeDirections(const GenerationGrids& g) : mask(g.via.size(), 0), S(g.S) {
         // Every way open, then the grid's own edges closed.
         for (std::int32_t y = 0; y < g.H; ++y) {
             std::uint8_t* row = &mask[std::size_t(g.At(0, y))];
@@ -82,46 +80,38 @@ struct FreeDirections {
     }
 };
 
-// The states one to four draws ahead are each one multiply and add away from the current
-// one (state x kAhead[k].step + kAhead[k].add), so a run of rejection draws can be tested
-// several at a time without a branch on each: the draws taken, and where they leave the
-// source, are exactly those of the plain loop.
-struct Jump {
-    std::uint32_t step, add;
-};
-constexpr std::array<Jump, 5> kAhead = [] {
-    std::array<Jump, 5> a{};
-    a[0] = {1u, 0u};
-    for (std::size_t k = 1; k < a.size(); ++k) a[k] = {a[k - 1].step * 134775813u, a[k - 1].add * 134775813u + 1u};
-    return a;
+// For each set of free directions and the directions of the next four draws (NextInt(4)
+// of each, two bits apiece, the first lowest): the first of those draws that names a free
+// direction, as its direction (bits 0-1) and the draws it takes (bits 2-4, 1 to 4), or
+// kNoneFree with 4 draws when none does. One table look-up replaces a test per draw.
+constexpr std::uint8_t kNoneFree = 0x20;
+constexpr auto kFirstFree = [] {
+    std::array<std::uint8_t, 16 * 256> table{};
+    for (std::uint32_t free = 0; free < 16; ++free)
+        for (std::uint32_t coming = 0; coming < 256; ++coming) {
+            std::uint8_t entry = std::uint8_t(4u << 2 | kNoneFree);
+            for (std::uint32_t k = 0; k < 4; ++k) {
+                const std::uint32_t d = (coming >> (2 * k)) & 3u;
+                if ((free >> d) & 1u) {
+                    entry = std::uint8_t((k + 1) << 2 | d);
+                    break;
+                }
+            }
+            table[free * 256 + coming] = entry;
+        }
+    return table;
 }();
-constexpr std::uint32_t Ahead(std::uint32_t state, std::size_t k) { return state * kAhead[k].step + kAhead[k].add; }
 
 // Draws NextInt(4) until a direction whose bit is set in `free` (not 0) and returns it.
-std::uint32_t DrawFreeDirection(RandomSource& rng, std::uint32_t free) {
-    std::uint32_t s = rng.State();
+std::uint32_t DrawFreeDirection(StatesAhead& draws, std::uint32_t free) {
     for (;;) {
         // NextInt(4) is the state's top two bits.
-        const std::uint32_t ahead[4] = {Ahead(s, 1), Ahead(s, 2), Ahead(s, 3), Ahead(s, 4)};
-        const std::uint32_t d0 = ahead[0] >> 30, d1 = ahead[1] >> 30, d2 = ahead[2] >> 30, d3 = ahead[3] >> 30;
-        const std::uint32_t hits =
-            ((free >> d0) & 1u) | ((free >> d1) & 1u) << 1 | ((free >> d2) & 1u) << 2 | ((free >> d3) & 1u) << 3;
-        if (hits != 0) {
-            const int first = std::countr_zero(hits);
-            rng.SetState(ahead[first]);
-            return ((d0 | d1 << 2 | d2 << 4 | d3 << 6) >> (2 * first)) & 3u;
-        }
-        s = ahead[3];
+        const std::uint32_t* s = draws.Coming(4);
+        const std::uint32_t coming = s[0] >> 30 | (s[1] >> 30) << 2 | (s[2] >> 30) << 4 | (s[3] >> 30) << 6;
+        const std::uint32_t first = kFirstFree[free * 256 + coming];
+        draws.Take((first >> 2) & 7u);
+        if (!(first & kNoneFree)) return first & 3u;
     }
-}
-
-// Opens the passage from (x, y) in direction d: the flag lives in the cell to the west
-// or north of the passage. Without a branch on d, which is as random as the draws.
-void OpenToward(AAWallExists& walls, std::int32_t x, std::int32_t y, std::uint32_t d) {
-    const bool horizontal = d < South;
-    WallCell& cell = walls[std::size_t(y - std::int32_t(d == North))][std::size_t(x - std::int32_t(d == West))];
-    cell.Right |= std::uint8_t(horizontal);
-    cell.Down |= std::uint8_t(!horizontal);
 }
 
 }  // namespace
@@ -133,75 +123,84 @@ void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, st
     const bool hunt = mode == 2;
     GenerationGrids g(W, H);
     FreeDirections free(g);
+    StatesAhead draws(rng);
 
     // Backtracking steps back along the cells from the start to the current one; kept as
-    // a stack, stepping back is a pop and a test, whatever the way each cell came in.
-    struct TrailCell {
-        std::int32_t at, x, y;
-    };
-    std::vector<TrailCell> trail;
-    if (!hunt) trail.reserve(std::size_t(total));
+    // a stack, stepping back is a pop and a test, whatever the way each cell came in. When
+    // the walk first reaches the end cell the stack is the solution path.
+    const auto trail = std::make_unique_for_overwrite<std::int32_t[]>(hunt ? 0 : std::size_t(total));
+    std::size_t top = 0;
+    std::vector<std::int32_t> path;
 
-    std::int32_t x = 0, y = 0;
+    const std::int32_t end = g.At(W - 1, H - 1);
     std::int32_t at = g.At(0, 0);
-    g.dist[std::size_t(at)] = 0;
+    g.via[std::size_t(at)] = NoDirection;
     free.Reached(at);
-    if (!hunt) trail.push_back({at, x, y});
-    std::int64_t reached = 1;
+    if (!hunt) trail[top++] = at;
 
-    while (reached < total) {
+    for (std::int64_t reached = 1; reached < total;) {
         const std::uint32_t open = free.mask[std::size_t(at)];
         if (open == 0) {
             if (hunt) {
-                std::int32_t row, col;
                 do {
-                    row = rng.NextInt(H);
-                    col = rng.NextInt(W);
-                } while (g.dist[std::size_t(g.At(col, row))] < 0);
-                x = col;
-                y = row;
-                at = g.At(x, y);
+                    const std::int32_t row = draws.NextInt(H);
+                    at = g.At(draws.NextInt(W), row);
+                } while (g.via[std::size_t(at)] == GenerationGrids::kUnreached);
             } else {
                 // In a depth-first walk the cell one step nearer the start is the one
                 // this cell was reached from: the one before it on the trail.
-                do trail.pop_back();
-                while (free.mask[std::size_t(trail.back().at)] == 0);
-                at = trail.back().at;
-                x = trail.back().x;
-                y = trail.back().y;
+                do --top;
+                while (free.mask[std::size_t(trail[top - 1])] == 0);
+                at = trail[top - 1];
             }
             continue;
         }
-        const std::uint32_t r = DrawFreeDirection(rng, open);
-        OpenToward(walls, x, y, r);
-        const std::int32_t D = g.dist[std::size_t(at)] + 1;
+        const std::uint32_t r = DrawFreeDirection(draws, open);
         at += g.offset[r];
-        x += kDirectionDx[r];
-        y += kDirectionDy[r];
         g.via[std::size_t(at)] = std::uint8_t(r);
-        g.dist[std::size_t(at)] = D;
         free.Reached(at);
-        if (!hunt) trail.push_back({at, x, y});
+        if (!hunt) {
+            trail[top++] = at;
+            if (at == end) path.assign(trail.get(), trail.get() + top);
+        }
         ++reached;
     }
-    ExtractSolution(g, solution);
+    OpenLinks(g, walls);
+    if (hunt || total == 1) path = PathByLinks(g);
+    AppendSolution(g, path, solution);
 }
 
-void ExtractSolution(const GenerationGrids& g, SolutionList& solution) {
-    std::int32_t x = g.W - 1, y = g.H - 1;
-    std::int32_t at = g.At(x, y);
-    solution.reserve(solution.size() + std::size_t(g.dist[std::size_t(at)]) + 1);
-    for (;;) {
-        const std::uint8_t d = g.via[std::size_t(at)];
-        if (d == NoDirection) {
-            solution.push_back({x, y, -1, -1, g.dist[std::size_t(at)]});
-            return;
+std::vector<std::int32_t> PathByLinks(const GenerationGrids& g) {
+    std::vector<std::int32_t> path;
+    for (std::int32_t at = g.At(g.W - 1, g.H - 1);; at -= g.offset[g.via[std::size_t(at)]]) {
+        path.push_back(at);
+        if (g.via[std::size_t(at)] == NoDirection) break;
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void OpenLinks(const GenerationGrids& g, AAWallExists& walls) {
+    // A passage joins a cell to its east (south) neighbour when either was reached from
+    // the other: without a branch on the links, which are as random as the draws.
+    const std::uint8_t* via = g.via.data();
+    for (std::int32_t y = 0; y < g.H; ++y) {
+        WallCell* row = walls[std::size_t(y)].data();
+        for (std::int32_t x = 0, at = g.At(0, y); x < g.W; ++x, ++at) {
+            row[x].Right |= std::uint8_t((via[at + 1] == East) | (via[at] == West));
+            row[x].Down |= std::uint8_t((via[at + g.S] == South) | (via[at] == North));
         }
-        const std::int32_t fx = x - kDirectionDx[d], fy = y - kDirectionDy[d];
-        solution.push_back({x, y, fx, fy, g.dist[std::size_t(at)]});
-        at -= g.offset[d];
-        x = fx;
-        y = fy;
+    }
+}
+
+void AppendSolution(const GenerationGrids& g, std::span<const std::int32_t> path, SolutionList& solution) {
+    solution.reserve(solution.size() + path.size());
+    const auto xOf = [&](std::int32_t at) { return at % g.S - 1; };
+    const auto yOf = [&](std::int32_t at) { return at / g.S - 1; };
+    for (std::size_t i = path.size(); i-- > 0;) {
+        const std::int32_t at = path[i];
+        const std::int32_t from = i == 0 ? -1 : path[i - 1];
+        solution.push_back({xOf(at), yOf(at), i == 0 ? -1 : xOf(from), i == 0 ? -1 : yOf(from), std::int32_t(i)});
     }
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "Random.h"
+
+namespace pelorin {
+
+// A source's coming states, computed a block at a time along several chains at once (the
+// state k draws on is one multiply and add away from any state), for the generators whose
+// draws come in long runs: drawing one at a time, each draw waits for the one before it.
+// Taken through this, the draws are exactly the source's own, in its order, and the source
+// is left at the last state taken when this goes (states computed beyond it are dropped).
+// While it lives, nothing else may draw from the source.
+class StatesAhead {
+public:
+    static constexpr std::size_t kBlock = 256;
+    // The most states Coming can show at once.
+    static constexpr std::size_t kMostComing = 8;
+
+    explicit StatesAhead(RandomSource& source) : source_(source), before_(source.State()) { Fill(0); }
+    StatesAhead(const StatesAhead&) = delete;
+    StatesAhead& operator=(const StatesAhead&) = delete;
+    ~StatesAhead() { source_.SetState(Current()); }
+
+    // The next state, as RandomSource advances to it.
+    std::uint32_t Next() {
+        if (taken_ == kBlock) Refill();
+        return block_[taken_++];
+    }
+    std::int32_t NextInt(std::int32_t n) { return RandomSource::IntOf(Next(), n); }
+    double NextFloat() { return RandomSource::FloatOf(Next()); }
+
+    // The next `count` states (at most kMostComing) without taking them; Take(k) then takes
+    // the first k of them.
+    const std::uint32_t* Coming(std::size_t count) {
+        if (kBlock - taken_ < count) Refill();
+        return block_.data() + taken_;
+    }
+    void Take(std::size_t count) { taken_ += count; }
+
+    // The state the draws taken so far have reached.
+    std::uint32_t Current() const { return taken_ == 0 ? before_ : block_[taken_ - 1]; }
+
+private:
+    // The map from a state to the state k draws later: x * step + add.
+    struct Jump {
+        std::uint32_t step = 1, add = 0;
+    };
+    static constexpr Jump JumpOf(std::size_t k) {
+        Jump j;
+        for (std::size_t i = 0; i < k; ++i) j = {j.step * RandomSource::kMultiplier, RandomSource::After(j.add)};
+        return j;
+    }
+    // Chains computed side by side: enough to keep the multiplier busy while each waits.
+    static constexpr std::size_t kChains = 8;
+    static_assert(kMostComing + kChains <= kBlock);
+
+    // Keeps the states not taken yet at the front and computes the rest of the block.
+    // Defined here, where the generators see it, so that they see it keeps no pointer to
+    // this: their own stores then cannot touch the position, which stays in a register.
+    void Refill() {
+        const std::size_t kept = kBlock - taken_;
+        before_ = Current();
+        std::copy(block_.begin() + std::ptrdiff_t(taken_), block_.end(), block_.begin());
+        taken_ = 0;
+        Fill(kept);
+    }
+    void Fill(std::size_t from) {
+        constexpr Jump chainJump = JumpOf(kChains);
+        std::uint32_t s = from == 0 ? before_ : block_[from - 1];
+        for (std::size_t i = from; i < from + kChains; ++i) block_[i] = s = RandomSource::After(s);
+        for (std::size_t i = from + kChains; i < kBlock; ++i) block_[i] = block_[i - kChains] * chainJump.step + chainJump.add;
+    }
+
+    RandomSource& source_;
+    std::uint32_t before_;  // the state before block_[0]
+    std::size_t taken_ = 0;
+    std::array<std::uint32_t, kBlock> block_;
+};
+
+}  // namespace pelorin
