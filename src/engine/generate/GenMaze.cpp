@@ -116,57 +116,73 @@ std::uint32_t DrawFreeDirection(StatesAhead& draws, std::uint32_t free) {
 
 }  // namespace
 
-void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, std::uint8_t mode) {
-    const auto H = std::int32_t(walls.size());
-    const auto W = std::int32_t(walls[0].size());
-    const std::int64_t total = std::int64_t(H) * W;
-    const bool hunt = mode == 2;
-    GenerationGrids g(W, H);
+namespace {
+
+// The walk of backtracking (Hunt false) or hunting (true) over the grids, drawing from
+// `rng`; a function each, so that neither carries the other's state through its loop. It
+// returns the solution path where it has it at hand, else nothing.
+template <bool Hunt>
+std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     FreeDirections free(g);
     StatesAhead draws(rng);
+    std::uint8_t* const mask = free.mask.data();
+    std::uint8_t* const via = g.via.data();
+    const std::int32_t offset[4] = {g.offset[0], g.offset[1], g.offset[2], g.offset[3]};
 
     // Backtracking steps back along the cells from the start to the current one; kept as
     // a stack, stepping back is a pop and a test, whatever the way each cell came in. When
     // the walk first reaches the end cell the stack is the solution path.
-    const auto trail = std::make_unique_for_overwrite<std::int32_t[]>(hunt ? 0 : std::size_t(total));
-    std::size_t top = 0;
+    const std::size_t cells = std::size_t(g.W) * std::size_t(g.H);
+    const auto trail = std::make_unique_for_overwrite<std::int32_t[]>(Hunt ? 0 : cells);
+    std::int32_t* top = trail.get();
     std::vector<std::int32_t> path;
 
-    const std::int32_t end = g.At(W - 1, H - 1);
+    const std::int32_t end = g.At(g.W - 1, g.H - 1);
     std::int32_t at = g.At(0, 0);
-    g.via[std::size_t(at)] = NoDirection;
+    via[at] = NoDirection;
     free.Reached(at);
-    if (!hunt) trail[top++] = at;
+    if (!Hunt) *top++ = at;
 
-    for (std::int64_t reached = 1; reached < total;) {
-        const std::uint32_t open = free.mask[std::size_t(at)];
+    for (std::size_t left = cells - 1; left > 0;) {
+        const std::uint32_t open = mask[at];
         if (open == 0) {
-            if (hunt) {
+            if (Hunt) {
+                // Hunting lands on any reached cell, and on one that is stuck itself it
+                // hunts again at once: so it draws until a reached cell that is not stuck,
+                // in one loop rather than a hunt and a test of where it ended, each time.
                 do {
-                    const std::int32_t row = draws.NextInt(H);
-                    at = g.At(draws.NextInt(W), row);
-                } while (g.via[std::size_t(at)] == GenerationGrids::kUnreached);
+                    const std::int32_t row = draws.NextInt(g.H);
+                    at = g.At(draws.NextInt(g.W), row);
+                } while ((via[at] == GenerationGrids::kUnreached) | (mask[at] == 0));
             } else {
                 // In a depth-first walk the cell one step nearer the start is the one
                 // this cell was reached from: the one before it on the trail.
                 do --top;
-                while (free.mask[std::size_t(trail[top - 1])] == 0);
-                at = trail[top - 1];
+                while (mask[top[-1]] == 0);
+                at = top[-1];
             }
             continue;
         }
         const std::uint32_t r = DrawFreeDirection(draws, open);
-        at += g.offset[r];
-        g.via[std::size_t(at)] = std::uint8_t(r);
+        at += offset[r];
+        via[at] = std::uint8_t(r);
         free.Reached(at);
-        if (!hunt) {
-            trail[top++] = at;
-            if (at == end) path.assign(trail.get(), trail.get() + top);
+        if (!Hunt) {
+            *top++ = at;
+            if (at == end) path.assign(trail.get(), top);
         }
-        ++reached;
+        --left;
     }
+    return path;
+}
+
+}  // namespace
+
+void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, std::uint8_t mode) {
+    GenerationGrids g(std::int32_t(walls[0].size()), std::int32_t(walls.size()));
+    std::vector<std::int32_t> path = mode == 2 ? Walk<true>(rng, g) : Walk<false>(rng, g);
     OpenLinks(g, walls);
-    if (hunt || total == 1) path = PathByLinks(g);
+    if (path.empty()) path = PathByLinks(g);
     AppendSolution(g, path, solution);
 }
 
