@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "StatesAhead.h"
+#include "DirectionDraws.h"
 
 namespace pelorin {
 
@@ -52,9 +52,10 @@ namespace {
 constexpr std::uint8_t kBackBit[4] = {1u << West, 1u << East, 1u << North, 1u << South};
 
 // Per cell, one bit for each direction whose neighbour is inside and not reached yet,
-// kept up to date as cells are reached, so the stuck test and each direction draw's
-// test are one load.
+// kept up to date as cells are reached, and kUnreachedBit until the cell is reached: so
+// the stuck test, each direction draw's test and a hunt's test are one load.
 struct FreeDirections {
+    static constexpr std::uint8_t kUnreachedBit = 0x10;
     std::vector<std::uint8_t> mask;
     std::int32_t S;
 
@@ -62,7 +63,7 @@ struct FreeDirections {
         // Every way open, then the grid's own edges closed.
         for (std::int32_t y = 0; y < g.H; ++y) {
             std::uint8_t* row = &mask[std::size_t(g.At(0, y))];
-            std::fill_n(row, g.W, std::uint8_t(0xF));
+            std::fill_n(row, g.W, std::uint8_t(0xF | kUnreachedBit));
             row[0] &= std::uint8_t(~(1u << West));
             row[g.W - 1] &= std::uint8_t(~(1u << East));
         }
@@ -73,46 +74,13 @@ struct FreeDirections {
     }
     void Reached(std::int32_t at) {
         std::uint8_t* m = mask.data() + at;
+        m[0] &= std::uint8_t(~kUnreachedBit);
         m[1] &= std::uint8_t(~kBackBit[East]);
         m[-1] &= std::uint8_t(~kBackBit[West]);
         m[S] &= std::uint8_t(~kBackBit[South]);
         m[-S] &= std::uint8_t(~kBackBit[North]);
     }
 };
-
-// For each set of free directions and the directions of the next four draws (NextInt(4)
-// of each, two bits apiece, the first lowest): the first of those draws that names a free
-// direction, as its direction (bits 0-1) and the draws it takes (bits 2-4, 1 to 4), or
-// kNoneFree with 4 draws when none does. One table look-up replaces a test per draw.
-constexpr std::uint8_t kNoneFree = 0x20;
-constexpr auto kFirstFree = [] {
-    std::array<std::uint8_t, 16 * 256> table{};
-    for (std::uint32_t free = 0; free < 16; ++free)
-        for (std::uint32_t coming = 0; coming < 256; ++coming) {
-            std::uint8_t entry = std::uint8_t(4u << 2 | kNoneFree);
-            for (std::uint32_t k = 0; k < 4; ++k) {
-                const std::uint32_t d = (coming >> (2 * k)) & 3u;
-                if ((free >> d) & 1u) {
-                    entry = std::uint8_t((k + 1) << 2 | d);
-                    break;
-                }
-            }
-            table[free * 256 + coming] = entry;
-        }
-    return table;
-}();
-
-// Draws NextInt(4) until a direction whose bit is set in `free` (not 0) and returns it.
-std::uint32_t DrawFreeDirection(StatesAhead& draws, std::uint32_t free) {
-    for (;;) {
-        // NextInt(4) is the state's top two bits.
-        const std::uint32_t* s = draws.Coming(4);
-        const std::uint32_t coming = s[0] >> 30 | (s[1] >> 30) << 2 | (s[2] >> 30) << 4 | (s[3] >> 30) << 6;
-        const std::uint32_t first = kFirstFree[free * 256 + coming];
-        draws.Take((first >> 2) & 7u);
-        if (!(first & kNoneFree)) return first & 3u;
-    }
-}
 
 }  // namespace
 
@@ -124,10 +92,20 @@ namespace {
 template <bool Hunt>
 std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     FreeDirections free(g);
-    StatesAhead draws(rng);
+    DirectionDraws draws(rng);
     std::uint8_t* const mask = free.mask.data();
     std::uint8_t* const via = g.via.data();
-    const std::int32_t offset[4] = {g.offset[0], g.offset[1], g.offset[2], g.offset[3]};
+    const std::int32_t S = g.S;
+    // The index steps east, west, south, north, 16 bits apiece: a shift away, not a load.
+    const std::uint64_t steps = std::uint64_t(std::uint16_t(1)) | std::uint64_t(std::uint16_t(-1)) << 16 |
+                                std::uint64_t(std::uint16_t(S)) << 32 | std::uint64_t(std::uint16_t(-S)) << 48;
+    // The masks of a cell's four neighbours, a byte apiece, loaded as soon as the cell is
+    // known: the next cell's free directions are then a shift away, not a load after the
+    // step.
+    const auto around = [mask, S](std::int32_t at) {
+        return std::uint32_t(mask[at + 1]) | std::uint32_t(mask[at - 1]) << 8 | std::uint32_t(mask[at + S]) << 16 |
+               std::uint32_t(mask[at - S]) << 24;
+    };
 
     // Backtracking steps back along the cells from the start to the current one; kept as
     // a stack, stepping back is a pop and a test, whatever the way each cell came in. When
@@ -142,18 +120,19 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     via[at] = NoDirection;
     free.Reached(at);
     if (!Hunt) *top++ = at;
+    std::uint32_t open = mask[at];
+    std::uint32_t next = around(at);
 
     for (std::size_t left = cells - 1; left > 0;) {
-        const std::uint32_t open = mask[at];
         if (open == 0) {
             if (Hunt) {
                 // Hunting lands on any reached cell, and on one that is stuck itself it
-                // hunts again at once: so it draws until a reached cell that is not stuck,
-                // in one loop rather than a hunt and a test of where it ended, each time.
+                // hunts again at once: so it draws until a reached cell that is not stuck
+                // (a mask from 1 to 15), in one loop.
                 do {
                     const std::int32_t row = draws.NextInt(g.H);
                     at = g.At(draws.NextInt(g.W), row);
-                } while ((via[at] == GenerationGrids::kUnreached) | (mask[at] == 0));
+                } while (std::uint32_t(mask[at]) - 1u >= 15u);
             } else {
                 // In a depth-first walk the cell one step nearer the start is the one
                 // this cell was reached from: the one before it on the trail.
@@ -161,10 +140,15 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
                 while (mask[top[-1]] == 0);
                 at = top[-1];
             }
+            open = mask[at];
+            next = around(at);
             continue;
         }
-        const std::uint32_t r = DrawFreeDirection(draws, open);
-        at += offset[r];
+        const std::uint32_t r = draws.DrawFree(open);
+        at += std::int16_t(steps >> (16 * r));
+        // The new cell's mask as loaded, but for the way back, which it closes now.
+        open = (next >> (8 * r)) & 0xFu & ~(1u << (r ^ 1u));
+        next = around(at);
         via[at] = std::uint8_t(r);
         free.Reached(at);
         if (!Hunt) {

@@ -8,9 +8,25 @@
 
 namespace pelorin {
 
-// A source's coming states, computed a block at a time along several chains at once (the
-// state k draws on is one multiply and add away from any state), for the generators whose
-// draws come in long runs: drawing one at a time, each draw waits for the one before it.
+// The `count` states that follow `state`, one draw apart, into `out`: computed along eight
+// chains at once (the state k draws on is one multiply and add away from any state), so
+// that each multiply does not wait for the one before it.
+inline void StatesAfter(std::uint32_t state, std::uint32_t* out, std::size_t count) {
+    struct Jump {
+        std::uint32_t step = 1, add = 0;
+    };
+    constexpr std::size_t kChains = 8;
+    constexpr Jump kJump = [] {
+        Jump j;
+        for (std::size_t i = 0; i < kChains; ++i) j = {j.step * RandomSource::kMultiplier, RandomSource::After(j.add)};
+        return j;
+    }();
+    for (std::size_t i = 0; i < count && i < kChains; ++i) out[i] = state = RandomSource::After(state);
+    for (std::size_t i = kChains; i < count; ++i) out[i] = out[i - kChains] * kJump.step + kJump.add;
+}
+
+// A source's coming states, computed a block at a time (StatesAfter), for the generators
+// whose draws come in long runs: drawing one at a time, each draw waits for the one before.
 // Taken through this, the draws are exactly the source's own, in its order, and the source
 // is left at the last state taken when this goes (states computed beyond it are dropped).
 // While it lives, nothing else may draw from the source.
@@ -19,6 +35,7 @@ public:
     static constexpr std::size_t kBlock = 256;
     // The most states Coming can show at once.
     static constexpr std::size_t kMostComing = 8;
+    static_assert(kMostComing < kBlock);
 
     explicit StatesAhead(RandomSource& source) : source_(source), before_(source.State()) { Fill(0); }
     StatesAhead(const StatesAhead&) = delete;
@@ -45,19 +62,6 @@ public:
     std::uint32_t Current() const { return taken_ == 0 ? before_ : block_[taken_ - 1]; }
 
 private:
-    // The map from a state to the state k draws later: x * step + add.
-    struct Jump {
-        std::uint32_t step = 1, add = 0;
-    };
-    static constexpr Jump JumpOf(std::size_t k) {
-        Jump j;
-        for (std::size_t i = 0; i < k; ++i) j = {j.step * RandomSource::kMultiplier, RandomSource::After(j.add)};
-        return j;
-    }
-    // Chains computed side by side: enough to keep the multiplier busy while each waits.
-    static constexpr std::size_t kChains = 8;
-    static_assert(kMostComing + kChains <= kBlock);
-
     // Keeps the states not taken yet at the front and computes the rest of the block.
     // Defined here, where the generators see it, so that they see it keeps no pointer to
     // this: their own stores then cannot touch the position, which stays in a register.
@@ -68,12 +72,7 @@ private:
         taken_ = 0;
         Fill(kept);
     }
-    void Fill(std::size_t from) {
-        constexpr Jump chainJump = JumpOf(kChains);
-        std::uint32_t s = from == 0 ? before_ : block_[from - 1];
-        for (std::size_t i = from; i < from + kChains; ++i) block_[i] = s = RandomSource::After(s);
-        for (std::size_t i = from + kChains; i < kBlock; ++i) block_[i] = block_[i - kChains] * chainJump.step + chainJump.add;
-    }
+    void Fill(std::size_t from) { StatesAfter(from == 0 ? before_ : block_[from - 1], block_.data() + from, kBlock - from); }
 
     RandomSource& source_;
     std::uint32_t before_;  // the state before block_[0]
