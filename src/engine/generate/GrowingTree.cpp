@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BranchFree.h"
 #include "GraphGenerators.h"
 #include "StatesAhead.h"
@@ -21,27 +23,37 @@ void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::ui
         reached[std::size_t(c)] = 1;
         for (std::int32_t i = start[c]; i < start[c + 1]; ++i) --unreached[std::size_t(links[i].cell)];
     };
-    std::vector<std::int32_t> active;
-    active.reserve(std::size_t(n));
-    active.push_back(g.entrance);
+    // The list, in a buffer with room on both sides: a cell leaving it closes the gap from
+    // whichever side is shorter, so about a quarter of the list moves, not half. Every cell
+    // joins once, at the back, so the back never passes 2n and the front only rises.
+    std::vector<std::int32_t> buffer(2 * std::size_t(n));
+    std::int32_t* front = buffer.data() + n;
+    std::int32_t* back = front;
+    *back++ = g.entrance;
     reach(g.entrance);
     StatesAhead draws(rng);
     // Between 0 and 100 a coin, NextInt(100) < mix, decides each pick; at 100 every pick is
     // random without one. Both are taken without a branch on their outcome.
     const bool coin = mix > 0 && mix < 100;
-    while (!active.empty()) {
-        const auto size = std::int32_t(active.size());
+    while (back != front) {
+        const auto size = std::int32_t(back - front);
         const std::uint32_t* s = draws.Coming(3);
         const bool random = (mix >= 100) | (coin & (RandomSource::IntOf(s[0], 100) < mix));
         const std::uint32_t pickState = coin ? s[1] : s[0];
         const std::int32_t pick = Select(random, RandomSource::IntOf(pickState, size), size - 1);
         const std::size_t taken = std::size_t(coin) + std::size_t(random);
-        const std::int32_t c = active[std::size_t(pick)];
+        const std::int32_t c = front[pick];
         const std::int32_t freeCount = unreached[std::size_t(c)];
         if (freeCount == 0) {
             draws.Take(taken);
             // The list keeps its order, so the newest stays last.
-            active.erase(active.begin() + pick);
+            if (pick < size / 2) {
+                std::copy_backward(front, front + pick, front + pick + 1);
+                ++front;
+            } else {
+                std::copy(front + pick + 1, back, front + pick);
+                --back;
+            }
             continue;
         }
         // The k-th of the cell's unreached neighbours in neighbour order, found without a
@@ -58,7 +70,7 @@ void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::ui
         opened[to.wall] = 1;
         parent[std::size_t(to.cell)] = c;
         reach(to.cell);
-        active.push_back(to.cell);
+        *back++ = to.cell;
     }
     AppendTreePath(g, parent, path);
 }
