@@ -14,34 +14,8 @@ void AppendTreePath(const CellGrid& grid, const std::vector<std::int32_t>& paren
 }
 
 void AppendOpenPath(const CellGrid& grid, const std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path) {
-    // In a tree every open neighbour of a cell but the one it was entered from is new, so
-    // a breadth-first search from the exit needs no record of the cells seen. Each
-    // neighbour is written behind the end of the queue and kept only when its wall is
-    // open, and one not kept writes its parent into a spare slot: whether a wall is open
-    // is as random as the maze, and a branch on it would mostly be guessed wrong.
-    const std::int32_t n = grid.CellCount();
-    if (n == 0) return;
-    std::vector<std::int32_t> towardExit(std::size_t(n) + 1, -2);
-    std::vector<std::int32_t> queue(std::size_t(n) + 1);
-    const GridLink* links = grid.links.data();
-    const std::int32_t* start = grid.linkStart.data();
-    std::int32_t* parent = towardExit.data();
-    std::size_t end = 0;
-    queue[end++] = grid.exit;
-    parent[grid.exit] = -1;
-    for (std::size_t head = 0; head < end && parent[grid.entrance] == -2; ++head) {
-        const std::int32_t c = queue[head];
-        const std::int32_t from = parent[c];
-        for (std::int32_t i = start[c]; i < start[c + 1]; ++i) {
-            const std::int32_t next = links[i].cell;
-            const std::int32_t joins = std::int32_t(open[std::size_t(links[i].wall)] != 0) & std::int32_t(next != from);
-            parent[n + ((next - n) & -joins)] = c;
-            queue[end] = next;
-            end += std::size_t(joins);
-        }
-    }
-    if (parent[grid.entrance] == -2) return;
-    for (std::int32_t c = grid.entrance; c != -1; c = parent[c]) path.push_back(c);
+    const std::vector<std::int32_t> way = TreePath(grid, open);
+    path.insert(path.end(), way.begin(), way.end());
 }
 
 namespace {

@@ -8,14 +8,20 @@ std::int32_t OpenDegree(const CellGrid& grid, std::span<const std::uint8_t> open
     return degree;
 }
 
-std::vector<std::int32_t> ShortestPath(const CellGrid& grid, std::span<const std::uint8_t> open) {
+namespace {
+
+// A breadth-first search from the exit through open walls, in each cell's neighbour order,
+// until the entrance is found: per cell its next cell towards the exit, the first found
+// (-1 at the exit, -2 where none is found), and a spare entry at the end. Every cell
+// enters the queue at most once; a neighbour is written behind its end whether it joins or
+// not, and the end moves on only when it does: whether a wall is open is as random as the
+// maze, and a branch on it would mostly be guessed wrong. In a tree (InTree) every open
+// neighbour of a cell but the one it was entered from is new, so the search needs no look
+// at what it has found, and a neighbour that does not join writes into the spare entry.
+template <bool InTree>
+std::vector<std::int32_t> TowardExit(const CellGrid& grid, std::span<const std::uint8_t> open) {
     const std::int32_t n = grid.CellCount();
-    if (n == 0) return {};
-    // Each cell's parent is its next cell on a shortest way to the exit; -2 not found yet.
-    std::vector<std::int32_t> towardExit(std::size_t(n), -2);
-    // Every cell enters the queue at most once; a neighbour is written behind its end
-    // whether it joins or not, and the end moves on only when it does: whether a wall is
-    // open is as random as the maze, and a branch on it would mostly be guessed wrong.
+    std::vector<std::int32_t> towardExit(std::size_t(n) + 1, -2);
     std::vector<std::int32_t> queue(std::size_t(n) + 1);
     const GridLink* links = grid.links.data();
     const std::int32_t* start = grid.linkStart.data();
@@ -25,19 +31,44 @@ std::vector<std::int32_t> ShortestPath(const CellGrid& grid, std::span<const std
     parent[grid.exit] = -1;
     for (std::size_t head = 0; head < end && parent[grid.entrance] == -2; ++head) {
         const std::int32_t c = queue[head];
+        const std::int32_t from = parent[c];
         for (std::int32_t i = start[c]; i < start[c + 1]; ++i) {
             const std::int32_t next = links[i].cell;
-            const std::int32_t before = parent[next];
-            const std::int32_t joins = std::int32_t(open[std::size_t(links[i].wall)] != 0) & std::int32_t(before == -2);
-            parent[next] = before ^ ((before ^ c) & -joins);
+            const std::int32_t isOpen = open[std::size_t(links[i].wall)] != 0;
+            std::int32_t joins;
+            if constexpr (InTree) {
+                joins = isOpen & std::int32_t(next != from);
+                parent[n + ((next - n) & -joins)] = c;
+            } else {
+                const std::int32_t before = parent[next];
+                joins = isOpen & std::int32_t(before == -2);
+                parent[next] = before ^ ((before ^ c) & -joins);
+            }
             queue[end] = next;
             end += std::size_t(joins);
         }
     }
+    return towardExit;
+}
+
+// The way the search found, entrance first; empty when it found none.
+std::vector<std::int32_t> WayFound(const CellGrid& grid, const std::vector<std::int32_t>& towardExit) {
     std::vector<std::int32_t> path;
-    if (parent[grid.entrance] == -2) return path;
-    for (std::int32_t c = grid.entrance; c != -1; c = parent[c]) path.push_back(c);
+    if (towardExit[std::size_t(grid.entrance)] == -2) return path;
+    for (std::int32_t c = grid.entrance; c != -1; c = towardExit[std::size_t(c)]) path.push_back(c);
     return path;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> ShortestPath(const CellGrid& grid, std::span<const std::uint8_t> open) {
+    if (grid.CellCount() == 0) return {};
+    return WayFound(grid, TowardExit<false>(grid, open));
+}
+
+std::vector<std::int32_t> TreePath(const CellGrid& grid, std::span<const std::uint8_t> open) {
+    if (grid.CellCount() == 0) return {};
+    return WayFound(grid, TowardExit<true>(grid, open));
 }
 
 }  // namespace pelorin
