@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "BranchFree.h"
 #include "Random.h"
 #include "StatesAhead.h"
 
@@ -30,11 +29,12 @@ public:
         const std::uint8_t* firstOf = kFirstFree.data() + free * 256;
         for (;;) {
             if (taken_ + 8 > kBlock) Refill();
-            const std::int32_t near = firstOf[four_[taken_]], far = firstOf[four_[taken_ + 4]];
-            // The far four count only when none of the near four is free.
-            const std::int32_t first = Select((near & kNoneFree) != 0, far + (4 << 2), near);
-            taken_ += std::size_t(first >> 2) & 15u;
-            if (!(first & kNoneFree)) return std::uint32_t(first) & 3u;
+            const std::uint32_t near = firstOf[four_[taken_]], far = firstOf[four_[taken_ + 4]];
+            // The far four count only when none of the near four is free (a conditional
+            // move: the look-ups are done either way).
+            const std::uint32_t first = (near & kNoneFree) ? far + 4 : near;
+            taken_ += first & 15u;
+            if (!(first & kNoneFree)) return (first >> 4) & 3u;
         }
     }
     // One plain draw.
@@ -47,18 +47,18 @@ private:
     static constexpr std::size_t kBlock = 256;
 
     // For each set of free directions and the directions of four draws: the first of those
-    // draws that names a free direction, as its direction (bits 0-1) and the draws it takes
-    // (from bit 2, 1 to 4), or kNoneFree with 4 draws when none does.
+    // draws that names a free direction, as the draws it takes (bits 0-3, 1 to 4) and its
+    // direction (bits 4-5), or kNoneFree with 4 draws when none does.
     static constexpr std::int32_t kNoneFree = 0x40;
     static constexpr std::array<std::uint8_t, 16 * 256> kFirstFree = [] {
         std::array<std::uint8_t, 16 * 256> table{};
         for (std::uint32_t free = 0; free < 16; ++free)
             for (std::uint32_t four = 0; four < 256; ++four) {
-                std::uint32_t entry = 4u << 2 | kNoneFree;
+                std::uint32_t entry = 4u | kNoneFree;
                 for (std::uint32_t k = 0; k < 4; ++k) {
                     const std::uint32_t d = (four >> (2 * k)) & 3u;
                     if ((free >> d) & 1u) {
-                        entry = (k + 1) << 2 | d;
+                        entry = (k + 1) | d << 4;
                         break;
                     }
                 }
@@ -76,9 +76,11 @@ private:
     }
     void Fill(std::size_t from) {
         StatesAfter(states_[from], states_.data() + from + 1, kBlock - from);
-        for (std::size_t i = 0; i + 3 < kBlock; ++i)
-            four_[i] = std::uint8_t(states_[i + 1] >> 30 | (states_[i + 2] >> 30) << 2 | (states_[i + 3] >> 30) << 4 |
-                                    (states_[i + 4] >> 30) << 6);
+        // Byte by byte, in passes the compiler makes vector operations.
+        std::array<std::uint8_t, kBlock + 3> direction{};
+        for (std::size_t i = 0; i < kBlock; ++i) direction[i] = std::uint8_t(states_[i + 1] >> 30);
+        for (std::size_t i = 0; i < kBlock; ++i)
+            four_[i] = std::uint8_t(direction[i] | direction[i + 1] << 2 | direction[i + 2] << 4 | direction[i + 3] << 6);
     }
 
     RandomSource& source_;

@@ -8,21 +8,24 @@
 
 namespace pelorin {
 
-// The `count` states that follow `state`, one draw apart, into `out`: computed along eight
-// chains at once (the state k draws on is one multiply and add away from any state), so
-// that each multiply does not wait for the one before it.
+// The `count` states that follow `state`, one draw apart, into `out`. The state k draws on
+// is one multiply and add away from any state, so each of a run of up to kJumps states is
+// computed straight from the run's first: no multiply waits for the one before it.
+inline constexpr std::size_t kJumps = 256;
 inline void StatesAfter(std::uint32_t state, std::uint32_t* out, std::size_t count) {
     struct Jump {
-        std::uint32_t step = 1, add = 0;
+        std::uint32_t step, add;  // the state k draws after x is x * step + add
     };
-    constexpr std::size_t kChains = 8;
-    constexpr Jump kJump = [] {
-        Jump j;
-        for (std::size_t i = 0; i < kChains; ++i) j = {j.step * RandomSource::kMultiplier, RandomSource::After(j.add)};
-        return j;
+    static constexpr std::array<Jump, kJumps> kJump = [] {
+        std::array<Jump, kJumps> jumps{};
+        Jump j{1, 0};
+        for (Jump& k : jumps) k = j = {j.step * RandomSource::kMultiplier, RandomSource::After(j.add)};
+        return jumps;
     }();
-    for (std::size_t i = 0; i < count && i < kChains; ++i) out[i] = state = RandomSource::After(state);
-    for (std::size_t i = kChains; i < count; ++i) out[i] = out[i - kChains] * kJump.step + kJump.add;
+    for (std::size_t done = 0; done < count; done += kJumps, state = out[done - 1]) {
+        const std::size_t run = count - done < kJumps ? count - done : kJumps;
+        for (std::size_t i = 0; i < run; ++i) out[done + i] = state * kJump[i].step + kJump[i].add;
+    }
 }
 
 // A source's coming states, computed a block at a time (StatesAfter), for the generators
@@ -32,7 +35,7 @@ inline void StatesAfter(std::uint32_t state, std::uint32_t* out, std::size_t cou
 // While it lives, nothing else may draw from the source.
 class StatesAhead {
 public:
-    static constexpr std::size_t kBlock = 256;
+    static constexpr std::size_t kBlock = kJumps;
     // The most states Coming can show at once.
     static constexpr std::size_t kMostComing = 8;
     static_assert(kMostComing < kBlock);
