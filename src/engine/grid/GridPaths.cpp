@@ -12,16 +12,13 @@ namespace {
 
 // A breadth-first search from the exit through open walls, in each cell's neighbour order,
 // until the entrance is found: per cell its next cell towards the exit, the first found
-// (-1 at the exit, -2 where none is found), and a spare entry at the end. Every cell
-// enters the queue at most once; a neighbour is written behind its end whether it joins or
-// not, and the end moves on only when it does: whether a wall is open is as random as the
-// maze, and a branch on it would mostly be guessed wrong. In a tree (InTree) every open
-// neighbour of a cell but the one it was entered from is new, so the search needs no look
-// at what it has found, and a neighbour that does not join writes into the spare entry.
-template <bool InTree>
-std::vector<std::int32_t> TowardExit(const CellGrid& grid, std::span<const std::uint8_t> open) {
+// (-1 at the exit, -2 where none is found). Every cell enters the queue at most once; a
+// neighbour is written behind its end whether it joins or not, and the end moves on only
+// when it does: whether a wall is open is as random as the maze, and a branch on it would
+// mostly be guessed wrong.
+std::vector<std::int32_t> TowardExitBreadthFirst(const CellGrid& grid, std::span<const std::uint8_t> open) {
     const std::int32_t n = grid.CellCount();
-    std::vector<std::int32_t> towardExit(std::size_t(n) + 1, -2);
+    std::vector<std::int32_t> towardExit(std::size_t(n), -2);
     std::vector<std::int32_t> queue(std::size_t(n) + 1);
     const GridLink* links = grid.links.data();
     const std::int32_t* start = grid.linkStart.data();
@@ -31,23 +28,45 @@ std::vector<std::int32_t> TowardExit(const CellGrid& grid, std::span<const std::
     parent[grid.exit] = -1;
     for (std::size_t head = 0; head < end && parent[grid.entrance] == -2; ++head) {
         const std::int32_t c = queue[head];
-        const std::int32_t from = parent[c];
         for (std::int32_t i = start[c]; i < start[c + 1]; ++i) {
             const std::int32_t next = links[i].cell;
-            const std::int32_t isOpen = open[std::size_t(links[i].wall)] != 0;
-            std::int32_t joins;
-            if constexpr (InTree) {
-                joins = isOpen & std::int32_t(next != from);
-                parent[n + ((next - n) & -joins)] = c;
-            } else {
-                const std::int32_t before = parent[next];
-                joins = isOpen & std::int32_t(before == -2);
-                parent[next] = before ^ ((before ^ c) & -joins);
-            }
+            const std::int32_t before = parent[next];
+            const std::int32_t joins = std::int32_t(open[std::size_t(links[i].wall)] != 0) & std::int32_t(before == -2);
+            parent[next] = before ^ ((before ^ c) & -joins);
             queue[end] = next;
             end += std::size_t(joins);
         }
     }
+    return towardExit;
+}
+
+// The same in a tree, depth first: every open neighbour of a cell but the one it was
+// entered from is new, so the search needs no look at what it has found (a neighbour that
+// does not join writes into a spare entry at the end), and the cell it goes on with is the
+// last it stacked, at hand, where a queue would make each cell wait for its turn.
+std::vector<std::int32_t> TowardExitInTree(const CellGrid& grid, std::span<const std::uint8_t> open) {
+    const std::int32_t n = grid.CellCount();
+    std::vector<std::int32_t> towardExit(std::size_t(n) + 1, -2);
+    std::vector<std::int32_t> stack(std::size_t(n) + 1);
+    const GridLink* links = grid.links.data();
+    const std::int32_t* start = grid.linkStart.data();
+    std::int32_t* parent = towardExit.data();
+    std::size_t top = 0;
+    std::int32_t c = grid.exit;
+    parent[c] = -1;
+    while (c != grid.entrance) {
+        const std::int32_t from = parent[c];
+        for (std::int32_t i = start[c]; i < start[c + 1]; ++i) {
+            const std::int32_t next = links[i].cell;
+            const std::int32_t joins = std::int32_t(open[std::size_t(links[i].wall)] != 0) & std::int32_t(next != from);
+            parent[n + ((next - n) & -joins)] = c;
+            stack[top] = next;
+            top += std::size_t(joins);
+        }
+        if (top == 0) break;
+        c = stack[--top];
+    }
+    towardExit.pop_back();
     return towardExit;
 }
 
@@ -63,12 +82,12 @@ std::vector<std::int32_t> WayFound(const CellGrid& grid, const std::vector<std::
 
 std::vector<std::int32_t> ShortestPath(const CellGrid& grid, std::span<const std::uint8_t> open) {
     if (grid.CellCount() == 0) return {};
-    return WayFound(grid, TowardExit<false>(grid, open));
+    return WayFound(grid, TowardExitBreadthFirst(grid, open));
 }
 
 std::vector<std::int32_t> TreePath(const CellGrid& grid, std::span<const std::uint8_t> open) {
     if (grid.CellCount() == 0) return {};
-    return WayFound(grid, TowardExit<true>(grid, open));
+    return WayFound(grid, TowardExitInTree(grid, open));
 }
 
 }  // namespace pelorin
