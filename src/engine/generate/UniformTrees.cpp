@@ -39,6 +39,11 @@ public:
         pick = RandomSource::IntOf(state, g_.Degree(cell));
         return g_.Links(cell)[std::size_t(pick)].cell;
     }
+    // The neighbour across a cell's link `pick`, by the same offsets.
+    std::int32_t Across(std::int32_t cell, std::int32_t pick) const {
+        if (regular_[std::size_t(cell)]) [[likely]] return cell + offset_[std::size_t(pick)];
+        return g_.Links(cell)[std::size_t(pick)].cell;
+    }
 
 private:
     const CellGrid& g_;
@@ -69,11 +74,12 @@ void WilsonOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t
             cur = next;
         }
         for (cur = s; !inTree[std::size_t(cur)];) {
-            const GridLink& to = g.Links(cur)[leftBy[std::size_t(cur)]];
+            const std::int32_t pick = leftBy[std::size_t(cur)];
+            const std::int32_t next = steps.Across(cur, pick);
             inTree[std::size_t(cur)] = 1;
-            open[std::size_t(to.wall)] = 1;
-            parent[std::size_t(cur)] = to.cell;
-            cur = to.cell;
+            open[std::size_t(g.Links(cur)[std::size_t(pick)].wall)] = 1;
+            parent[std::size_t(cur)] = next;
+            cur = next;
         }
     }
     // Parents point towards the entrance, the root.
