@@ -1,7 +1,6 @@
 #include "GenMaze.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -81,10 +80,6 @@ struct FreeDirections {
         m[-S] &= std::uint8_t(~kBackBit[North]);
     }
 };
-
-}  // namespace
-
-namespace {
 
 // The walk of backtracking (Hunt false) or hunting (true) over the grids, drawing from
 // `rng`; a function each, so that neither carries the other's state through its loop. It

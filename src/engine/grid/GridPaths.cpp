@@ -1,5 +1,7 @@
 #include "GridPaths.h"
 
+#include "BranchFree.h"
+
 namespace pelorin {
 
 std::int32_t OpenDegree(const CellGrid& grid, std::span<const std::uint8_t> open, std::int32_t cell) {
@@ -32,7 +34,7 @@ std::vector<std::int32_t> TowardExitBreadthFirst(const CellGrid& grid, std::span
             const std::int32_t next = links[i].cell;
             const std::int32_t before = parent[next];
             const std::int32_t joins = std::int32_t(open[std::size_t(links[i].wall)] != 0) & std::int32_t(before == -2);
-            parent[next] = before ^ ((before ^ c) & -joins);
+            parent[next] = Select(joins != 0, c, before);
             queue[end] = next;
             end += std::size_t(joins);
         }

@@ -26,7 +26,8 @@ public:
         return FloatOf(state_);
     }
 
-    // What NextInt(n) and NextFloat() return when they advance to `state`.
+    // What NextInt(n) and NextFloat() return when they advance to `state`, and the state
+    // one draw after `state`.
     static constexpr std::int32_t IntOf(std::uint32_t state, std::int32_t n) {
         return static_cast<std::int32_t>((std::uint64_t(std::uint32_t(n)) * state) >> 32);
     }

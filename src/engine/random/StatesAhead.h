@@ -22,9 +22,11 @@ inline void StatesAfter(std::uint32_t state, std::uint32_t* out, std::size_t cou
         for (Jump& k : jumps) k = j = {j.step * RandomSource::kMultiplier, RandomSource::After(j.add)};
         return jumps;
     }();
-    for (std::size_t done = 0; done < count; done += kJumps, state = out[done - 1]) {
-        const std::size_t run = count - done < kJumps ? count - done : kJumps;
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t run = std::min(count - done, kJumps);
         for (std::size_t i = 0; i < run; ++i) out[done + i] = state * kJump[i].step + kJump[i].add;
+        done += run;
+        state = out[done - 1];
     }
 }
 
