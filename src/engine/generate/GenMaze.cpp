@@ -189,13 +189,22 @@ void OpenLinks(const GenerationGrids& g, AAWallExists& walls) {
 }
 
 void AppendSolution(const GenerationGrids& g, std::span<const std::int32_t> path, SolutionList& solution) {
-    solution.reserve(solution.size() + path.size());
-    const auto xOf = [&](std::int32_t at) { return at % g.S - 1; };
-    const auto yOf = [&](std::int32_t at) { return at / g.S - 1; };
-    for (std::size_t i = path.size(); i-- > 0;) {
-        const std::int32_t at = path[i];
-        const std::int32_t from = i == 0 ? -1 : path[i - 1];
-        solution.push_back({xOf(at), yOf(at), i == 0 ? -1 : xOf(from), i == 0 ? -1 : yOf(from), std::int32_t(i)});
+    // Filled from its far end, start cell first, each cell's column and row one step from
+    // the one before it rather than a division each.
+    const std::size_t first = solution.size();
+    solution.resize(first + path.size());
+    std::int32_t x = -1, y = -1;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const std::int32_t fromX = x, fromY = y;
+        if (i == 0) {
+            x = path[0] % g.S - 1;
+            y = path[0] / g.S - 1;
+        } else {
+            const std::int32_t step = path[i] - path[i - 1];
+            x += std::int32_t(step == 1) - std::int32_t(step == -1);
+            y += std::int32_t(step == g.S) - std::int32_t(step == -g.S);
+        }
+        solution[first + path.size() - 1 - i] = {x, y, fromX, fromY, std::int32_t(i)};
     }
 }
 
