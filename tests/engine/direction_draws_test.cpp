@@ -32,7 +32,8 @@ TEST(DirectionDraws, EachFreeDirectionIsTheOneDrawingOneAtATimeFinds) {
                 const std::uint32_t free = 1u + std::uint32_t(i) % 15u;
                 ASSERT_EQ(draws.DrawFree(free), DrawFreeOneAtATime(plain, free)) << i;
                 if (i % 7 == 0) {
-                    ASSERT_EQ(draws.NextInt(100), plain.NextInt(100)) << i;
+                    const std::int32_t row = plain.NextInt(100);
+                    ASSERT_EQ(draws.NextInts(100, 3), std::make_pair(row, plain.NextInt(3))) << i;
                 }
             }
         }

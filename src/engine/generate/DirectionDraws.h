@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "Random.h"
 #include "StatesAhead.h"
@@ -37,10 +38,11 @@ public:
             if (!(first & kNoneFree)) return (first >> 4) & 3u;
         }
     }
-    // One plain draw.
-    std::int32_t NextInt(std::int32_t n) {
-        if (taken_ == kBlock) Refill();
-        return RandomSource::IntOf(states_[++taken_], n);
+    // Two plain draws, NextInt(n) then NextInt(m): a hunt's row and column.
+    std::pair<std::int32_t, std::int32_t> NextInts(std::int32_t n, std::int32_t m) {
+        if (taken_ + 2 > kBlock) Refill();
+        taken_ += 2;
+        return {RandomSource::IntOf(states_[taken_ - 1], n), RandomSource::IntOf(states_[taken_], m)};
     }
 
 private:

@@ -125,8 +125,8 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
                 // hunts again at once: so it draws until a reached cell that is not stuck
                 // (a mask from 1 to 15), in one loop.
                 do {
-                    const std::int32_t row = draws.NextInt(g.H);
-                    at = g.At(draws.NextInt(g.W), row);
+                    const auto [row, column] = draws.NextInts(g.H, g.W);
+                    at = g.At(column, row);
                 } while (std::uint32_t(mask[at]) - 1u >= 15u);
             } else {
                 // In a depth-first walk the cell one step nearer the start is the one
