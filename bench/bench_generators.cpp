@@ -1,12 +1,14 @@
 // Growing 100 x 100 mazes. Each generator runs over a cycle of successive maze numbers as
 // "Generate New Maze" takes them (each the state the last one's draws left), a new number
 // every iteration: one number repeated would let the branch predictor learn its maze.
-// Beside each, the floor no generator can beat: the bare source taking exactly the same
-// draws, maze by maze. Each row carries figures measured side by side in this process,
-// best of several whole cycles in the thread's processor time: gen_us and floor_us (a maze's mean), x_floor, and, for
-// the generators on the grid of cells, x_backtracking: their time against the rectangle's
-// own backtracking generator. OnGrid rows run hunt, backtracking and Prim's written on
-// the cell graph, with x_rectangle beside the rectangle's own.
+// Beside each, its floor: the bare source taking exactly the same draws one at a time,
+// maze by maze (a generator whose runs of draws are computed ahead can go below it). Each
+// row carries figures measured side by side in this process, best of several whole cycles
+// in the thread's processor time, timed in turn within each round so that both saw the
+// same load: gen_us and floor_us (a maze's mean), x_floor, and, for the generators on the
+// grid of cells, x_backtracking: their time against the rectangle's own backtracking
+// generator. OnGrid rows run hunt, backtracking and Prim's written on the cell graph, with
+// x_rectangle beside the rectangle's own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,29 +70,34 @@ double ThreadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-template <class F>
-double BestSeconds(F&& run, int repeats = 15) {
-    double best = 1e9;
-    for (int rep = 0; rep < repeats; ++rep) {
-        const double t0 = ThreadSeconds();
-        run();
-        best = std::min(best, ThreadSeconds() - t0);
-    }
+// One whole cycle of some work, timed.
+using Timed = std::function<void()>;
+
+// The best of several rounds for each work, the works timed in turn within each round, so
+// that the figures set beside each other saw the same load of the machine.
+std::vector<double> BestSeconds(const std::vector<Timed>& works, int rounds = 25) {
+    std::vector<double> best(works.size(), 1e9);
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t k = 0; k < works.size(); ++k) {
+            const double t0 = ThreadSeconds();
+            works[k]();
+            best[k] = std::min(best[k], ThreadSeconds() - t0);
+        }
     return best;
 }
 
 // A whole cycle's mazes, one after the other; then the same draws from the bare source.
-double CycleSeconds(const Cycle& c, const Grower& grow) {
-    RandomSource rng;
-    return BestSeconds([&] {
+Timed CycleOfMazes(const Cycle& c, const Grower& grow) {
+    return [&c, grow] {
+        RandomSource rng;
         for (const std::uint32_t number : c.numbers) {
             rng.SetState(number);
             grow(rng);
         }
-    });
+    };
 }
-double FloorSeconds(const Cycle& c) {
-    return BestSeconds([&] {
+Timed CycleOfDraws(const Cycle& c) {
+    return [&c] {
         RandomSource rng;
         std::int32_t sink = 0;
         for (std::size_t k = 0; k < c.numbers.size(); ++k) {
@@ -98,7 +105,7 @@ double FloorSeconds(const Cycle& c) {
             for (std::int64_t i = 0; i < c.draws[k]; ++i) sink += rng.NextInt(kSide);
         }
         benchmark::DoNotOptimize(sink);
-    });
+    };
 }
 
 // The rectangle's own generator of a code, into its wall grid.
@@ -124,7 +131,10 @@ Grower GridGrower(AlgorithmCode code, std::int32_t mix = 50) {
     };
 }
 
-void Run(benchmark::State& state, const Grower& grow, bool againstBacktracking) {
+// Runs the generator for Google Benchmark's own figure, then times a cycle of it beside
+// its floor and, if asked, beside another grower (the rectangle's own backtracking, or
+// the same code's generator), in the same rounds; `against` names that ratio's counter.
+void Run(benchmark::State& state, const Grower& grow, const Grower* other = nullptr, const char* against = nullptr) {
     const Cycle cycle = CycleOf(grow);
     RandomSource rng;
     std::size_t k = 0;
@@ -133,29 +143,28 @@ void Run(benchmark::State& state, const Grower& grow, bool againstBacktracking) 
         grow(rng);
         k = (k + 1) % kCycle;
     }
-    const double gen = CycleSeconds(cycle, grow);
-    const double floor = FloorSeconds(cycle);
+    const Cycle otherCycle = other ? CycleOf(*other) : Cycle{};
+    std::vector<Timed> works{CycleOfMazes(cycle, grow), CycleOfDraws(cycle)};
+    if (other) works.push_back(CycleOfMazes(otherCycle, *other));
+    const std::vector<double> best = BestSeconds(works);
+    const double gen = best[0], floor = best[1];
     state.counters["draws"] = double(cycle.totalDraws) / kCycle;
     state.counters["gen_us"] = gen * 1e6 / kCycle;
     state.counters["floor_us"] = floor * 1e6 / kCycle;
     state.counters["x_floor"] = gen / floor;
-    if (againstBacktracking) {
-        const Grower backtracking = RectangleGrower(algBacktracking);
-        state.counters["x_backtracking"] = gen / CycleSeconds(CycleOf(backtracking), backtracking);
-    }
+    if (other) state.counters[against] = gen / best[2];
 }
 
-void BM_Generate(benchmark::State& state, AlgorithmCode code) { Run(state, RectangleGrower(code), false); }
+void BM_Generate(benchmark::State& state, AlgorithmCode code) { Run(state, RectangleGrower(code)); }
 
 void BM_GenerateOnGridNew(benchmark::State& state, AlgorithmCode code, std::int32_t mix) {
-    Run(state, GridGrower(code, mix), true);
+    const Grower backtracking = RectangleGrower(algBacktracking);
+    Run(state, GridGrower(code, mix), &backtracking, "x_backtracking");
 }
 
 void BM_GenerateOnGrid(benchmark::State& state, AlgorithmCode code) {
-    const Grower grow = GridGrower(code);
-    Run(state, grow, false);
     const Grower own = RectangleGrower(code);
-    state.counters["x_rectangle"] = CycleSeconds(CycleOf(grow), grow) / CycleSeconds(CycleOf(own), own);
+    Run(state, GridGrower(code), &own, "x_rectangle");
 }
 
 // What every rectangle's pass adds to its generator: its open walls and path read from the

@@ -140,6 +140,20 @@ TEST(ShortestPath, BreadthFirstFromTheExitKeepsTheFirstParentInNeighbourOrder) {
     EXPECT_TRUE(ShortestPath(g, open).empty());
 }
 
+TEST(TreePath, TheOneWayThroughATreeOrNoneWhereItIsCut) {
+    // Cells 0 1 / 2 3 joined 0-1, 1-3, 2-3: the way from the entrance 0 to the exit 3 runs
+    // through 1, and the dead end 2 is not on it.
+    const CellGrid g = BuildRectangleGrid(Rectangle(2, 2, 10, 10, 0, 0));
+    std::vector<std::uint8_t> open(g.walls.size(), 0);
+    for (const auto& [a, b] : {std::pair{0, 1}, {1, 3}, {2, 3}}) open[std::size_t(g.LinkBetween(a, b)->wall)] = 1;
+    EXPECT_EQ(TreePath(g, open), (std::vector<std::int32_t>{0, 1, 3}));
+    EXPECT_EQ(TreePath(g, open), ShortestPath(g, open));
+    open[std::size_t(g.LinkBetween(1, 3)->wall)] = 0;
+    EXPECT_TRUE(TreePath(g, open).empty());
+    const CellGrid one = BuildRectangleGrid(Rectangle(1, 1, 10, 10, 0, 0));
+    EXPECT_EQ(TreePath(one, std::vector<std::uint8_t>(one.walls.size(), 0)), (std::vector<std::int32_t>{0}));
+}
+
 TEST(GridFor, BuildsOncePerKeyAndKeepsTheLastFew) {
     MazeSettings s = Rectangle(7, 5, 30, 30, 20, 20);
     const auto first = GridFor(s);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Random.h"
+#include "StatesAhead.h"
 
 using pelorin::RandomSource;
 
@@ -74,4 +77,67 @@ TEST(RandomSource, SeedFromClockGivesMillisecondsOfTheDay) {
     RandomSource rng;
     rng.SeedFromClock();
     EXPECT_LE(rng.State(), 86399999u);
+}
+
+// Taken through StatesAhead, in every kind of run and across many blocks, the draws are the
+// source's own, and the source is left at the last one taken.
+TEST(StatesAhead, TakesTheSourcesOwnDrawsAndLeavesItAtTheLastTaken) {
+    for (const std::uint32_t start : {0u, 1u, 123456789u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(start);
+        RandomSource plain;
+        plain.SetState(start);
+        RandomSource source;
+        source.SetState(start);
+        {
+            pelorin::StatesAhead ahead(source);
+            for (std::int32_t i = 0; i < 2000; ++i) {
+                switch (i % 4) {
+                    case 0: ASSERT_EQ(ahead.NextInt(7 + i), plain.NextInt(7 + i)); break;
+                    case 1: ASSERT_EQ(ahead.NextFloat(), plain.NextFloat()); break;
+                    case 2: {
+                        // A look at up to the most it shows, then some of them taken.
+                        const std::size_t count = std::size_t(i) % (pelorin::StatesAhead::kMostComing + 1);
+                        const std::uint32_t* coming = ahead.Coming(count);
+                        RandomSource peek = plain;
+                        for (std::size_t k = 0; k < count; ++k) {
+                            peek.NextInt(1);
+                            ASSERT_EQ(coming[k], peek.State()) << k;
+                        }
+                        ahead.Take(count / 2);
+                        for (std::size_t k = 0; k < count / 2; ++k) plain.NextInt(1);
+                        break;
+                    }
+                    default:
+                        plain.NextInt(1);
+                        ASSERT_EQ(ahead.Next(), plain.State());
+                }
+                ASSERT_EQ(ahead.Current(), plain.State()) << i;
+            }
+        }
+        EXPECT_EQ(source.State(), plain.State());
+    }
+}
+
+TEST(StatesAhead, LeavesTheSourceAsItWasWhenNothingIsTaken) {
+    RandomSource source;
+    source.SetState(42);
+    {
+        pelorin::StatesAhead ahead(source);
+        ahead.Coming(pelorin::StatesAhead::kMostComing);
+    }
+    EXPECT_EQ(source.State(), 42u);
+}
+
+TEST(StatesAhead, StatesAfterAreTheSourcesNextStates) {
+    // Fewer states than there are chains, as many, and many more.
+    for (const std::size_t count : {0u, 1u, 7u, 8u, 9u, 300u}) {
+        std::vector<std::uint32_t> states(count);
+        pelorin::StatesAfter(99u, states.data(), count);
+        RandomSource plain;
+        plain.SetState(99u);
+        for (std::size_t k = 0; k < count; ++k) {
+            plain.NextInt(1);
+            EXPECT_EQ(states[k], plain.State()) << count << " " << k;
+        }
+    }
 }

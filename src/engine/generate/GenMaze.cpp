@@ -1,9 +1,10 @@
 #include "GenMaze.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
+#include <memory>
 #include <stdexcept>
+
+#include "DirectionDraws.h"
 
 namespace pelorin {
 
@@ -42,11 +43,7 @@ void GenerateMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution
 }
 
 GenerationGrids::GenerationGrids(std::int32_t w, std::int32_t h)
-    : W(w), H(h), S(w + 2), dist(std::size_t(w + 2) * std::size_t(h + 2), 0), via(dist.size(), NoDirection),
-      offset{1, -1, w + 2, -(w + 2)} {
-    for (std::int32_t y = 0; y < H; ++y)
-        std::fill_n(dist.begin() + At(0, y), W, -1);
-}
+    : W(w), H(h), S(w + 2), via(std::size_t(w + 2) * std::size_t(h + 2), kUnreached), offset{1, -1, w + 2, -(w + 2)} {}
 
 namespace {
 
@@ -54,17 +51,18 @@ namespace {
 constexpr std::uint8_t kBackBit[4] = {1u << West, 1u << East, 1u << North, 1u << South};
 
 // Per cell, one bit for each direction whose neighbour is inside and not reached yet,
-// kept up to date as cells are reached, so the stuck test and each direction draw's
-// test are one load.
+// kept up to date as cells are reached, and kUnreachedBit until the cell is reached: so
+// the stuck test, each direction draw's test and a hunt's test are one load.
 struct FreeDirections {
+    static constexpr std::uint8_t kUnreachedBit = 0x10;
     std::vector<std::uint8_t> mask;
     std::int32_t S;
 
-    explicit FreeDirections(const GenerationGrids& g) : mask(g.dist.size(), 0), S(g.S) {
+    explicit FreeDirections(const GenerationGrids& g) : mask(g.via.size(), 0), S(g.S) {
         // Every way open, then the grid's own edges closed.
         for (std::int32_t y = 0; y < g.H; ++y) {
             std::uint8_t* row = &mask[std::size_t(g.At(0, y))];
-            std::fill_n(row, g.W, std::uint8_t(0xF));
+            std::fill_n(row, g.W, std::uint8_t(0xF | kUnreachedBit));
             row[0] &= std::uint8_t(~(1u << West));
             row[g.W - 1] &= std::uint8_t(~(1u << East));
         }
@@ -75,6 +73,7 @@ struct FreeDirections {
     }
     void Reached(std::int32_t at) {
         std::uint8_t* m = mask.data() + at;
+        m[0] &= std::uint8_t(~kUnreachedBit);
         m[1] &= std::uint8_t(~kBackBit[East]);
         m[-1] &= std::uint8_t(~kBackBit[West]);
         m[S] &= std::uint8_t(~kBackBit[South]);
@@ -82,126 +81,130 @@ struct FreeDirections {
     }
 };
 
-// The states one to four draws ahead are each one multiply and add away from the current
-// one (state x kAhead[k].step + kAhead[k].add), so a run of rejection draws can be tested
-// several at a time without a branch on each: the draws taken, and where they leave the
-// source, are exactly those of the plain loop.
-struct Jump {
-    std::uint32_t step, add;
-};
-constexpr std::array<Jump, 5> kAhead = [] {
-    std::array<Jump, 5> a{};
-    a[0] = {1u, 0u};
-    for (std::size_t k = 1; k < a.size(); ++k) a[k] = {a[k - 1].step * 134775813u, a[k - 1].add * 134775813u + 1u};
-    return a;
-}();
-constexpr std::uint32_t Ahead(std::uint32_t state, std::size_t k) { return state * kAhead[k].step + kAhead[k].add; }
+// The walk of backtracking (Hunt false) or hunting (true) over the grids, drawing from
+// `rng`; a function each, so that neither carries the other's state through its loop. It
+// returns the solution path where it has it at hand, else nothing.
+template <bool Hunt>
+std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
+    FreeDirections free(g);
+    DirectionDraws draws(rng);
+    std::uint8_t* const mask = free.mask.data();
+    std::uint8_t* const via = g.via.data();
+    const std::int32_t S = g.S;
+    // The index steps east, west, south, north, 16 bits apiece: a shift away, not a load.
+    const std::uint64_t steps = std::uint64_t(std::uint16_t(1)) | std::uint64_t(std::uint16_t(-1)) << 16 |
+                                std::uint64_t(std::uint16_t(S)) << 32 | std::uint64_t(std::uint16_t(-S)) << 48;
+    // The masks of a cell's four neighbours, a byte apiece, loaded as soon as the cell is
+    // known: the next cell's free directions are then a shift away, not a load after the
+    // step.
+    const auto around = [mask, S](std::int32_t at) {
+        return std::uint32_t(mask[at + 1]) | std::uint32_t(mask[at - 1]) << 8 | std::uint32_t(mask[at + S]) << 16 |
+               std::uint32_t(mask[at - S]) << 24;
+    };
 
-// Draws NextInt(4) until a direction whose bit is set in `free` (not 0) and returns it.
-std::uint32_t DrawFreeDirection(RandomSource& rng, std::uint32_t free) {
-    std::uint32_t s = rng.State();
-    for (;;) {
-        // NextInt(4) is the state's top two bits.
-        const std::uint32_t ahead[4] = {Ahead(s, 1), Ahead(s, 2), Ahead(s, 3), Ahead(s, 4)};
-        const std::uint32_t d0 = ahead[0] >> 30, d1 = ahead[1] >> 30, d2 = ahead[2] >> 30, d3 = ahead[3] >> 30;
-        const std::uint32_t hits =
-            ((free >> d0) & 1u) | ((free >> d1) & 1u) << 1 | ((free >> d2) & 1u) << 2 | ((free >> d3) & 1u) << 3;
-        if (hits != 0) {
-            const int first = std::countr_zero(hits);
-            rng.SetState(ahead[first]);
-            return ((d0 | d1 << 2 | d2 << 4 | d3 << 6) >> (2 * first)) & 3u;
+    // Backtracking steps back along the cells from the start to the current one; kept as
+    // a stack, stepping back is a pop and a test, whatever the way each cell came in. When
+    // the walk first reaches the end cell the stack is the solution path.
+    const std::size_t cells = std::size_t(g.W) * std::size_t(g.H);
+    const auto trail = std::make_unique_for_overwrite<std::int32_t[]>(Hunt ? 0 : cells);
+    std::int32_t* top = trail.get();
+    std::vector<std::int32_t> path;
+
+    const std::int32_t end = g.At(g.W - 1, g.H - 1);
+    std::int32_t at = g.At(0, 0);
+    via[at] = NoDirection;
+    free.Reached(at);
+    if (!Hunt) *top++ = at;
+    std::uint32_t open = mask[at];
+    std::uint32_t next = around(at);
+
+    for (std::size_t left = cells - 1; left > 0;) {
+        if (open == 0) {
+            if (Hunt) {
+                // Hunting lands on any reached cell, and on one that is stuck itself it
+                // hunts again at once: so it draws until a reached cell that is not stuck
+                // (a mask from 1 to 15), in one loop.
+                do {
+                    const auto [row, column] = draws.NextInts(g.H, g.W);
+                    at = g.At(column, row);
+                } while (std::uint32_t(mask[at]) - 1u >= 15u);
+            } else {
+                // In a depth-first walk the cell one step nearer the start is the one
+                // this cell was reached from: the one before it on the trail.
+                do --top;
+                while (mask[top[-1]] == 0);
+                at = top[-1];
+            }
+            open = mask[at];
+            next = around(at);
+            continue;
         }
-        s = ahead[3];
+        const std::uint32_t r = draws.DrawFree(open);
+        at += std::int16_t(steps >> (16 * r));
+        // The new cell's mask as loaded, but for the way back, which it closes now.
+        open = (next >> (8 * r)) & 0xFu & ~(1u << (r ^ 1u));
+        next = around(at);
+        via[at] = std::uint8_t(r);
+        free.Reached(at);
+        if (!Hunt) {
+            *top++ = at;
+            if (at == end) path.assign(trail.get(), top);
+        }
+        --left;
     }
-}
-
-// Opens the passage from (x, y) in direction d: the flag lives in the cell to the west
-// or north of the passage. Without a branch on d, which is as random as the draws.
-void OpenToward(AAWallExists& walls, std::int32_t x, std::int32_t y, std::uint32_t d) {
-    const bool horizontal = d < South;
-    WallCell& cell = walls[std::size_t(y - std::int32_t(d == North))][std::size_t(x - std::int32_t(d == West))];
-    cell.Right |= std::uint8_t(horizontal);
-    cell.Down |= std::uint8_t(!horizontal);
+    return path;
 }
 
 }  // namespace
 
 void GrowMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution, std::uint8_t mode) {
-    const auto H = std::int32_t(walls.size());
-    const auto W = std::int32_t(walls[0].size());
-    const std::int64_t total = std::int64_t(H) * W;
-    const bool hunt = mode == 2;
-    GenerationGrids g(W, H);
-    FreeDirections free(g);
-
-    // Backtracking steps back along the cells from the start to the current one; kept as
-    // a stack, stepping back is a pop and a test, whatever the way each cell came in.
-    struct TrailCell {
-        std::int32_t at, x, y;
-    };
-    std::vector<TrailCell> trail;
-    if (!hunt) trail.reserve(std::size_t(total));
-
-    std::int32_t x = 0, y = 0;
-    std::int32_t at = g.At(0, 0);
-    g.dist[std::size_t(at)] = 0;
-    free.Reached(at);
-    if (!hunt) trail.push_back({at, x, y});
-    std::int64_t reached = 1;
-
-    while (reached < total) {
-        const std::uint32_t open = free.mask[std::size_t(at)];
-        if (open == 0) {
-            if (hunt) {
-                std::int32_t row, col;
-                do {
-                    row = rng.NextInt(H);
-                    col = rng.NextInt(W);
-                } while (g.dist[std::size_t(g.At(col, row))] < 0);
-                x = col;
-                y = row;
-                at = g.At(x, y);
-            } else {
-                // In a depth-first walk the cell one step nearer the start is the one
-                // this cell was reached from: the one before it on the trail.
-                do trail.pop_back();
-                while (free.mask[std::size_t(trail.back().at)] == 0);
-                at = trail.back().at;
-                x = trail.back().x;
-                y = trail.back().y;
-            }
-            continue;
-        }
-        const std::uint32_t r = DrawFreeDirection(rng, open);
-        OpenToward(walls, x, y, r);
-        const std::int32_t D = g.dist[std::size_t(at)] + 1;
-        at += g.offset[r];
-        x += kDirectionDx[r];
-        y += kDirectionDy[r];
-        g.via[std::size_t(at)] = std::uint8_t(r);
-        g.dist[std::size_t(at)] = D;
-        free.Reached(at);
-        if (!hunt) trail.push_back({at, x, y});
-        ++reached;
-    }
-    ExtractSolution(g, solution);
+    GenerationGrids g(std::int32_t(walls[0].size()), std::int32_t(walls.size()));
+    std::vector<std::int32_t> path = mode == 2 ? Walk<true>(rng, g) : Walk<false>(rng, g);
+    OpenLinks(g, walls);
+    if (path.empty()) path = PathByLinks(g);
+    AppendSolution(g, path, solution);
 }
 
-void ExtractSolution(const GenerationGrids& g, SolutionList& solution) {
-    std::int32_t x = g.W - 1, y = g.H - 1;
-    std::int32_t at = g.At(x, y);
-    solution.reserve(solution.size() + std::size_t(g.dist[std::size_t(at)]) + 1);
-    for (;;) {
-        const std::uint8_t d = g.via[std::size_t(at)];
-        if (d == NoDirection) {
-            solution.push_back({x, y, -1, -1, g.dist[std::size_t(at)]});
-            return;
+std::vector<std::int32_t> PathByLinks(const GenerationGrids& g) {
+    std::vector<std::int32_t> path;
+    for (std::int32_t at = g.At(g.W - 1, g.H - 1);; at -= g.offset[g.via[std::size_t(at)]]) {
+        path.push_back(at);
+        if (g.via[std::size_t(at)] == NoDirection) break;
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void OpenLinks(const GenerationGrids& g, AAWallExists& walls) {
+    // A passage joins a cell to its east (south) neighbour when either was reached from
+    // the other: without a branch on the links, which are as random as the draws.
+    const std::uint8_t* via = g.via.data();
+    for (std::int32_t y = 0; y < g.H; ++y) {
+        WallCell* row = walls[std::size_t(y)].data();
+        for (std::int32_t x = 0, at = g.At(0, y); x < g.W; ++x, ++at) {
+            row[x].Right |= std::uint8_t((via[at + 1] == East) | (via[at] == West));
+            row[x].Down |= std::uint8_t((via[at + g.S] == South) | (via[at] == North));
         }
-        const std::int32_t fx = x - kDirectionDx[d], fy = y - kDirectionDy[d];
-        solution.push_back({x, y, fx, fy, g.dist[std::size_t(at)]});
-        at -= g.offset[d];
-        x = fx;
-        y = fy;
+    }
+}
+
+void AppendSolution(const GenerationGrids& g, std::span<const std::int32_t> path, SolutionList& solution) {
+    // Filled from its far end, start cell first, each cell's column and row one step from
+    // the one before it rather than a division each.
+    const std::size_t first = solution.size();
+    solution.resize(first + path.size());
+    std::int32_t x = -1, y = -1;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const std::int32_t fromX = x, fromY = y;
+        if (i == 0) {
+            x = path[0] % g.S - 1;
+            y = path[0] / g.S - 1;
+        } else {
+            const std::int32_t step = path[i] - path[i - 1];
+            x += std::int32_t(step == 1) - std::int32_t(step == -1);
+            y += std::int32_t(step == g.S) - std::int32_t(step == -g.S);
+        }
+        solution[first + path.size() - 1 - i] = {x, y, fromX, fromY, std::int32_t(i)};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "AlgorithmCodes.h"
@@ -45,19 +46,25 @@ enum Direction : std::uint8_t { East = 0, West = 1, South = 2, North = 3, NoDire
 inline constexpr std::int32_t kDirectionDx[4] = {1, -1, 0, 0};
 inline constexpr std::int32_t kDirectionDy[4] = {0, 0, 1, -1};
 
-// Working grids of one generation. They carry a one-cell frame around the grid so that
-// neighbour tests need no bounds checks. A cell's link, the cell it was reached from, is
-// kept as the direction of the step from there into the cell.
+// The working grid of one generation, with a one-cell frame around the maze so that
+// neighbour tests need no bounds checks. Each reached cell keeps its link, the direction
+// of the step from the cell it was reached from into it; the start cell keeps
+// NoDirection, and a cell not reached yet (and the frame) kUnreached.
 struct GenerationGrids {
+    static constexpr std::uint8_t kUnreached = 0xFF;
     std::int32_t W = 0, H = 0, S = 0;  // S: framed row stride
-    std::vector<std::int32_t> dist;    // -1: not reached yet; 0 in the frame
-    std::vector<std::uint8_t> via;     // NoDirection: not reached yet, or the start cell
+    std::vector<std::uint8_t> via;
     std::int32_t offset[4];            // index steps east, west, south, north
 
     GenerationGrids(std::int32_t w, std::int32_t h);
     std::int32_t At(std::int32_t x, std::int32_t y) const { return (y + 1) * S + x + 1; }
 };
 
-void ExtractSolution(const GenerationGrids& grids, SolutionList& solution);
+// The passages of the grown tree into the closed wall grid (each cell's link opened); the
+// cells (framed indices) from the start to (W-1, H-1) along the links; and such a path as
+// the solution list, end cell first.
+void OpenLinks(const GenerationGrids& grids, AAWallExists& walls);
+std::vector<std::int32_t> PathByLinks(const GenerationGrids& grids);
+void AppendSolution(const GenerationGrids& grids, std::span<const std::int32_t> path, SolutionList& solution);
 
 }  // namespace pelorin

@@ -14,7 +14,7 @@ void AppendTreePath(const CellGrid& grid, const std::vector<std::int32_t>& paren
 }
 
 void AppendOpenPath(const CellGrid& grid, const std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path) {
-    const std::vector<std::int32_t> way = ShortestPath(grid, open);
+    const std::vector<std::int32_t> way = TreePath(grid, open);
     path.insert(path.end(), way.begin(), way.end());
 }
 

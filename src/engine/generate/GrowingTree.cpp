@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "BranchFree.h"
 #include "GraphGenerators.h"
+#include "StatesAhead.h"
 
 namespace pelorin {
 
@@ -6,31 +10,67 @@ void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::ui
                        std::vector<std::int32_t>& path, std::int32_t mix) {
     const std::int32_t n = g.CellCount();
     if (n == 0) return;
+    const GridLink* links = g.links.data();
+    const std::int32_t* start = g.linkStart.data();
+    std::uint8_t* opened = open.data();
     std::vector<std::int32_t> parent(std::size_t(n), -1);
     std::vector<std::uint8_t> reached(std::size_t(n), 0);
-    std::vector<std::int32_t> active{g.entrance};
-    reached[std::size_t(g.entrance)] = 1;
-    while (!active.empty()) {
-        const std::int32_t size = std::int32_t(active.size());
-        std::int32_t pick = size - 1;
-        if (mix >= 100 || (mix > 0 && rng.NextInt(100) < mix)) pick = rng.NextInt(size);
-        const std::int32_t c = active[std::size_t(pick)];
-        std::int32_t unreached = 0;
-        for (const GridLink& link : g.Links(c)) unreached += reached[std::size_t(link.cell)] ? 0 : 1;
-        if (unreached == 0) {
+    // Per cell its neighbours not reached yet, kept up to date, so whether a cell leaves
+    // the list is one load.
+    std::vector<std::int32_t> unreached(static_cast<std::size_t>(n));
+    for (std::int32_t c = 0; c < n; ++c) unreached[std::size_t(c)] = start[c + 1] - start[c];
+    const auto reach = [&](std::int32_t c) {
+        reached[std::size_t(c)] = 1;
+        for (std::int32_t i = start[c]; i < start[c + 1]; ++i) --unreached[std::size_t(links[i].cell)];
+    };
+    // The list, in a buffer with room on both sides: a cell leaving it closes the gap from
+    // whichever side is shorter, so about a quarter of the list moves, not half. Every cell
+    // joins once, at the back, so the back never passes 2n and the front only rises.
+    std::vector<std::int32_t> buffer(2 * std::size_t(n));
+    std::int32_t* front = buffer.data() + n;
+    std::int32_t* back = front;
+    *back++ = g.entrance;
+    reach(g.entrance);
+    StatesAhead draws(rng);
+    // Between 0 and 100 a coin, NextInt(100) < mix, decides each pick; at 100 every pick is
+    // random without one. Both are taken without a branch on their outcome.
+    const bool coin = mix > 0 && mix < 100;
+    while (back != front) {
+        const auto size = std::int32_t(back - front);
+        const std::uint32_t* s = draws.Coming(3);
+        const bool random = (mix >= 100) | (coin & (RandomSource::IntOf(s[0], 100) < mix));
+        const std::uint32_t pickState = coin ? s[1] : s[0];
+        const std::int32_t pick = Select(random, RandomSource::IntOf(pickState, size), size - 1);
+        const std::size_t taken = std::size_t(coin) + std::size_t(random);
+        const std::int32_t c = front[pick];
+        const std::int32_t freeCount = unreached[std::size_t(c)];
+        if (freeCount == 0) {
+            draws.Take(taken);
             // The list keeps its order, so the newest stays last.
-            active.erase(active.begin() + pick);
+            if (pick < size / 2) {
+                std::copy_backward(front, front + pick, front + pick + 1);
+                ++front;
+            } else {
+                std::copy(front + pick + 1, back, front + pick);
+                --back;
+            }
             continue;
         }
-        std::int32_t k = rng.NextInt(unreached);
-        for (const GridLink& link : g.Links(c)) {
-            if (reached[std::size_t(link.cell)] || k-- > 0) continue;
-            reached[std::size_t(link.cell)] = 1;
-            open[std::size_t(link.wall)] = 1;
-            parent[std::size_t(link.cell)] = c;
-            active.push_back(link.cell);
-            break;
+        // The k-th of the cell's unreached neighbours in neighbour order, found without a
+        // branch on each.
+        const std::int32_t k = RandomSource::IntOf(s[taken], freeCount);
+        draws.Take(taken + 1);
+        std::int32_t chosen = 0;
+        for (std::int32_t i = start[c], seen = 0; i < start[c + 1]; ++i) {
+            const bool isFree = !reached[std::size_t(links[i].cell)];
+            chosen = Select(isFree & (seen == k), i, chosen);
+            seen += isFree;
         }
+        const GridLink& to = links[chosen];
+        opened[to.wall] = 1;
+        parent[std::size_t(to.cell)] = c;
+        reach(to.cell);
+        *back++ = to.cell;
     }
     AppendTreePath(g, parent, path);
 }

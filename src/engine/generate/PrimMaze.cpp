@@ -1,4 +1,5 @@
 #include "GenMaze.h"
+#include "StatesAhead.h"
 
 namespace pelorin {
 
@@ -17,8 +18,9 @@ void PrimMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution) {
     const std::int64_t total = std::int64_t(H) * W;
     GenerationGrids g(W, H);
     const std::int32_t S = g.S;
+    StatesAhead draws(rng);
 
-    std::vector<std::uint8_t> cls(g.dist.size(), Outside);
+    std::vector<std::uint8_t> cls(g.via.size(), Outside);
     for (std::int32_t y = 0; y < H; ++y)
         for (std::int32_t x = 0; x < W; ++x) cls[std::size_t(g.At(x, y))] = Untouched;
     const auto markReached = [&](std::int32_t at) {
@@ -28,47 +30,38 @@ void PrimMaze(RandomSource& rng, AAWallExists& walls, SolutionList& solution) {
     };
     const auto isReached = [&](std::int32_t at) { return cls[std::size_t(at)] == Reached; };
 
-    g.dist[std::size_t(g.At(0, 0))] = 0;
+    g.via[std::size_t(g.At(0, 0))] = NoDirection;
     markReached(g.At(0, 0));
     std::int64_t reached = 1;
 
     while (reached < total) {
         std::int32_t cx, cy, at;
         do {
-            cy = rng.NextInt(H);
-            cx = rng.NextInt(W);
+            cy = draws.NextInt(H);
+            cx = draws.NextInt(W);
             at = g.At(cx, cy);
         } while (cls[std::size_t(at)] != Frontier);
 
         // Candidates on each axis; a coin decides only between two facing neighbours.
         std::int32_t nx = cx, ny = cy;
         if (isReached(at + 1)) nx = cx + 1;
-        if (isReached(at - 1) && (nx == cx || rng.NextFloat() < 0.5)) nx = cx - 1;
+        if (isReached(at - 1) && (nx == cx || draws.NextFloat() < 0.5)) nx = cx - 1;
         if (isReached(at + S)) ny = cy + 1;
-        if (isReached(at - S) && (ny == cy || rng.NextFloat() < 0.5)) ny = cy - 1;
+        if (isReached(at - S) && (ny == cy || draws.NextFloat() < 0.5)) ny = cy - 1;
         if (nx != cx && ny != cy) {
-            if (rng.NextFloat() >= 0.5)
+            if (draws.NextFloat() >= 0.5)
                 nx = cx;
             else
                 ny = cy;
         }
 
-        if (nx > cx)
-            OpenRight(walls, cx, cy);
-        else if (nx < cx)
-            OpenRight(walls, nx, ny);
-        else if (ny > cy)
-            OpenDown(walls, cx, cy);
-        else
-            OpenDown(walls, nx, ny);
-
         const Direction into = nx < cx ? East : nx > cx ? West : ny < cy ? South : North;
-        g.dist[std::size_t(at)] = g.dist[std::size_t(at - g.offset[into])] + 1;
         g.via[std::size_t(at)] = into;
         markReached(at);
         ++reached;
     }
-    ExtractSolution(g, solution);
+    OpenLinks(g, walls);
+    AppendSolution(g, PathByLinks(g), solution);
 }
 
 }  // namespace pelorin

@@ -5,12 +5,16 @@
 
 namespace pelorin {
 
-// The wall from a cell to its neighbour in a direction of the square cells (SquareEast,
-// ...), or -1 where it has none.
-inline std::int32_t WallToward(const CellGrid& grid, std::int32_t cell, std::uint8_t direction) {
+// The link from a cell to its neighbour in a direction of the square cells (SquareEast,
+// ...), or null where it has none; and the wall of that link, or -1.
+inline const GridLink* LinkToward(const CellGrid& grid, std::int32_t cell, std::uint8_t direction) {
     for (const GridLink& link : grid.Links(cell))
-        if (link.direction == direction) return link.wall;
-    return -1;
+        if (link.direction == direction) return &link;
+    return nullptr;
+}
+inline std::int32_t WallToward(const CellGrid& grid, std::int32_t cell, std::uint8_t direction) {
+    const GridLink* link = LinkToward(grid, cell, direction);
+    return link ? link->wall : -1;
 }
 
 }  // namespace pelorin

@@ -17,5 +17,7 @@ std::int32_t OpenDegree(const CellGrid& grid, std::span<const std::uint8_t> open
 // breadth-first search from the exit, in each cell's neighbour order, keeping the first
 // parent found. In a tree it is the one way. Empty when the exit cannot be reached.
 std::vector<std::int32_t> ShortestPath(const CellGrid& grid, std::span<const std::uint8_t> open);
+// The same where the open walls between cells form a tree (the one way), found faster.
+std::vector<std::int32_t> TreePath(const CellGrid& grid, std::span<const std::uint8_t> open);
 
 }  // namespace pelorin

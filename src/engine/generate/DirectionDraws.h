@@ -1,0 +1,94 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "Random.h"
+#include "StatesAhead.h"
+
+namespace pelorin {
+
+// The coming draws of the rectangle's walks, whose direction draws (NextInt(4): a state's
+// top two bits) are taken until one names a free direction. Beside the coming states it
+// keeps, per state, the directions of that draw and the three after it in a byte (two bits
+// apiece, the first lowest), so that the first free direction among the next eight draws
+// is two table look-ups, not a test per draw. The draws taken, and where the source is
+// left when this goes, are the source's own; while it lives nothing else may draw from it.
+class DirectionDraws {
+public:
+    explicit DirectionDraws(RandomSource& source) : source_(source) {
+        states_[0] = source.State();
+        Fill(0);
+    }
+    DirectionDraws(const DirectionDraws&) = delete;
+    DirectionDraws& operator=(const DirectionDraws&) = delete;
+    ~DirectionDraws() { source_.SetState(states_[taken_]); }
+
+    // Draws NextInt(4) until a direction whose bit is set in `free` (not 0), and returns it.
+    std::uint32_t DrawFree(std::uint32_t free) {
+        const std::uint8_t* firstOf = kFirstFree.data() + free * 256;
+        for (;;) {
+            if (taken_ + 8 > kBlock) Refill();
+            const std::uint32_t near = firstOf[four_[taken_]], far = firstOf[four_[taken_ + 4]];
+            // The far four count only when none of the near four is free (a conditional
+            // move: the look-ups are done either way).
+            const std::uint32_t first = (near & kNoneFree) ? far + 4 : near;
+            taken_ += first & 15u;
+            if (!(first & kNoneFree)) return (first >> 4) & 3u;
+        }
+    }
+    // Two plain draws, NextInt(n) then NextInt(m): a hunt's row and column.
+    std::pair<std::int32_t, std::int32_t> NextInts(std::int32_t n, std::int32_t m) {
+        if (taken_ + 2 > kBlock) Refill();
+        taken_ += 2;
+        return {RandomSource::IntOf(states_[taken_ - 1], n), RandomSource::IntOf(states_[taken_], m)};
+    }
+
+private:
+    static constexpr std::size_t kBlock = 256;
+
+    // For each set of free directions and the directions of four draws: the first of those
+    // draws that names a free direction, as the draws it takes (bits 0-3, 1 to 4) and its
+    // direction (bits 4-5), or kNoneFree with 4 draws when none does.
+    static constexpr std::int32_t kNoneFree = 0x40;
+    static constexpr std::array<std::uint8_t, 16 * 256> kFirstFree = [] {
+        std::array<std::uint8_t, 16 * 256> table{};
+        for (std::uint32_t free = 0; free < 16; ++free)
+            for (std::uint32_t four = 0; four < 256; ++four) {
+                std::uint32_t entry = 4u | kNoneFree;
+                for (std::uint32_t k = 0; k < 4; ++k) {
+                    const std::uint32_t d = (four >> (2 * k)) & 3u;
+                    if ((free >> d) & 1u) {
+                        entry = (k + 1) | d << 4;
+                        break;
+                    }
+                }
+                table[free * 256 + four] = std::uint8_t(entry);
+            }
+        return table;
+    }();
+
+    // Keeps the draws not taken yet at the front and computes the rest of the block.
+    void Refill() {
+        const std::size_t kept = kBlock - taken_;
+        for (std::size_t i = 0; i <= kept; ++i) states_[i] = states_[taken_ + i];
+        taken_ = 0;
+        Fill(kept);
+    }
+    void Fill(std::size_t from) {
+        StatesAfter(states_[from], states_.data() + from + 1, kBlock - from);
+        // Byte by byte, in passes the compiler makes vector operations.
+        std::array<std::uint8_t, kBlock + 3> direction{};
+        for (std::size_t i = 0; i < kBlock; ++i) direction[i] = std::uint8_t(states_[i + 1] >> 30);
+        for (std::size_t i = 0; i < kBlock; ++i)
+            four_[i] = std::uint8_t(direction[i] | direction[i + 1] << 2 | direction[i + 2] << 4 | direction[i + 3] << 6);
+    }
+
+    RandomSource& source_;
+    std::size_t taken_ = 0;
+    std::array<std::uint32_t, kBlock + 1> states_;  // [0] the state before the block's first draw
+    std::array<std::uint8_t, kBlock> four_;         // the directions of draws i to i + 3
+};
+
+}  // namespace pelorin
