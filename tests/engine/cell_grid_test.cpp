@@ -1,6 +1,6 @@
 // The cell graph: the rectangle's grid against the rectangle's own geometry, square cells
 // with positions left out, the grid checker, the point lookup, the shortest path and the
-// grid cache.
+// grid cache, the regular cells.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "GridPaths.h"
 #include "MazeSettings.h"
 #include "RectangleGrid.h"
+#include "RegularCells.h"
 #include "SquareCells.h"
 #include "TinyRingGrid.h"
 
@@ -169,4 +170,21 @@ TEST(GridFor, BuildsOncePerKeyAndKeepsTheLastFew) {
     EXPECT_EQ(GridFor(Rectangle(7, 5, 30, 30, 20, 20)), first);
     s.Shape.Kind = ShapeKind::Mask;  // without its flags
     EXPECT_THROW(GridFor(s), std::invalid_argument);
+}
+
+TEST(CellGrid, TheRegularCellsAreThoseWithTheFirstCellOfFoursOffsets) {
+    // A 4 x 3 rectangle: its inner cells 5 and 6 have four neighbours, each at the same
+    // offsets in link order; every border cell has fewer.
+    const CellGrid g = BuildSquareGrid({4, 3, 10, 10, 0, 0});
+    const RegularCells regular(g);
+    for (std::int32_t c = 0; c < g.CellCount(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(regular.Has(c), c == 5 || c == 6);
+        if (!regular.Has(c)) continue;
+        for (std::int32_t k = 0; k < 4; ++k) EXPECT_EQ(regular.Across(c, k), g.Links(c)[std::size_t(k)].cell);
+    }
+    // A ring's cells: none of four, none regular.
+    const CellGrid ring = TinyRingGrid();
+    const RegularCells none(ring);
+    for (std::int32_t c = 0; c < ring.CellCount(); ++c) EXPECT_FALSE(none.Has(c));
 }

@@ -1,10 +1,26 @@
 #include <algorithm>
+#include <array>
 
 #include "BranchFree.h"
 #include "GraphGenerators.h"
+#include "RegularCells.h"
 #include "StatesAhead.h"
 
 namespace pelorin {
+
+namespace {
+
+// For a set of free links of four (bit k for link k) and k below its count: the k-th free
+// link, in link order.
+constexpr std::array<std::uint8_t, 64> kKthFree = [] {
+    std::array<std::uint8_t, 64> table{};
+    for (std::uint32_t free = 0; free < 16; ++free)
+        for (std::uint32_t link = 0, seen = 0; link < 4; ++link)
+            if (free & (1u << link)) table[free * 4 + seen++] = std::uint8_t(link);
+    return table;
+}();
+
+}  // namespace
 
 void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
                        std::vector<std::int32_t>& path, std::int32_t mix) {
@@ -15,12 +31,18 @@ void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::ui
     std::uint8_t* opened = open.data();
     std::vector<std::int32_t> parent(std::size_t(n), -1);
     std::vector<std::uint8_t> reached(std::size_t(n), 0);
+    // The regular cells' neighbours by their offsets, without loading their links.
+    const RegularCells regular(g);
     // Per cell its neighbours not reached yet, kept up to date, so whether a cell leaves
     // the list is one load.
     std::vector<std::int32_t> unreached(static_cast<std::size_t>(n));
     for (std::int32_t c = 0; c < n; ++c) unreached[std::size_t(c)] = start[c + 1] - start[c];
     const auto reach = [&](std::int32_t c) {
         reached[std::size_t(c)] = 1;
+        if (regular.Has(c)) {
+            for (std::int32_t k = 0; k < 4; ++k) --unreached[std::size_t(regular.Across(c, k))];
+            return;
+        }
         for (std::int32_t i = start[c]; i < start[c + 1]; ++i) --unreached[std::size_t(links[i].cell)];
     };
     // The list, in a buffer with room on both sides: a cell leaving it closes the gap from
@@ -60,11 +82,17 @@ void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::ui
         // branch on each.
         const std::int32_t k = RandomSource::IntOf(s[taken], freeCount);
         draws.Take(taken + 1);
-        std::int32_t chosen = 0;
-        for (std::int32_t i = start[c], seen = 0; i < start[c + 1]; ++i) {
-            const bool isFree = !reached[std::size_t(links[i].cell)];
-            chosen = Select(isFree & (seen == k), i, chosen);
-            seen += isFree;
+        std::int32_t chosen = start[c];
+        if (regular.Has(c)) {
+            std::uint32_t free = 0;
+            for (std::int32_t j = 0; j < 4; ++j) free |= std::uint32_t(!reached[std::size_t(regular.Across(c, j))]) << j;
+            chosen += kKthFree[free * 4 + std::uint32_t(k)];
+        } else {
+            for (std::int32_t i = start[c], seen = 0; i < start[c + 1]; ++i) {
+                const bool isFree = !reached[std::size_t(links[i].cell)];
+                chosen = Select(isFree & (seen == k), i, chosen);
+                seen += isFree;
+            }
         }
         const GridLink& to = links[chosen];
         opened[to.wall] = 1;

@@ -1,54 +1,39 @@
 // Wilson's and Aldous-Broder: two ways to a uniform spanning tree, both by random walks.
-#include <array>
 #include <stdexcept>
 
 #include "GraphGenerators.h"
+#include "RegularCells.h"
 #include "StatesAhead.h"
 
 namespace pelorin {
 
 namespace {
 
-// The steps of a random walk: from a cell, NextInt(its degree) picks the link. Where a
-// cell's four neighbours lie at the same cell-number offsets, in order, as those of the
-// grid's first cell of four (the rectangle's inner cells), the step is that offset, picked
-// by the draw's top two bits (NextInt(4)): the walk then waits on no load per step, only
-// on an addition, while the test of which kind the cell is is a well-guessed branch.
+// The steps of a random walk: from a cell, NextInt(its degree) picks the link. From a
+// regular cell (RegularCells) the step is its offset, picked by the draw's top two bits
+// (NextInt(4)): the walk then waits on no load per step, only on an addition.
 class WalkSteps {
 public:
-    explicit WalkSteps(const CellGrid& g) : g_(g), regular_(std::size_t(g.CellCount()), 0) {
-        const std::int32_t n = g.CellCount();
-        std::int32_t first = 0;
-        while (first < n && g.Degree(first) != 4) ++first;
-        if (first == n) return;
-        for (std::size_t k = 0; k < 4; ++k) offset_[k] = g.Links(first)[k].cell - first;
-        for (std::int32_t c = 0; c < n; ++c) {
-            if (g.Degree(c) != 4) continue;
-            bool same = true;
-            for (std::size_t k = 0; k < 4; ++k) same &= g.Links(c)[k].cell - c == offset_[k];
-            regular_[std::size_t(c)] = same;
-        }
-    }
+    explicit WalkSteps(const CellGrid& g) : g_(g), regular_(g) {}
     // The cell the draw reaching `state` leads to from `cell`, and in `pick` the link it
     // takes (0 to degree - 1).
     std::int32_t Next(std::int32_t cell, std::uint32_t state, std::int32_t& pick) const {
-        if (regular_[std::size_t(cell)]) [[likely]] {
+        if (regular_.Has(cell)) [[likely]] {
             pick = std::int32_t(state >> 30);
-            return cell + offset_[std::size_t(pick)];
+            return regular_.Across(cell, pick);
         }
         pick = RandomSource::IntOf(state, g_.Degree(cell));
         return g_.Links(cell)[std::size_t(pick)].cell;
     }
     // The neighbour across a cell's link `pick`, by the same offsets.
     std::int32_t Across(std::int32_t cell, std::int32_t pick) const {
-        if (regular_[std::size_t(cell)]) [[likely]] return cell + offset_[std::size_t(pick)];
+        if (regular_.Has(cell)) [[likely]] return regular_.Across(cell, pick);
         return g_.Links(cell)[std::size_t(pick)].cell;
     }
 
 private:
     const CellGrid& g_;
-    std::vector<std::uint8_t> regular_;
-    std::array<std::int32_t, 4> offset_{};
+    const RegularCells regular_;
 };
 
 }  // namespace
