@@ -24,7 +24,11 @@ void SheetBook::FindAllMazes(const ChainProgress& progress) {
         scratchIndex_ = -1;
         return;
     }
-    while (std::int32_t(found_.size()) < sheet_.Count) {
+    FindAlongTheChain(sheet_.Count, progress);
+}
+
+void SheetBook::FindAlongTheChain(std::int32_t count, const ChainProgress& progress) {
+    while (std::int32_t(found_.size()) < count) {
         found_.push_back(chain_.Next(scratch_));
         scratchIndex_ = std::int32_t(found_.size()) - 1;
         scratchAnswer_ = false;
@@ -40,11 +44,7 @@ MazeSettings SheetBook::GrowMaze(std::int32_t index, bool answer) {
     // An ordered book needs every maze before its first. In the chain's order, mazes not
     // yet found are found in order, each grown into scratch_ as its puzzle shows it.
     if (sheet_.Order != SheetOrder::Chain) FindAllMazes();
-    while (std::int32_t(found_.size()) <= index) {
-        found_.push_back(chain_.Next(scratch_));
-        scratchIndex_ = std::int32_t(found_.size()) - 1;
-        scratchAnswer_ = false;
-    }
+    FindAlongTheChain(index + 1);
     const BookMaze& entry = found_[std::size_t(index)];
     const MazeSettings settings = SettingsFor(sheet_, entry);
     if (scratchIndex_ != index || scratchAnswer_ != answer) {

@@ -46,6 +46,9 @@ public:
     void FindAllMazes(const ChainProgress& progress = {});
 
 private:
+    // Follows the chain until `count` mazes are found, each grown into scratch_ as its
+    // puzzle shows it, telling `progress` after each.
+    void FindAlongTheChain(std::int32_t count, const ChainProgress& progress = {});
     // Grows the maze at `index` (as its puzzle or answer shows it) into scratch_ and
     // returns its settings.
     MazeSettings GrowMaze(std::int32_t index, bool answer);
