@@ -89,7 +89,7 @@ QString BoundsNoMazeMeets(const pelorin::Worksheet& sheet) {
             .arg(SizeText(w, h))
             .arg(sheet.MaxSolutionLength)
             .arg(shortest);
-    if (pelorin::DifficultyTenths(sheet.MinDifficulty) == pelorin::DifficultyTenths(pelorin::LowestDifficulty)) return {};
+    if (!sheet.HasMinDifficulty()) return {};
     const double highest = pelorin::HighestBookDifficulty(sheet.Settings, sheet.MinSolutionLength, sheet.Grow);
     if (pelorin::DifficultyTenths(sheet.MinDifficulty) <= pelorin::DifficultyTenths(highest)) return {};
     // Whole sentences, one for each case, so that each translation words its own.

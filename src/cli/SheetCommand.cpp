@@ -41,8 +41,8 @@ std::string OptionOf(ChainError::Cause cause, const CliRequest& request) {
             };
             add(sheet.MinSolutionLength != 0, request.minimumFrom);
             add(sheet.MaxSolutionLength != 0, maximum);
-            add(DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(LowestDifficulty), request.minDifficultyFrom);
-            add(DifficultyTenths(sheet.MaxDifficulty) < DifficultyTenths(HighestDifficulty), request.maxDifficultyFrom);
+            add(sheet.HasMinDifficulty(), request.minDifficultyFrom);
+            add(sheet.HasMaxDifficulty(), request.maxDifficultyFrom);
             return named;
         }
         case Cause::MessageTooLong: break;

@@ -208,7 +208,7 @@ void RefuseDifficultiesNoMazeMeets(const CliRequest& request, const std::string&
                                     : request.maxDifficultyFrom;
     if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(sheet.MaxDifficulty))
         throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than " + maximum);
-    if (DifficultyTenths(sheet.MinDifficulty) == DifficultyTenths(LowestDifficulty)) return;
+    if (!sheet.HasMinDifficulty()) return;
     const double highest = HighestBookDifficulty(request.settings, sheet.MinSolutionLength, sheet.Grow);
     if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(highest))
         throw UsageError(request.minDifficultyFrom + ": " + minimum + " is more than the highest difficulty " +

@@ -142,9 +142,9 @@ std::vector<std::string> SheetRecipe(const Worksheet& sheet) {
     if (sheet.MaxSolutionLength) AddNumber(args, MaxSolutionLength.option, sheet.MaxSolutionLength);
     // Recorded only where they differ from no bound and the chain's order, so that a book
     // without them records its command as it always has.
-    if (DifficultyTenths(sheet.MinDifficulty) > DifficultyTenths(LowestDifficulty))
+    if (sheet.HasMinDifficulty())
         Add(args, sheet_option::MinDifficulty, DifficultyText(sheet.MinDifficulty));
-    if (DifficultyTenths(sheet.MaxDifficulty) < DifficultyTenths(HighestDifficulty))
+    if (sheet.HasMaxDifficulty())
         Add(args, sheet_option::MaxDifficulty, DifficultyText(sheet.MaxDifficulty));
     if (sheet.Order != SheetOrder::Chain) Add(args, sheet_option::Order, SheetOrderOf(sheet.Order).name);
     AddFlag(args, sheet_option::ShowDifficulty, sheet.ShowDifficulty);

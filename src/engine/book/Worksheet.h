@@ -76,10 +76,10 @@ struct Worksheet {
     bool HasTitleLine() const { return !Title.empty() || Answers; }
     bool HasGutter() const { return GutterAuto || GutterMm != 0; }
     bool HasMarks() const { return Marks || LargePrint; }
-    bool HasDifficultyBounds() const {
-        return DifficultyTenths(MinDifficulty) > DifficultyTenths(LowestDifficulty) ||
-               DifficultyTenths(MaxDifficulty) < DifficultyTenths(HighestDifficulty);
-    }
+    // A difficulty bound is one where it leaves out a part of the whole range.
+    bool HasMinDifficulty() const { return DifficultyTenths(MinDifficulty) > DifficultyTenths(LowestDifficulty); }
+    bool HasMaxDifficulty() const { return DifficultyTenths(MaxDifficulty) < DifficultyTenths(HighestDifficulty); }
+    bool HasDifficultyBounds() const { return HasMinDifficulty() || HasMaxDifficulty(); }
     // Whether the chain grades its mazes: for bounds, an order or the labels.
     bool GradesMazes() const { return HasDifficultyBounds() || Order != SheetOrder::Chain || ShowDifficulty; }
     // What maze `index` (0-based) shows: the sheet's flags with its own message when the
