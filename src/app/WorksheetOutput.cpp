@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "AccessibleText.h"
 #include "FilePrompts.h"
+#include "OffThreadJob.h"
 #include "PrintPrompts.h"
 #include "PrintQueue.h"
 #include "SheetMetadata.h"
@@ -26,13 +29,16 @@ struct WorksheetOutput {
     Q_DECLARE_TR_FUNCTIONS(WorksheetOutput)
 };
 
-// A window-modal progress dialog over the book's pages, shown at once; its Cancel stops
-// the book at the next page. A book ordered by difficulty grades its mazes first: the
-// dialog counts them then, and its Cancel stops at the next maze.
+// A window-modal progress dialog over the book's pages, shown at once, while the book is
+// made off the interface thread: the book's callbacks (on its thread) keep how far it is,
+// Show (on the interface thread) shows that, and a Cancel stops the book at the next page.
+// A book ordered by difficulty grades its mazes first: the dialog counts them then, and
+// its Cancel stops at the next maze.
 class PageProgress {
 public:
     PageProgress(QWidget* parent, const QString& label, int pages)
-        : dialog_(label, WorksheetOutput::tr("Cancel"), 0, pages, parent), label_(label), pages_(pages) {
+        : dialog_(label, WorksheetOutput::tr("Cancel"), 0, pages, parent), label_(label), pages_(pages),
+          reached_{false, 0, pages} {
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setAutoReset(false);  // the count of the mazes graded is followed by the pages'
         // Its Cancel button is Qt's own, found as the dialog's one button.
@@ -42,22 +48,38 @@ public:
         dialog_.setValue(0);
     }
     pelorin::SheetProgress Callback() {
-        return [this](std::int32_t done, std::int32_t) {
-            Count(label_, pages_);
-            dialog_.setValue(done);
-            return !dialog_.wasCanceled();
-        };
+        return [this](std::int32_t done, std::int32_t) { return Reach({false, done, pages_}); };
     }
     pelorin::ChainProgress Grading() {
-        return [this](std::int32_t found, std::int32_t count) {
-            // Not WorksheetOutput::tr: lupdate takes this function's return type for a class.
-            Count(QCoreApplication::translate("WorksheetOutput", "Grading the mazes by difficulty..."), count);
-            dialog_.setValue(found);
-            return !dialog_.wasCanceled();
-        };
+        return [this](std::int32_t found, std::int32_t count) { return Reach({true, found, count}); };
     }
+    void Show() {
+        if (dialog_.wasCanceled()) {
+            stop_ = true;
+            return;
+        }
+        const Reached reached = Latest();
+        Count(reached.grading ? WorksheetOutput::tr("Grading the mazes by difficulty...") : label_, reached.total);
+        dialog_.setValue(reached.done);
+    }
+    std::atomic<bool>& Stop() { return stop_; }
 
 private:
+    // How far the book is: the mazes graded or the pages made, of how many.
+    struct Reached {
+        bool grading;
+        int done;
+        int total;
+    };
+    bool Reach(const Reached& reached) {
+        const std::lock_guard lock(mutex_);
+        reached_ = reached;
+        return !stop_;
+    }
+    Reached Latest() {
+        const std::lock_guard lock(mutex_);
+        return reached_;
+    }
     // What the bar counts: the mazes graded or the pages made.
     void Count(const QString& label, int total) {
         if (dialog_.labelText() == label) return;
@@ -68,20 +90,28 @@ private:
     QProgressDialog dialog_;
     QString label_;
     int pages_;
+    std::mutex mutex_;
+    Reached reached_;  // guarded by mutex_
+    std::atomic<bool> stop_ = false;
 };
 
 QString CouldNotBeMade(const pelorin::ChainError& e) {
     return WorksheetOutput::tr("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
 }
 
-// Writes the book as a PDF with a progress dialog; a failure is told in a message box.
+// Writes the book as a PDF off the interface thread, with a progress dialog; a failure is
+// told in a message box.
 bool WriteBook(QWidget* parent, const pelorin::Worksheet& sheet, const QString& file, const QString& doing,
                const std::function<void(const QString&)>& tell) {
     PageProgress progress(parent, doing, pelorin::PlanSheet(sheet).pageCount);
     pelorin::SheetWriteResult result;
     try {
-        result =
-            pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback(), progress.Grading());
+        RunOffTheInterfaceThread(
+            [&] {
+                result = pelorin::WriteSheetPdf(sheet, file, QStringLiteral("Pelorin"), progress.Callback(),
+                                                progress.Grading());
+            },
+            [&] { progress.Show(); }, progress.Stop());
     } catch (const pelorin::ChainError& e) {
         tell(CouldNotBeMade(e));
         return false;
