@@ -8,8 +8,9 @@ class QWidget;
 class TFilePrompts;
 class TPrintPrompts;
 
-// The worksheet dialog's two ways out, each with a progress dialog whose Cancel stops the
-// book. Failures are reported in the prompts' message box.
+// The worksheet dialog's two ways out. Each makes the book on a thread of its own, the
+// window live meanwhile, behind a progress dialog whose Cancel stops the book, and
+// returns once it is done. Failures are reported in the prompts' message box.
 
 // Shown instead of the print dialog when the print system has no printer.
 extern const char* const WorksheetsNoPrinterMessage;

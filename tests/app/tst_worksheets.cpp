@@ -2,6 +2,7 @@
 // cancellable progress dialog, and printing on the window's printer.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "Difficulty.h"
 #include "FormFixture.h"
@@ -26,6 +28,7 @@
 #include "SheetBook.h"
 #include "SheetPreview.h"
 #include "WorksheetDialog.h"
+#include "WorksheetOutput.h"
 
 namespace {
 
@@ -111,8 +114,11 @@ private slots:
     void savedBookIsGradedAndOrderedByDifficulty();
     void saveSaysWhatItWroteAndRemembersTheFolder();
     void theSaveDialogAsksAboutTheFileItWillWrite();
-    void cancelInTheProgressDialogLeavesNoFile_data();
-    void cancelInTheProgressDialogLeavesNoFile();
+    void theBookIsMadeWhileTheInterfaceThreadIsBusy_data();
+    void theBookIsMadeWhileTheInterfaceThreadIsBusy();
+    void aBookThatCannotBeMadeSaysWhy();
+    void cancelInTheProgressDialogWritesNothing_data();
+    void cancelInTheProgressDialogWritesNothing();
     void printWithoutAPrinterSaysSo();
     void messagesLoadFromATextFile();
     void tabLeavesTheMessagesBox();
@@ -540,24 +546,85 @@ void WorksheetsTest::theSaveDialogAsksAboutTheFileItWillWrite() {
     QVERIFY2(asked[0].contains(QDir::toNativeSeparators(existing)), qPrintable(asked[0]));
 }
 
-void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile_data() {
+void WorksheetsTest::theBookIsMadeWhileTheInterfaceThreadIsBusy_data() {
+    QTest::addColumn<bool>("easierFirst");
+    QTest::newRow("in the chain's order") << false;
+    QTest::newRow("graded first") << true;
+}
+
+// The interface thread handles its events while a book is saved, and the book is made on
+// another thread: held in one of its own slots, the interface thread sees the book
+// written. Made on the interface thread, the book would never be written while it waits.
+void WorksheetsTest::theBookIsMadeWhileTheInterfaceThreadIsBusy() {
+    QFETCH(bool, easierFirst);
+    DialogFixture fx;
+    TWorksheetDialog& d = fx.dialog;
+    // A maze a page: far more pages than the book's thread makes before the first event.
+    d.Count->setValue(40);
+    d.EasierFirst->setChecked(easierFirst);
+    const QString pdf = fx.File("busy.pdf");
+    fx.files.saveName = pdf;
+    bool heldWhileSaving = false;
+    bool writtenMeanwhile = false;
+    QTimer::singleShot(0, &d, [&] {
+        if (!d.findChild<QProgressDialog*>()) return;  // the save is over
+        heldWhileSaving = true;
+        // A bound only so that a book made here fails the test instead of hanging it.
+        const QDeadlineTimer giveUp(std::chrono::minutes(1));
+        while (!(writtenMeanwhile = QFileInfo::exists(pdf)) && !giveUp.hasExpired()) QThread::msleep(5);
+    });
+    QVERIFY(d.SavePdf());
+    QVERIFY(heldWhileSaving);
+    QVERIFY(writtenMeanwhile);
+    QCOMPARE(fx.files.messages, QStringList());
+    QCOMPARE(PdfPages(pdf), 40);
+}
+
+// A book that turns out not to be possible while it is made is told in the message box,
+// and nothing is written.
+void WorksheetsTest::aBookThatCannotBeMadeSaysWhy() {
+    DialogFixture fx;
+    pelorin::Worksheet sheet;
+    sheet.Settings = fx.window.state.Settings;
+    sheet.Count = 1;
+    sheet.Messages = {{1, std::string(10000, 'A')}};  // far longer than the maze's path
+    const QString pdf = fx.File("impossible.pdf");
+    QVERIFY(!SaveWorksheets(&fx.dialog, sheet, pdf, fx.files));
+    QCOMPARE(fx.files.messages.size(), 1);
+    QVERIFY2(fx.files.messages[0].startsWith(QStringLiteral("The worksheets could not be made: ")),
+             qPrintable(fx.files.messages[0]));
+    QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void WorksheetsTest::cancelInTheProgressDialogWritesNothing_data() {
     QTest::addColumn<bool>("easierFirst");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("counting");  // what the progress dialog says when cancelled
-    QTest::newRow("while the pages are made") << false << 2000 << QStringLiteral("Saving worksheets...");
+    QTest::addColumn<QByteArray>("before");  // the file there before; empty: none
+    QTest::newRow("while the pages are made") << false << 2000 << QStringLiteral("Saving worksheets...") << QByteArray();
     // A book ordered by difficulty grades every maze before its first page.
-    QTest::newRow("while the mazes are graded") << true << 10000 << QStringLiteral("Grading the mazes by difficulty...");
+    QTest::newRow("while the mazes are graded")
+        << true << 10000 << QStringLiteral("Grading the mazes by difficulty...") << QByteArray();
+    QTest::newRow("over an earlier book") << false << 2000 << QStringLiteral("Saving worksheets...")
+                                          << QByteArray("%PDF-1.4 an earlier book\n");
 }
 
-void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile() {
+void WorksheetsTest::cancelInTheProgressDialogWritesNothing() {
     QFETCH(bool, easierFirst);
     QFETCH(int, count);
     QFETCH(QString, counting);
+    QFETCH(QByteArray, before);
     DialogFixture fx;
     TWorksheetDialog& d = fx.dialog;
     d.Count->setValue(count);
     d.EasierFirst->setChecked(easierFirst);
-    fx.files.saveName = fx.File("long.pdf");
+    QFile file(fx.File("long.pdf"));
+    if (!before.isEmpty()) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+        file.close();
+    }
+    fx.files.saveName = file.fileName();
     bool cancelled = false;
     QTimer watch;
     watch.setInterval(5);
@@ -572,7 +639,13 @@ void WorksheetsTest::cancelInTheProgressDialogLeavesNoFile() {
     QVERIFY(!d.SavePdf());
     QVERIFY(cancelled);
     QCOMPARE(fx.files.messages, QStringList());  // a cancel is no failure
-    QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (before.isEmpty()) {
+        QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    } else {
+        QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("long.pdf")});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);  // byte for byte
+    }
 }
 
 // Printing through the print system is tested against a real one (tests/print).
