@@ -55,12 +55,6 @@ QPainterPath BuiltInOutline(std::string_view name) {
     return path;
 }
 
-std::string OutlineNames() {
-    std::string names;
-    for (const ShapeChoiceWord& w : MaskOutlineTable()) names += (names.empty() ? "" : ", ") + std::string(w.name);
-    return names;
-}
-
 // `size` fitted inside `box`, keeping its proportions, centred.
 QRectF FittedInside(QSizeF size, QRectF box) {
     const QSizeF fitted = size.scaled(box.size(), Qt::KeepAspectRatio);
@@ -116,7 +110,7 @@ std::shared_ptr<const ShapeMask> MaskFromSource(const MaskSource& source, std::i
             case MaskSourceKind::Outline: {
                 const QPainterPath path = BuiltInOutline(source.value);
                 if (path.isEmpty())
-                    throw MaskSourceError("'" + source.value + "' is not one of " + OutlineNames());
+                    throw MaskSourceError("'" + source.value + "' is not one of " + ListedNames(MaskOutlineTable()));
                 FillPath(painter, path, box);
                 break;
             }
