@@ -417,7 +417,7 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
         if (parser.isSet(Name(so::Paper))) throw UsageError("--page-size: give either --page or --page-size");
         const QString text = parser.value(Name(so::PageSize));
         const PageSizeValue size = ReadPageSize(Utf8(text));
-        if (!size.problem.empty()) throw UsageError("--page-size: " + Quoted(text) + ": " + size.problem);
+        if (!size.problem.empty()) throw UsageError("--page-size: " + Quoted(text) + ": " + size.problem.English());
         sheet.PageSize = Utf8(text);
     }
     sheet.Landscape = parser.isSet(Name(so::Landscape));
@@ -473,7 +473,7 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
     Worksheet checked = sheet;
     checked.Settings = request.settings;
     if (const std::optional<SheetProblem> problem = PrintProblem(checked))
-        throw UsageError(Dashed(problem->option) + ": " + problem->text);
+        throw UsageError(Dashed(problem->option) + ": " + problem->text.English());
     request.quiet = parser.isSet(Name(tool_option::Quiet));
 }
 
