@@ -14,6 +14,7 @@
 #include "QtCanvas.h"
 #include "StatisticsWindow.h"
 #include "TrailOverlay.h"
+#include "TranslatedText.h"
 
 QPointer<TPelorinForm> PelorinForm;
 
@@ -121,12 +122,6 @@ void TPelorinForm::UpdateCaption() {
 
 // The caption the state last built, worded part by part in the window's language.
 void TPelorinForm::ShowCaption() {
-    QString caption = QString::fromLatin1(state_.BaseCaption);
-    for (const pelorin::CaptionPart& part : state_.CaptionParts) {
-        const QString value = QString::fromLatin1(part.value);
-        caption +=
-            QCoreApplication::translate("PelorinState", part.wording)
-                .arg(part.valueContext ? QCoreApplication::translate(part.valueContext, part.value.c_str()) : value);
-    }
+    const QString caption = TranslatedCaption(state_.BaseCaption, state_.CaptionParts);
     if (windowTitle() != caption) setWindowTitle(caption);
 }

@@ -10,6 +10,7 @@
 #include "PanOffsetsZeroed.h"
 #include "PrintPrompts.h"
 #include "QtCanvas.h"
+#include "TranslatedText.h"
 
 const char* const NoPrinterMessage =
     QT_TRANSLATE_NOOP("PrintCommands", "No printer is installed. Install a printer to print the maze.");
@@ -57,7 +58,7 @@ bool RunPrintCommand(QWidget* parent, pelorin::PelorinState& state, QPrinter& pr
 
     const PanOffsetsZeroed zeroed(state);
     // The job is named after the caption, as the window shows it once the page is drawn.
-    printer.setDocName(QString::fromLatin1(state.CaptionOfPass()));
+    printer.setDocName(TranslatedCaption(state.BaseCaption, state.CaptionPartsOfPass()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         prompts.ShowMessage(parent,

@@ -20,6 +20,7 @@
 #include "FilePrompts.h"
 #include "MaskFromSource.h"
 #include "ShapeTable.h"
+#include "TranslatedText.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ void TShapeDialog::Changed() {
         Problem->hide();
         OKBtn->setEnabled(true);
     } catch (const std::exception& e) {
-        ShowPreview({QImage(), QString::fromUtf8(e.what())});
+        ShowPreview({QImage(), ErrorText(e)});
     }
 }
 
@@ -287,7 +288,7 @@ bool RunShapeCommand(pelorin::PelorinState& state, TShapeDialog& dialog,
     try {
         chosen = dialog.Chosen();
     } catch (const pelorin::MaskSourceError& e) {
-        report(QString::fromUtf8(e.what()));
+        report(Translated(e.Text()));
         return false;
     }
     const bool reshaped = !(chosen.Shape == state.Settings.Shape);

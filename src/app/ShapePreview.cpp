@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "PictureWriter.h"
+#include "TranslatedText.h"
 
 ShapePreviewResult PaintShapePreview(const ShapePreviewRequest& request, QSize bounds) {
     ShapePreviewResult result;
@@ -18,7 +19,7 @@ ShapePreviewResult PaintShapePreview(const ShapePreviewRequest& request, QSize b
                              ? full
                              : full.scaled(bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const std::exception& e) {
-        result.problem = QString::fromUtf8(e.what());
+        result.problem = ErrorText(e);
     }
     return result;
 }

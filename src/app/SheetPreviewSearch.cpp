@@ -1,6 +1,7 @@
 #include "SheetPreviewSearch.h"
 
 #include "SheetPreview.h"
+#include "TranslatedText.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ SheetPreviews PaintPreviews(const pelorin::Worksheet& sheet, QSize bounds, pelor
         previews.stopped = true;
     } catch (const pelorin::ChainError& e) {
         previews = {};
-        previews.problem = QString::fromUtf8(e.what());
+        previews.problem = Translated(e.Text());
     }
     return previews;
 }

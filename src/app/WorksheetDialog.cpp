@@ -29,6 +29,7 @@
 #include "SaveFileDialog.h"
 #include "SheetPlan.h"
 #include "SheetSettings.h"
+#include "TranslatedText.h"
 #include "Translations.h"
 #include "WorksheetOutput.h"
 
@@ -430,7 +431,7 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     } else {
         sheet.PageSize = Paper->currentText().trimmed().toStdString();
         if (const pelorin::PageSizeValue size = pelorin::ReadPageSize(sheet.PageSize); !size.problem.empty()) {
-            problem = tr("Paper: %1.").arg(QString::fromStdString(size.problem));
+            problem = tr("Paper: %1.").arg(Translated(size.problem));
             return false;
         }
     }
@@ -468,7 +469,7 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
     try {
         sheet.Messages = pelorin::ParseMessageLines(Messages->toPlainText().toUtf8());
     } catch (const pelorin::MessageLineError& e) {
-        problem = tr("Messages, %1").arg(QString::fromUtf8(e.what()));
+        problem = tr("Messages, %1").arg(Translated(e.Text()));
         return false;
     }
     if (!sheet.Messages.empty() && std::size_t(sheet.Count) > sheet.Messages.size()) {
@@ -482,7 +483,7 @@ bool TWorksheetDialog::MakeSheet(pelorin::Worksheet& made, QString& problem) con
         return false;
     }
     if (const std::optional<pelorin::SheetProblem> refused = pelorin::PrintProblem(sheet)) {
-        QString text = QString::fromStdString(refused->text);
+        QString text = Translated(refused->text);
         text[0] = text[0].toUpper();
         problem = text + QLatin1Char('.');
         return false;

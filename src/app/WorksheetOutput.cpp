@@ -18,6 +18,7 @@
 #include "SheetMetadata.h"
 #include "SheetOutput.h"
 #include "SheetPlan.h"
+#include "TranslatedText.h"
 
 const char* const WorksheetsNoPrinterMessage =
     QT_TRANSLATE_NOOP("WorksheetOutput", "No printer is installed. Install a printer to print the worksheets.");
@@ -96,7 +97,7 @@ private:
 };
 
 QString CouldNotBeMade(const pelorin::ChainError& e) {
-    return WorksheetOutput::tr("The worksheets could not be made: %1").arg(QString::fromUtf8(e.what()));
+    return WorksheetOutput::tr("The worksheets could not be made: %1").arg(ErrorText(e));
 }
 
 // Writes the book as a PDF off the interface thread, with a progress dialog; a failure is

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "SheetCommandLine.h"
 #include "ToolOptions.h"
 #include "UsageError.h"
+#include "Wording.h"
 #include "letters.h"
 
 namespace pelorin::cli {
@@ -92,13 +94,11 @@ void RefuseOptionsOfOtherCommands(const QCommandLineParser& parser, CliRequest::
     for (const QString& name : parser.optionNames()) {
         const OptionGroup group = GroupOf(name);
         if (Takes(command, group)) continue;
-        QStringList takers;
-        for (const CliRequest::Command other : MazeCommands())
-            if (Takes(other, group)) takers.append(CommandName(other));
-        const QString last = takers.takeLast();
-        const QString commands = takers.isEmpty() ? last : takers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-        throw UsageError(OptionName(name) + ": only the " + commands.toStdString() +
-                         (takers.isEmpty() ? " command takes it" : " commands take it"));
+        const std::vector<CliRequest::Command> commands = MazeCommands();
+        auto takers = commands | std::views::filter([group](CliRequest::Command c) { return Takes(c, group); });
+        const auto named = [](CliRequest::Command c) { return CommandName(c).toStdString(); };
+        throw UsageError(OptionName(name) + ": only the " + Listed(takers, named, " and ") +
+                         (std::ranges::distance(takers) == 1 ? " command takes it" : " commands take it"));
     }
 }
 

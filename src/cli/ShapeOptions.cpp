@@ -19,13 +19,6 @@ namespace {
 QString Name(const char* name) { return QString::fromLatin1(name); }
 std::string Dashed(const char* name) { return std::string("--") + name; }
 
-template <class Words>
-std::string WordList(const Words& words) {
-    std::string out;
-    for (const auto& w : words) out += (out.empty() ? "" : ", ") + std::string(w.name);
-    return out;
-}
-
 QString Words(const std::string& list) { return QString::fromStdString(list); }
 
 constexpr ShapeSet kMask = ShapeBit(ShapeKind::Mask);
@@ -49,7 +42,8 @@ MaskSourceKind ReadMaskSource(const QCommandLineParser& parser, std::string& val
         given = k;
     }
     if (!given)
-        throw UsageError("--shape mask: the mask needs a source, one of --mask-shape, --mask-text, --mask-image");
+        throw UsageError("--shape mask: the mask needs a source, one of " +
+                         Listed(sources, [](const ShapeChoiceWord& s) { return Dashed(s.name); }));
     const QString text = parser.value(Name(sources[*given].name));
     const MaskSourceKind kind = MaskSourceKind(*given);
     if (kind == MaskSourceKind::Picture) {
@@ -69,7 +63,7 @@ std::vector<ToolOption> ShapeToolOptions() {
         options.push_back({QCommandLineOption(QStringList{Name(name)}, about, value), OptionGroup::Maze});
     };
     add(ShapeOptionName,
-        QStringLiteral("The maze's shape: %1 (default %2).").arg(Words(WordList(ShapeTable())), Name(ShapeTable()[0].name)),
+        QStringLiteral("The maze's shape: %1 (default %2).").arg(Words(ListedNames(ShapeTable())), Name(ShapeTable()[0].name)),
         QStringLiteral("NAME"));
     for (const ShapeSettingEntry& entry : ShapeSettingTable()) {
         // Where the setting goes: the shapes it belongs to, unless every shape takes it.
@@ -92,7 +86,7 @@ std::vector<ToolOption> ShapeToolOptions() {
         QStringLiteral("WORD"));
     const auto sources = MaskSourceTable();
     add(sources[0].name,
-        QStringLiteral("The mask's built-in outline: %1 (--shape mask).").arg(Words(WordList(MaskOutlineTable()))),
+        QStringLiteral("The mask's built-in outline: %1 (--shape mask).").arg(Words(ListedNames(MaskOutlineTable()))),
         QStringLiteral("NAME"));
     add(sources[1].name, QStringLiteral("The mask's word or short text, drawn in a bold font across the grid (--shape mask)."),
         QStringLiteral("TEXT"));
@@ -109,7 +103,7 @@ void ReadShapeOptions(const QCommandLineParser& parser, MazeSettings& settings) 
         const QString text = parser.value(Name(ShapeOptionName));
         const ShapeEntry* entry = FindShape(text.toStdString());
         if (!entry)
-            throw UsageError(Dashed(ShapeOptionName) + ": " + Quoted(text) + " is not one of " + WordList(ShapeTable()));
+            throw UsageError(Dashed(ShapeOptionName) + ": " + Quoted(text) + " is not one of " + ListedNames(ShapeTable()));
         shape.Kind = entry->kind;
     }
     const OutlineChoiceEntry& outline = OutlineChoice();
@@ -119,7 +113,7 @@ void ReadShapeOptions(const QCommandLineParser& parser, MazeSettings& settings) 
         std::size_t k = 0;
         while (k < outline.words.size() && !SameWord(text.toStdString(), outline.words[k].name)) ++k;
         if (k == outline.words.size())
-            throw UsageError(Dashed(outline.option) + ": " + Quoted(text) + " is not one of " + WordList(outline.words));
+            throw UsageError(Dashed(outline.option) + ": " + Quoted(text) + " is not one of " + ListedNames(outline.words));
         shape.Outline = ShapeOutline(k);
     }
     for (const ShapeSettingEntry& entry : ShapeSettingTable()) {

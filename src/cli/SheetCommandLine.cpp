@@ -34,20 +34,9 @@ std::string Dashed(const char* option) {
     return dashed;
 }
 
-// "a, b, c": the items' texts in order.
-template <typename Range, typename Text>
-std::string Join(const Range& items, Text text) {
-    std::string list;
-    for (const auto& item : items) {
-        if (!list.empty()) list += ", ";
-        list += text(item);
-    }
-    return list;
-}
-
 template <typename Table>
 std::string CountList(const Table& table) {
-    return Join(table, [](const PerPageChoice& p) { return std::to_string(p.count); });
+    return Listed(table, [](const PerPageChoice& p) { return std::to_string(p.count); });
 }
 std::string PerPageList() { return CountList(PerPageTable()); }
 std::string AnswersPerPageList() { return CountList(AnswersPerPageTable()); }
@@ -61,18 +50,12 @@ QString GutterTableText() {
                          .arg(steps.isEmpty() ? QStringLiteral(" pages") : QString()));
     return steps.join(QStringLiteral(", "));
 }
-std::string PaperList() {
-    return Join(PaperTable(), [](const PaperChoice& p) { return std::string(p.name); });
-}
+std::string PaperList() { return ListedNames(PaperTable()); }
 std::string LanguageList() {
-    return Join(BookLanguageTable(), [](const BookLanguage& l) { return std::string(l.code); });
+    return Listed(BookLanguageTable(), [](const BookLanguage& l) { return l.code; });
 }
-std::string DifficultyList() {
-    return Join(DifficultyTable(), [](const DifficultyChoice& d) { return std::string(d.name); });
-}
-std::string OrderList() {
-    return Join(SheetOrderTable(), [](const SheetOrderChoice& o) { return std::string(o.name); });
-}
+std::string DifficultyList() { return ListedNames(DifficultyTable()); }
+std::string OrderList() { return ListedNames(SheetOrderTable()); }
 
 // The option name of a maze setting.
 QString SettingOption(std::int32_t MazeSettings::*field) {
@@ -434,7 +417,7 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
         if (parser.isSet(Name(so::Paper))) throw UsageError("--page-size: give either --page or --page-size");
         const QString text = parser.value(Name(so::PageSize));
         const PageSizeValue size = ReadPageSize(Utf8(text));
-        if (!size.problem.empty()) throw UsageError("--page-size: " + Quoted(text) + ": " + size.problem);
+        if (!size.problem.empty()) throw UsageError("--page-size: " + Quoted(text) + ": " + size.problem.English());
         sheet.PageSize = Utf8(text);
     }
     sheet.Landscape = parser.isSet(Name(so::Landscape));
@@ -490,7 +473,7 @@ void ReadSheetOptions(const QCommandLineParser& parser, CliRequest& request) {
     Worksheet checked = sheet;
     checked.Settings = request.settings;
     if (const std::optional<SheetProblem> problem = PrintProblem(checked))
-        throw UsageError(Dashed(problem->option) + ": " + problem->text);
+        throw UsageError(Dashed(problem->option) + ": " + problem->text.English());
     request.quiet = parser.isSet(Name(tool_option::Quiet));
 }
 

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include "TranslatableText.h"
 #include "Wording.h"
 
 namespace pelorin {
@@ -55,12 +56,6 @@ QPainterPath BuiltInOutline(std::string_view name) {
     return path;
 }
 
-std::string OutlineNames() {
-    std::string names;
-    for (const ShapeChoiceWord& w : MaskOutlineTable()) names += (names.empty() ? "" : ", ") + std::string(w.name);
-    return names;
-}
-
 // `size` fitted inside `box`, keeping its proportions, centred.
 QRectF FittedInside(QSizeF size, QRectF box) {
     const QSizeF fitted = size.scaled(box.size(), Qt::KeepAspectRatio);
@@ -80,23 +75,31 @@ void FillPath(QPainter& painter, const QPainterPath& path, QRectF box) {
     painter.drawPath(t.map(path));
 }
 
+// The picture `file` cannot be read, for the reason that the platform gives.
+MaskSourceError Unreadable(const std::string& file, const QString& why) {
+    return MaskSourceError({"MaskFromSource", PELORIN_TEXT("MaskFromSource", "cannot read %1: %2"),
+                            {file, why.toStdString()}});
+}
+
 void DrawPicture(QPainter& painter, const std::string& file, QRectF box) {
     const QString name = QString::fromStdString(file);
-    if (!QFileInfo(name).isFile()) throw MaskSourceError("cannot read " + file + ": no such file");
+    if (!QFileInfo(name).isFile())
+        throw MaskSourceError({"MaskFromSource", PELORIN_TEXT("MaskFromSource", "cannot read %1: no such file"), {file}});
     QFile probe(name);
-    if (!probe.open(QIODevice::ReadOnly))
-        throw MaskSourceError("cannot read " + file + ": " + probe.errorString().toStdString());
+    if (!probe.open(QIODevice::ReadOnly)) throw Unreadable(file, probe.errorString());
     const QByteArray head = probe.peek(512);
     probe.close();
     if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) || head.contains("<svg")) {
         QSvgRenderer svg(name);
-        if (!svg.isValid()) throw MaskSourceError("cannot read " + file + ": not a valid SVG picture");
+        if (!svg.isValid())
+            throw MaskSourceError(
+                {"MaskFromSource", PELORIN_TEXT("MaskFromSource", "cannot read %1: not a valid SVG picture"), {file}});
         svg.render(&painter, FittedInside(svg.defaultSize().isEmpty() ? QSizeF(1, 1) : QSizeF(svg.defaultSize()), box));
         return;
     }
     QImageReader reader(name);
     const QImage image = reader.read();
-    if (image.isNull()) throw MaskSourceError("cannot read " + file + ": " + reader.errorString().toStdString());
+    if (image.isNull()) throw Unreadable(file, reader.errorString());
     // Nearest pixels: each cell samples the picture's own pixels, which the half-area
     // rule counts.
     painter.drawImage(FittedInside(image.size(), box), image);
@@ -116,13 +119,15 @@ std::shared_ptr<const ShapeMask> MaskFromSource(const MaskSource& source, std::i
             case MaskSourceKind::Outline: {
                 const QPainterPath path = BuiltInOutline(source.value);
                 if (path.isEmpty())
-                    throw MaskSourceError("'" + source.value + "' is not one of " + OutlineNames());
+                    throw MaskSourceError({"MaskFromSource", PELORIN_TEXT("MaskFromSource", "'%1' is not one of %2"),
+                                           {source.value, ListedNames(MaskOutlineTable())}});
                 FillPath(painter, path, box);
                 break;
             }
             case MaskSourceKind::Text: {
                 const QString text = QString::fromUtf8(source.value.data(), qsizetype(source.value.size())).simplified();
-                if (text.isEmpty()) throw MaskSourceError("the text is blank");
+                if (text.isEmpty())
+                    throw MaskSourceError({"MaskFromSource", PELORIN_TEXT("MaskFromSource", "the text is blank")});
                 QFont font;
                 font.setBold(true);
                 font.setPixelSize(200);
@@ -156,8 +161,9 @@ std::shared_ptr<const ShapeMask> MaskFromSource(const MaskSource& source, std::i
             mask->kept[std::size_t(r) * std::size_t(columns) + std::size_t(c)] = kept;
             any = any || kept;
         }
-    if (!any) throw MaskSourceError("the mask leaves no cell of a " + std::to_string(columns) + " x " +
-                                    std::to_string(rows) + " maze");
+    if (!any)
+        throw MaskSourceError({"MaskFromSource", PELORIN_TEXT("MaskFromSource", "the mask leaves no cell of a %1 x %2 maze"),
+                               {std::to_string(columns), std::to_string(rows)}});
     return mask;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 #include "ShapeSettings.h"
+#include "WordedText.h"
 
 namespace pelorin {
 
 // Why a mask source gives no mask, in one line (without the option's name).
-struct MaskSourceError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct MaskSourceError : WordedError {
+    using WordedError::WordedError;
 };
 
 // Turns a mask's source into kept flags for a lattice of columns x rows square cells: the

@@ -1,19 +1,19 @@
 #pragma once
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 #include <QByteArray>
 #include <QIODevice>
 
+#include "WordedText.h"
 #include "Worksheet.h"
 
 namespace pelorin {
 
 // A line that cannot be a message; the text names the line.
-class MessageLineError : public std::runtime_error {
+class MessageLineError : public WordedError {
 public:
-    using std::runtime_error::runtime_error;
+    using WordedError::WordedError;
 };
 
 // A book holds at most this many messages, one a maze.

@@ -2,20 +2,30 @@
 // English text has them, nothing left English but what is the same in the language; and
 // the window started in each language shows its menus, caption and dialogs translated,
 // with the shortcuts and the maze-number syntax of every language.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include "FormFixture.h"
 #include "LetterLanguages.h"
 #include "MazeStatistics.h"
+#include "MessageLines.h"
+#include "PrintCommands.h"
+#include "ShapeDialog.h"
 #include "ShapeSettingsFor.h"
 #include "StatisticsWindow.h"
 #include "Translations.h"
+#include "WorksheetDialog.h"
 
 namespace {
 
@@ -95,6 +105,7 @@ private slots:
     void windowShowsItsLanguage();
     void engineTextsShowTheirLanguage_data();
     void engineTextsShowTheirLanguage();
+    void detailsOfProblemsAndThePrintJobShowTheLanguage();
     void cleanup() { InstallTranslations(QLocale(QLocale::English)); }
 };
 
@@ -212,6 +223,39 @@ void TranslationsTest::engineTextsShowTheirLanguage() {
     // A label shown as written would pass the above had the language no translation of it.
     QVERIFY(window->Figures->topLevelItem(0)->text(0) != QString::fromLatin1(texts[0].label));
     QVERIFY(QCoreApplication::translate("MazeStatistics", "yes") != QStringLiteral("yes"));
+}
+
+// What the engine and the platform word in English for the tool: a mask source's problem
+// (a fixed text), a message line's (with arguments), and the print job, named after the
+// caption as the window shows it.
+void TranslationsTest::detailsOfProblemsAndThePrintJobShowTheLanguage() {
+    InstallTranslations(QLocale(QStringLiteral("de")));
+    FormFixture fx;
+    {
+        TShapeDialog shapes(fx.state(), fx.filePrompts, &fx.form);
+        shapes.ShapeList->setCurrentIndex(shapes.ShapeList->findData(int(pelorin::ShapeKind::Mask)));
+        shapes.SourceButtons[int(pelorin::MaskSourceKind::Text)]->click();
+        shapes.MaskText->setText(QStringLiteral("   "));
+        QCOMPARE(shapes.Problem->text(), QStringLiteral("der Text ist leer"));
+    }
+    {
+        QPrinter printer;
+        TFakePrintPrompts prints;
+        QString folder;
+        TWorksheetDialog sheets(fx.state(), printer, fx.filePrompts, prints, folder);
+        sheets.Messages->setPlainText(QStringLiteral("CAT\n") + QString(qsizetype(pelorin::MaxMessageLength) + 1, QLatin1Char('x')));
+        QTRY_COMPARE(sheets.Problem->text(),
+                     QStringLiteral("Nachrichten, Zeile 2: höchstens %1 Zeichen").arg(pelorin::MaxMessageLength));
+    }
+    const QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("maze.pdf")));
+    fx.printPrompts.installed = true;
+    QVERIFY(RunPrintCommand(&fx.form, fx.state(), printer, fx.printPrompts));
+    QVERIFY2(fx.printPrompts.messages.isEmpty(), qPrintable(fx.printPrompts.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(printer.docName(), fx.caption());
+    QVERIFY2(printer.docName().contains(QStringLiteral("Labyrinth Nr. ")), qPrintable(printer.docName()));
 }
 
 QTEST_MAIN(TranslationsTest)

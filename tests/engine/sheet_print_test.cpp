@@ -43,7 +43,7 @@ TEST(SheetPageSize, WidthAndHeightWithAUnitWithinOneTo200Inches) {
     };
     for (const auto& c : cases) {
         const PageSizeValue size = ReadPageSize(c.text);
-        EXPECT_EQ(size.problem.empty(), c.width > 0) << c.text << ": " << size.problem;
+        EXPECT_EQ(size.problem.empty(), c.width > 0) << c.text << ": " << size.problem.English();
         EXPECT_EQ(size.widthPoints, c.width) << c.text;
         EXPECT_EQ(size.heightPoints, c.height) << c.text;
     }
@@ -253,10 +253,10 @@ TEST(SheetPrintProblem, MarginsGuttersAndLargePrintOnTheirBounds) {
         sheet.Settings.H = c.rows;
         sheet.LargePrint = c.largePrint;
         const std::optional<SheetProblem> problem = PrintProblem(sheet);
-        ASSERT_EQ(problem.has_value(), c.option != nullptr) << c.what << ": " << (problem ? problem->text : "");
+        ASSERT_EQ(problem.has_value(), c.option != nullptr) << c.what << ": " << (problem ? problem->text.English() : "");
         if (!problem) continue;
         EXPECT_STREQ(problem->option, c.option) << c.what;
-        EXPECT_EQ(problem->text.rfind(c.text, 0), 0u) << c.what << ": " << problem->text;
+        EXPECT_EQ(problem->text.English().rfind(c.text, 0), 0u) << c.what << ": " << problem->text.English();
     }
 }
 
@@ -267,7 +267,7 @@ TEST(SheetPrintProblem, LargePrintWithNoRoomForAnyMazeSaysSo) {
     sheet.Paper = "a5";
     const std::optional<SheetProblem> problem = PrintProblem(sheet);
     ASSERT_TRUE(problem);
-    EXPECT_NE(problem->text.find("no maze fits"), std::string::npos) << problem->text;
+    EXPECT_NE(problem->text.English().find("no maze fits"), std::string::npos) << problem->text.English();
 }
 
 TEST(SheetLayout, PageNumbersTakeALineAtTheBottomInTheOuterCorner) {

@@ -264,6 +264,88 @@
     </message>
 </context>
 <context>
+    <name>MaskFromSource</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <translation>%1 kann nicht gelesen werden: die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a valid SVG picture</source>
+        <translation>%1 kann nicht gelesen werden: kein gültiges SVG-Bild</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not one of %2</source>
+        <translation>„%1“ ist keiner dieser Namen: %2</translation>
+    </message>
+    <message>
+        <source>the text is blank</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>the mask leaves no cell of a %1 x %2 maze</source>
+        <translation>die Maske lässt keine Zelle eines Labyrinths von %1 x %2 übrig</translation>
+    </message>
+</context>
+<context>
+    <name>MazeChain</name>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 Zelle</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>no maze meets the bounds on the solution path and the difficulty among %1 maze numbers from #%2 (maze %3 of the book)</source>
+        <translation>kein Labyrinth unter %1 Labyrinthnummern ab #%2 erfüllt die Grenzen für den Lösungsweg und die Schwierigkeit (Labyrinth %3 des Hefts)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>kein Labyrinth unter %2 Labyrinthnummern ab #%3 hat einen Lösungsweg von mindestens %1 (Labyrinth %4 des Hefts)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>kein Labyrinth unter %2 Labyrinthnummern ab #%3 hat einen Lösungsweg von höchstens %1 (Labyrinth %4 des Hefts)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>kein Labyrinth unter %2 Labyrinthnummern ab #%3 hat eine Schwierigkeit von mindestens %1 (Labyrinth %4 des Hefts)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>kein Labyrinth unter %2 Labyrinthnummern ab #%3 hat eine Schwierigkeit von höchstens %1 (Labyrinth %4 des Hefts)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of %1 to %2 cells among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>kein Labyrinth unter %3 Labyrinthnummern ab #%4 hat einen Lösungsweg von %1 bis %2 Zellen (Labyrinth %5 des Hefts)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of %1 to %2 among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>kein Labyrinth unter %3 Labyrinthnummern ab #%4 hat eine Schwierigkeit von %1 bis %2 (Labyrinth %5 des Hefts)</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5, grown to %6 x %7)</source>
+        <translation>Zeile %1: die Nachricht aus %2 ist länger als der Weg von Labyrinth %3 (#%4, %5, vergrößert auf %6 x %7)</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5)</source>
+        <translation>Zeile %1: die Nachricht aus %2 ist länger als der Weg von Labyrinth %3 (#%4, %5)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -510,6 +592,29 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>MessageLines</name>
+    <message>
+        <source>line %1: not UTF-8 text</source>
+        <translation>Zeile %1: kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>line %1: only characters U+0000 to U+00FF can be drawn</source>
+        <translation>Zeile %1: nur die Zeichen U+0000 bis U+00FF können gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>line %1: at most %2 characters</source>
+        <translation>Zeile %1: höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 messages, and a book has at most %2 mazes</source>
+        <translation>Zeile %1: mehr als %2 Nachrichten, und ein Heft hat höchstens %2 Labyrinthe</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
@@ -673,6 +778,29 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SheetPlan</name>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a bleed keeps: give at least %3 mm</source>
+        <translation>Ränder von %1 mm sind kleiner als der Sicherheitsrand von %2 in, den ein Heft mit Beschnittzugabe einhält: geben Sie mindestens %3 mm an</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a gutter keeps: give at least %3 mm</source>
+        <translation>Ränder von %1 mm sind kleiner als der Sicherheitsrand von %2 in, den ein Heft mit Bundsteg einhält: geben Sie mindestens %3 mm an</translation>
+    </message>
+    <message>
+        <source>the gutter table goes up to %1 pages and this book has %2; give the gutter in millimetres</source>
+        <translation>die Tabelle der Bundstege reicht bis %1 Seiten, und dieses Heft hat %2; geben Sie den Bundsteg in Millimetern an</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm; no maze fits: take fewer mazes a page, a larger page or smaller margins</source>
+        <translation>Großdruck braucht Zellen von mindestens %1 mm, und ein Labyrinth von %2 x %3 Zellen bei %4 je Seite bekommt %5 mm; kein Labyrinth passt: nehmen Sie weniger Labyrinthe je Seite, eine größere Seite oder kleinere Ränder</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm: at most %6 x %7 cells fit</source>
+        <translation>Großdruck braucht Zellen von mindestens %1 mm, und ein Labyrinth von %2 x %3 Zellen bei %4 je Seite bekommt %5 mm: höchstens %6 x %7 Zellen passen</translation>
+    </message>
+</context>
+<context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
@@ -685,6 +813,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Hard</source>
         <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in</source>
+        <translation>geben Sie Breite und Höhe mit einer Einheit an (mm, in oder pt), etwa 150x200mm oder 6x9in</translation>
+    </message>
+    <message>
+        <source>give the width and the height as numbers with a unit, as 150x200mm or 6x9in</source>
+        <translation>geben Sie Breite und Höhe als Zahlen mit einer Einheit an, etwa 150x200mm oder 6x9in</translation>
+    </message>
+    <message>
+        <source>each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)</source>
+        <translation>jede Seite von 1 bis 200 in (25.4 bis 5080 mm, 72 bis 14400 pt)</translation>
     </message>
 </context>
 <context>

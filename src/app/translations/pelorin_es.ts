@@ -264,6 +264,88 @@
     </message>
 </context>
 <context>
+    <name>MaskFromSource</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <translation>no se puede leer %1: el archivo no existe</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a valid SVG picture</source>
+        <translation>no se puede leer %1: no es una imagen SVG válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not one of %2</source>
+        <translation>«%1» no es ninguno de estos nombres: %2</translation>
+    </message>
+    <message>
+        <source>the text is blank</source>
+        <translation>el texto está vacío</translation>
+    </message>
+    <message>
+        <source>the mask leaves no cell of a %1 x %2 maze</source>
+        <translation>la máscara no deja ninguna celda de un laberinto de %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>MazeChain</name>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 celda</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 celdas</translation>
+    </message>
+    <message>
+        <source>no maze meets the bounds on the solution path and the difficulty among %1 maze numbers from #%2 (maze %3 of the book)</source>
+        <translation>ningún laberinto cumple los límites del camino de la solución y de la dificultad entre %1 números de laberinto desde #%2 (laberinto %3 del cuaderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>ningún laberinto tiene un camino de la solución de al menos %1 entre %2 números de laberinto desde #%3 (laberinto %4 del cuaderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>ningún laberinto tiene un camino de la solución de como máximo %1 entre %2 números de laberinto desde #%3 (laberinto %4 del cuaderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>ningún laberinto tiene una dificultad de al menos %1 entre %2 números de laberinto desde #%3 (laberinto %4 del cuaderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>ningún laberinto tiene una dificultad de como máximo %1 entre %2 números de laberinto desde #%3 (laberinto %4 del cuaderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of %1 to %2 cells among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>ningún laberinto tiene un camino de la solución de %1 a %2 celdas entre %3 números de laberinto desde #%4 (laberinto %5 del cuaderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of %1 to %2 among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>ningún laberinto tiene una dificultad de %1 a %2 entre %3 números de laberinto desde #%4 (laberinto %5 del cuaderno)</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 carácter</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5, grown to %6 x %7)</source>
+        <translation>línea %1: el mensaje de %2 es más largo que el camino del laberinto %3 (#%4, %5, agrandado a %6 x %7)</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5)</source>
+        <translation>línea %1: el mensaje de %2 es más largo que el camino del laberinto %3 (#%4, %5)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -510,6 +592,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>MessageLines</name>
+    <message>
+        <source>line %1: not UTF-8 text</source>
+        <translation>línea %1: no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1: only characters U+0000 to U+00FF can be drawn</source>
+        <translation>línea %1: solo se pueden dibujar los caracteres U+0000 a U+00FF</translation>
+    </message>
+    <message>
+        <source>line %1: at most %2 characters</source>
+        <translation>línea %1: como máximo %2 caracteres</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 messages, and a book has at most %2 mazes</source>
+        <translation>línea %1: más de %2 mensajes, y un cuaderno tiene como máximo %2 laberintos</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+</context>
+<context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
@@ -673,6 +778,29 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SheetPlan</name>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a bleed keeps: give at least %3 mm</source>
+        <translation>unos márgenes de %1 mm son menores que el margen de seguridad de %2 in que respeta un cuaderno con sangrado: indique al menos %3 mm</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a gutter keeps: give at least %3 mm</source>
+        <translation>unos márgenes de %1 mm son menores que el margen de seguridad de %2 in que respeta un cuaderno con medianil: indique al menos %3 mm</translation>
+    </message>
+    <message>
+        <source>the gutter table goes up to %1 pages and this book has %2; give the gutter in millimetres</source>
+        <translation>la tabla de medianiles llega hasta %1 páginas y este cuaderno tiene %2; indique el medianil en milímetros</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm; no maze fits: take fewer mazes a page, a larger page or smaller margins</source>
+        <translation>la letra grande necesita celdas de al menos %1 mm, y un laberinto de %2 x %3 celdas a %4 por página las tiene de %5 mm; no cabe ningún laberinto: elija menos laberintos por página, una página más grande o márgenes más pequeños</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm: at most %6 x %7 cells fit</source>
+        <translation>la letra grande necesita celdas de al menos %1 mm, y un laberinto de %2 x %3 celdas a %4 por página las tiene de %5 mm: caben como máximo %6 x %7 celdas</translation>
+    </message>
+</context>
+<context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
@@ -685,6 +813,18 @@ Do you want to replace it?</source>
     <message>
         <source>Hard</source>
         <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in</source>
+        <translation>indique el ancho y el alto con una unidad (mm, in o pt), como 150x200mm o 6x9in</translation>
+    </message>
+    <message>
+        <source>give the width and the height as numbers with a unit, as 150x200mm or 6x9in</source>
+        <translation>indique el ancho y el alto como números con una unidad, como 150x200mm o 6x9in</translation>
+    </message>
+    <message>
+        <source>each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)</source>
+        <translation>cada lado de 1 a 200 in (25.4 a 5080 mm, 72 a 14400 pt)</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,88 @@
     </message>
 </context>
 <context>
+    <name>MaskFromSource</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <translation>impossible de lire %1 : le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a valid SVG picture</source>
+        <translation>impossible de lire %1 : ce n’est pas une image SVG valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not one of %2</source>
+        <translation>« %1 » n’est aucun de ces noms : %2</translation>
+    </message>
+    <message>
+        <source>the text is blank</source>
+        <translation>le texte est vide</translation>
+    </message>
+    <message>
+        <source>the mask leaves no cell of a %1 x %2 maze</source>
+        <translation>le masque ne laisse aucune case d’un labyrinthe de %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>MazeChain</name>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 case</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 cases</translation>
+    </message>
+    <message>
+        <source>no maze meets the bounds on the solution path and the difficulty among %1 maze numbers from #%2 (maze %3 of the book)</source>
+        <translation>aucun labyrinthe ne respecte les limites du chemin de la solution et de la difficulté parmi %1 numéros de labyrinthe à partir de #%2 (labyrinthe %3 du livret)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>aucun labyrinthe n’a de chemin de la solution d’au moins %1 parmi %2 numéros de labyrinthe à partir de #%3 (labyrinthe %4 du livret)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>aucun labyrinthe n’a de chemin de la solution d’au plus %1 parmi %2 numéros de labyrinthe à partir de #%3 (labyrinthe %4 du livret)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>aucun labyrinthe n’a de difficulté d’au moins %1 parmi %2 numéros de labyrinthe à partir de #%3 (labyrinthe %4 du livret)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>aucun labyrinthe n’a de difficulté d’au plus %1 parmi %2 numéros de labyrinthe à partir de #%3 (labyrinthe %4 du livret)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of %1 to %2 cells among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>aucun labyrinthe n’a de chemin de la solution de %1 à %2 cases parmi %3 numéros de labyrinthe à partir de #%4 (labyrinthe %5 du livret)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of %1 to %2 among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>aucun labyrinthe n’a de difficulté de %1 à %2 parmi %3 numéros de labyrinthe à partir de #%4 (labyrinthe %5 du livret)</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 caractère</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caractères</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5, grown to %6 x %7)</source>
+        <translation>ligne %1 : le message de %2 est plus long que le chemin du labyrinthe %3 (#%4, %5, agrandi à %6 x %7)</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5)</source>
+        <translation>ligne %1 : le message de %2 est plus long que le chemin du labyrinthe %3 (#%4, %5)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -510,6 +592,29 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>MessageLines</name>
+    <message>
+        <source>line %1: not UTF-8 text</source>
+        <translation>ligne %1 : ce n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1: only characters U+0000 to U+00FF can be drawn</source>
+        <translation>ligne %1 : seuls les caractères U+0000 à U+00FF peuvent être dessinés</translation>
+    </message>
+    <message>
+        <source>line %1: at most %2 characters</source>
+        <translation>ligne %1 : au plus %2 caractères</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 messages, and a book has at most %2 mazes</source>
+        <translation>ligne %1 : plus de %2 messages, et un livret a au plus %2 labyrinthes</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+</context>
+<context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
@@ -673,6 +778,29 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>SheetPlan</name>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a bleed keeps: give at least %3 mm</source>
+        <translation>des marges de %1 mm sont plus petites que la marge de sécurité de %2 in que respecte un livret avec fond perdu : indiquez au moins %3 mm</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a gutter keeps: give at least %3 mm</source>
+        <translation>des marges de %1 mm sont plus petites que la marge de sécurité de %2 in que respecte un livret avec petit fond : indiquez au moins %3 mm</translation>
+    </message>
+    <message>
+        <source>the gutter table goes up to %1 pages and this book has %2; give the gutter in millimetres</source>
+        <translation>la table des petits fonds va jusqu’à %1 pages et ce livret en a %2 ; indiquez le petit fond en millimètres</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm; no maze fits: take fewer mazes a page, a larger page or smaller margins</source>
+        <translation>les gros caractères demandent des cases d’au moins %1 mm, et un labyrinthe de %2 x %3 cases à %4 par page en a de %5 mm ; aucun labyrinthe ne tient : prenez moins de labyrinthes par page, une page plus grande ou des marges plus petites</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm: at most %6 x %7 cells fit</source>
+        <translation>les gros caractères demandent des cases d’au moins %1 mm, et un labyrinthe de %2 x %3 cases à %4 par page en a de %5 mm : au plus %6 x %7 cases tiennent</translation>
+    </message>
+</context>
+<context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
@@ -685,6 +813,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Hard</source>
         <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in</source>
+        <translation>indiquez la largeur et la hauteur avec une unité (mm, in ou pt), comme 150x200mm ou 6x9in</translation>
+    </message>
+    <message>
+        <source>give the width and the height as numbers with a unit, as 150x200mm or 6x9in</source>
+        <translation>indiquez la largeur et la hauteur en nombres avec une unité, comme 150x200mm ou 6x9in</translation>
+    </message>
+    <message>
+        <source>each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)</source>
+        <translation>chaque côté de 1 à 200 in (25.4 à 5080 mm, 72 à 14400 pt)</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,88 @@
     </message>
 </context>
 <context>
+    <name>MaskFromSource</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <translation>impossibile leggere %1: il file non esiste</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a valid SVG picture</source>
+        <translation>impossibile leggere %1: non è un’immagine SVG valida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not one of %2</source>
+        <translation>«%1» non è nessuno di questi nomi: %2</translation>
+    </message>
+    <message>
+        <source>the text is blank</source>
+        <translation>il testo è vuoto</translation>
+    </message>
+    <message>
+        <source>the mask leaves no cell of a %1 x %2 maze</source>
+        <translation>la maschera non lascia alcuna cella di un labirinto di %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>MazeChain</name>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 cella</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 celle</translation>
+    </message>
+    <message>
+        <source>no maze meets the bounds on the solution path and the difficulty among %1 maze numbers from #%2 (maze %3 of the book)</source>
+        <translation>nessun labirinto rispetta i limiti del percorso della soluzione e della difficoltà tra %1 numeri del labirinto da #%2 (labirinto %3 del libretto)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nessun labirinto ha un percorso della soluzione di almeno %1 tra %2 numeri del labirinto da #%3 (labirinto %4 del libretto)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nessun labirinto ha un percorso della soluzione di al massimo %1 tra %2 numeri del labirinto da #%3 (labirinto %4 del libretto)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nessun labirinto ha una difficoltà di almeno %1 tra %2 numeri del labirinto da #%3 (labirinto %4 del libretto)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nessun labirinto ha una difficoltà di al massimo %1 tra %2 numeri del labirinto da #%3 (labirinto %4 del libretto)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of %1 to %2 cells among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>nessun labirinto ha un percorso della soluzione da %1 a %2 celle tra %3 numeri del labirinto da #%4 (labirinto %5 del libretto)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of %1 to %2 among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>nessun labirinto ha una difficoltà da %1 a %2 tra %3 numeri del labirinto da #%4 (labirinto %5 del libretto)</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 carattere</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caratteri</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5, grown to %6 x %7)</source>
+        <translation>riga %1: il messaggio di %2 è più lungo del percorso del labirinto %3 (#%4, %5, ingrandito a %6 x %7)</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5)</source>
+        <translation>riga %1: il messaggio di %2 è più lungo del percorso del labirinto %3 (#%4, %5)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -510,6 +592,29 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>MessageLines</name>
+    <message>
+        <source>line %1: not UTF-8 text</source>
+        <translation>riga %1: non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1: only characters U+0000 to U+00FF can be drawn</source>
+        <translation>riga %1: si possono disegnare solo i caratteri da U+0000 a U+00FF</translation>
+    </message>
+    <message>
+        <source>line %1: at most %2 characters</source>
+        <translation>riga %1: al massimo %2 caratteri</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 messages, and a book has at most %2 mazes</source>
+        <translation>riga %1: più di %2 messaggi, e un libretto ha al massimo %2 labirinti</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>non si può leggere: %1</translation>
+    </message>
+</context>
+<context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
@@ -673,6 +778,29 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>SheetPlan</name>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a bleed keeps: give at least %3 mm</source>
+        <translation>margini di %1 mm sono inferiori al margine di sicurezza di %2 in che rispetta un libretto con abbondanza: indica almeno %3 mm</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a gutter keeps: give at least %3 mm</source>
+        <translation>margini di %1 mm sono inferiori al margine di sicurezza di %2 in che rispetta un libretto con margine di rilegatura: indica almeno %3 mm</translation>
+    </message>
+    <message>
+        <source>the gutter table goes up to %1 pages and this book has %2; give the gutter in millimetres</source>
+        <translation>la tabella dei margini di rilegatura arriva fino a %1 pagine e questo libretto ne ha %2; indica il margine di rilegatura in millimetri</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm; no maze fits: take fewer mazes a page, a larger page or smaller margins</source>
+        <translation>i caratteri grandi richiedono celle di almeno %1 mm, e un labirinto di %2 x %3 celle a %4 per pagina le ha di %5 mm; non entra nessun labirinto: scegli meno labirinti per pagina, una pagina più grande o margini più piccoli</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm: at most %6 x %7 cells fit</source>
+        <translation>i caratteri grandi richiedono celle di almeno %1 mm, e un labirinto di %2 x %3 celle a %4 per pagina le ha di %5 mm: entrano al massimo %6 x %7 celle</translation>
+    </message>
+</context>
+<context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
@@ -685,6 +813,18 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Hard</source>
         <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in</source>
+        <translation>indica la larghezza e l’altezza con un’unità (mm, in o pt), come 150x200mm o 6x9in</translation>
+    </message>
+    <message>
+        <source>give the width and the height as numbers with a unit, as 150x200mm or 6x9in</source>
+        <translation>indica la larghezza e l’altezza come numeri con un’unità, come 150x200mm o 6x9in</translation>
+    </message>
+    <message>
+        <source>each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)</source>
+        <translation>ogni lato da 1 a 200 in (da 25.4 a 5080 mm, da 72 a 14400 pt)</translation>
     </message>
 </context>
 <context>

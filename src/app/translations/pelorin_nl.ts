@@ -264,6 +264,88 @@
     </message>
 </context>
 <context>
+    <name>MaskFromSource</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <translation>%1 kan niet worden gelezen: het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a valid SVG picture</source>
+        <translation>%1 kan niet worden gelezen: geen geldige SVG-afbeelding</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not one of %2</source>
+        <translation>‘%1’ is geen van deze namen: %2</translation>
+    </message>
+    <message>
+        <source>the text is blank</source>
+        <translation>de tekst is leeg</translation>
+    </message>
+    <message>
+        <source>the mask leaves no cell of a %1 x %2 maze</source>
+        <translation>het masker laat geen vakje over van een doolhof van %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>MazeChain</name>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 vakje</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 vakjes</translation>
+    </message>
+    <message>
+        <source>no maze meets the bounds on the solution path and the difficulty among %1 maze numbers from #%2 (maze %3 of the book)</source>
+        <translation>geen doolhof onder %1 doolhofnummers vanaf #%2 haalt de grenzen voor het oplossingspad en de moeilijkheid (doolhof %3 van het boekje)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>geen doolhof onder %2 doolhofnummers vanaf #%3 heeft een oplossingspad van minstens %1 (doolhof %4 van het boekje)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>geen doolhof onder %2 doolhofnummers vanaf #%3 heeft een oplossingspad van hoogstens %1 (doolhof %4 van het boekje)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>geen doolhof onder %2 doolhofnummers vanaf #%3 heeft een moeilijkheid van minstens %1 (doolhof %4 van het boekje)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>geen doolhof onder %2 doolhofnummers vanaf #%3 heeft een moeilijkheid van hoogstens %1 (doolhof %4 van het boekje)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of %1 to %2 cells among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>geen doolhof onder %3 doolhofnummers vanaf #%4 heeft een oplossingspad van %1 tot %2 vakjes (doolhof %5 van het boekje)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of %1 to %2 among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>geen doolhof onder %3 doolhofnummers vanaf #%4 heeft een moeilijkheid van %1 tot %2 (doolhof %5 van het boekje)</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 teken</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 tekens</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5, grown to %6 x %7)</source>
+        <translation>regel %1: het bericht van %2 is langer dan het pad van doolhof %3 (#%4, %5, vergroot tot %6 x %7)</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5)</source>
+        <translation>regel %1: het bericht van %2 is langer dan het pad van doolhof %3 (#%4, %5)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -510,6 +592,29 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>MessageLines</name>
+    <message>
+        <source>line %1: not UTF-8 text</source>
+        <translation>regel %1: geen UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>line %1: only characters U+0000 to U+00FF can be drawn</source>
+        <translation>regel %1: alleen de tekens U+0000 tot U+00FF kunnen worden getekend</translation>
+    </message>
+    <message>
+        <source>line %1: at most %2 characters</source>
+        <translation>regel %1: hoogstens %2 tekens</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 messages, and a book has at most %2 mazes</source>
+        <translation>regel %1: meer dan %2 berichten, en een boekje heeft hoogstens %2 doolhoven</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan niet worden gelezen: %1</translation>
+    </message>
+</context>
+<context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
@@ -673,6 +778,29 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>SheetPlan</name>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a bleed keeps: give at least %3 mm</source>
+        <translation>marges van %1 mm zijn kleiner dan de veiligheidsmarge van %2 in die een boekje met afloop aanhoudt: geef minstens %3 mm op</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a gutter keeps: give at least %3 mm</source>
+        <translation>marges van %1 mm zijn kleiner dan de veiligheidsmarge van %2 in die een boekje met rugmarge aanhoudt: geef minstens %3 mm op</translation>
+    </message>
+    <message>
+        <source>the gutter table goes up to %1 pages and this book has %2; give the gutter in millimetres</source>
+        <translation>de tabel van rugmarges gaat tot %1 pagina’s en dit boekje heeft er %2; geef de rugmarge op in millimeters</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm; no maze fits: take fewer mazes a page, a larger page or smaller margins</source>
+        <translation>grote letters vragen vakjes van minstens %1 mm, en een doolhof van %2 x %3 vakjes bij %4 per pagina krijgt %5 mm; er past geen doolhof: neem minder doolhoven per pagina, een grotere pagina of kleinere marges</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm: at most %6 x %7 cells fit</source>
+        <translation>grote letters vragen vakjes van minstens %1 mm, en een doolhof van %2 x %3 vakjes bij %4 per pagina krijgt %5 mm: er passen hoogstens %6 x %7 vakjes</translation>
+    </message>
+</context>
+<context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
@@ -685,6 +813,18 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Hard</source>
         <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in</source>
+        <translation>geef de breedte en de hoogte op met een eenheid (mm, in of pt), zoals 150x200mm of 6x9in</translation>
+    </message>
+    <message>
+        <source>give the width and the height as numbers with a unit, as 150x200mm or 6x9in</source>
+        <translation>geef de breedte en de hoogte op als getallen met een eenheid, zoals 150x200mm of 6x9in</translation>
+    </message>
+    <message>
+        <source>each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)</source>
+        <translation>elke zijde van 1 tot 200 in (25.4 tot 5080 mm, 72 tot 14400 pt)</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,88 @@
     </message>
 </context>
 <context>
+    <name>MaskFromSource</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <translation>não é possível ler %1: o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a valid SVG picture</source>
+        <translation>não é possível ler %1: não é uma imagem SVG válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not one of %2</source>
+        <translation>“%1” não é nenhum destes nomes: %2</translation>
+    </message>
+    <message>
+        <source>the text is blank</source>
+        <translation>o texto está em branco</translation>
+    </message>
+    <message>
+        <source>the mask leaves no cell of a %1 x %2 maze</source>
+        <translation>a máscara não deixa nenhuma célula de um labirinto de %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>MazeChain</name>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 célula</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 células</translation>
+    </message>
+    <message>
+        <source>no maze meets the bounds on the solution path and the difficulty among %1 maze numbers from #%2 (maze %3 of the book)</source>
+        <translation>nenhum labirinto cumpre os limites do caminho da solução e da dificuldade entre %1 números do labirinto a partir de #%2 (labirinto %3 do caderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nenhum labirinto tem um caminho da solução de pelo menos %1 entre %2 números do labirinto a partir de #%3 (labirinto %4 do caderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nenhum labirinto tem um caminho da solução de no máximo %1 entre %2 números do labirinto a partir de #%3 (labirinto %4 do caderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at least %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nenhum labirinto tem uma dificuldade de pelo menos %1 entre %2 números do labirinto a partir de #%3 (labirinto %4 do caderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of at most %1 among %2 maze numbers from #%3 (maze %4 of the book)</source>
+        <translation>nenhum labirinto tem uma dificuldade de no máximo %1 entre %2 números do labirinto a partir de #%3 (labirinto %4 do caderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a solution path of %1 to %2 cells among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>nenhum labirinto tem um caminho da solução de %1 a %2 células entre %3 números do labirinto a partir de #%4 (labirinto %5 do caderno)</translation>
+    </message>
+    <message>
+        <source>no maze has a difficulty of %1 to %2 among %3 maze numbers from #%4 (maze %5 of the book)</source>
+        <translation>nenhum labirinto tem uma dificuldade de %1 a %2 entre %3 números do labirinto a partir de #%4 (labirinto %5 do caderno)</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 caractere</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5, grown to %6 x %7)</source>
+        <translation>linha %1: a mensagem de %2 é mais longa que o caminho do labirinto %3 (#%4, %5, aumentado para %6 x %7)</translation>
+    </message>
+    <message>
+        <source>line %1: the message of %2 is longer than the path of maze %3 (#%4, %5)</source>
+        <translation>linha %1: a mensagem de %2 é mais longa que o caminho do labirinto %3 (#%4, %5)</translation>
+    </message>
+</context>
+<context>
     <name>MazeSettings</name>
     <message>
         <source>&amp;Columns Across</source>
@@ -510,6 +592,29 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>MessageLines</name>
+    <message>
+        <source>line %1: not UTF-8 text</source>
+        <translation>linha %1: não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1: only characters U+0000 to U+00FF can be drawn</source>
+        <translation>linha %1: só os caracteres U+0000 a U+00FF podem ser desenhados</translation>
+    </message>
+    <message>
+        <source>line %1: at most %2 characters</source>
+        <translation>linha %1: no máximo %2 caracteres</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 messages, and a book has at most %2 mazes</source>
+        <translation>linha %1: mais de %2 mensagens, e um caderno tem no máximo %2 labirintos</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+</context>
+<context>
     <name>PelorinState</name>
     <message>
         <source> - Maze #%1</source>
@@ -673,6 +778,29 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>SheetPlan</name>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a bleed keeps: give at least %3 mm</source>
+        <translation>margens de %1 mm são menores que a margem de segurança de %2 in que um caderno com sangria mantém: informe pelo menos %3 mm</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm are less than the safe margin of %2 in that a book with a gutter keeps: give at least %3 mm</source>
+        <translation>margens de %1 mm são menores que a margem de segurança de %2 in que um caderno com medianiz mantém: informe pelo menos %3 mm</translation>
+    </message>
+    <message>
+        <source>the gutter table goes up to %1 pages and this book has %2; give the gutter in millimetres</source>
+        <translation>a tabela de medianizes vai até %1 páginas e este caderno tem %2; informe a medianiz em milímetros</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm; no maze fits: take fewer mazes a page, a larger page or smaller margins</source>
+        <translation>a letra grande precisa de células de pelo menos %1 mm, e um labirinto de %2 x %3 células com %4 por página as tem de %5 mm; nenhum labirinto cabe: escolha menos labirintos por página, uma página maior ou margens menores</translation>
+    </message>
+    <message>
+        <source>large print needs cells of at least %1 mm, and a maze of %2 x %3 cells at %4 a page gets %5 mm: at most %6 x %7 cells fit</source>
+        <translation>a letra grande precisa de células de pelo menos %1 mm, e um labirinto de %2 x %3 células com %4 por página as tem de %5 mm: cabem no máximo %6 x %7 células</translation>
+    </message>
+</context>
+<context>
     <name>SheetSettings</name>
     <message>
         <source>Easy</source>
@@ -685,6 +813,18 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Hard</source>
         <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in</source>
+        <translation>informe a largura e a altura com uma unidade (mm, in ou pt), como 150x200mm ou 6x9in</translation>
+    </message>
+    <message>
+        <source>give the width and the height as numbers with a unit, as 150x200mm or 6x9in</source>
+        <translation>informe a largura e a altura como números com uma unidade, como 150x200mm ou 6x9in</translation>
+    </message>
+    <message>
+        <source>each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)</source>
+        <translation>cada lado de 1 a 200 in (25.4 a 5080 mm, 72 a 14400 pt)</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 
 #include "MazeStatistics.h"
 #include "MessageGrowth.h"
-#include "Wording.h"
+#include "TranslatableText.h"
 
 namespace pelorin {
 
@@ -71,35 +71,60 @@ BookMaze MazeChain::Next(GeneratedMaze& maze) {
     }
 }
 
+namespace {
+
+WordedText Cells(std::int64_t count) {
+    return CountedText("MazeChain", count, PELORIN_TEXT("MazeChain", "%1 cell"), PELORIN_TEXT("MazeChain", "%1 cells"));
+}
+
+}  // namespace
+
 void MazeChain::ThrowBoundsNotMet(std::int32_t firstTried, const Misses& misses) const {
     using Cause = ChainError::Cause;
     const std::string minDifficulty = DifficultyText(sheet_.MinDifficulty);
     const std::string maxDifficulty = DifficultyText(sheet_.MaxDifficulty);
-    // The bound every candidate missed, else the range, else all of them.
+    // The bound every candidate missed, else the range, else all of them; whole sentences,
+    // so that each language words each case its own way. The last three arguments say
+    // where the search looked.
     Cause cause = Cause::Bounds;
-    std::string what = "meets the bounds on the solution path and the difficulty";
+    const char* wording = PELORIN_TEXT("MazeChain",
+                                       "no maze meets the bounds on the solution path and the difficulty among %1 maze "
+                                       "numbers from #%2 (maze %3 of the book)");
+    std::vector<WordedText> bounds;
     if (misses.shorter == MaxMazeSearch) {
         cause = Cause::MinimumLength;
-        what = "has a solution path of at least " + Counted(sheet_.MinSolutionLength, "cell", "cells");
+        wording = PELORIN_TEXT("MazeChain", "no maze has a solution path of at least %1 among %2 maze numbers from #%3 "
+                                            "(maze %4 of the book)");
+        bounds = {Cells(sheet_.MinSolutionLength)};
     } else if (misses.longer == MaxMazeSearch) {
         cause = Cause::MaximumLength;
-        what = "has a solution path of at most " + Counted(sheet_.MaxSolutionLength, "cell", "cells");
+        wording = PELORIN_TEXT("MazeChain", "no maze has a solution path of at most %1 among %2 maze numbers from #%3 "
+                                            "(maze %4 of the book)");
+        bounds = {Cells(sheet_.MaxSolutionLength)};
     } else if (misses.easier == MaxMazeSearch) {
         cause = Cause::MinimumDifficulty;
-        what = "has a difficulty of at least " + minDifficulty;
+        wording = PELORIN_TEXT("MazeChain", "no maze has a difficulty of at least %1 among %2 maze numbers from #%3 "
+                                            "(maze %4 of the book)");
+        bounds = {minDifficulty};
     } else if (misses.harder == MaxMazeSearch) {
         cause = Cause::MaximumDifficulty;
-        what = "has a difficulty of at most " + maxDifficulty;
+        wording = PELORIN_TEXT("MazeChain", "no maze has a difficulty of at most %1 among %2 maze numbers from #%3 "
+                                            "(maze %4 of the book)");
+        bounds = {maxDifficulty};
     } else if (!sheet_.HasDifficultyBounds()) {
         cause = Cause::LengthRange;
-        what = "has a solution path of " + std::to_string(sheet_.MinSolutionLength) + " to " +
-               std::to_string(sheet_.MaxSolutionLength) + " cells";
+        wording = PELORIN_TEXT("MazeChain", "no maze has a solution path of %1 to %2 cells among %3 maze numbers from "
+                                            "#%4 (maze %5 of the book)");
+        bounds = {std::to_string(sheet_.MinSolutionLength), std::to_string(sheet_.MaxSolutionLength)};
     } else if (misses.easier + misses.harder == MaxMazeSearch) {
         cause = Cause::DifficultyRange;
-        what = "has a difficulty of " + minDifficulty + " to " + maxDifficulty;
+        wording = PELORIN_TEXT("MazeChain", "no maze has a difficulty of %1 to %2 among %3 maze numbers from #%4 "
+                                            "(maze %5 of the book)");
+        bounds = {minDifficulty, maxDifficulty};
     }
-    throw ChainError(cause, "no maze " + what + " among " + std::to_string(MaxMazeSearch) + " maze numbers from #" +
-                                std::to_string(firstTried) + " (maze " + std::to_string(found_ + 1) + " of the book)");
+    for (const std::int64_t where : {std::int64_t(MaxMazeSearch), std::int64_t(firstTried), std::int64_t(found_ + 1)})
+        bounds.emplace_back(std::to_string(where));
+    throw ChainError(cause, {"MazeChain", wording, std::move(bounds)});
 }
 
 std::vector<BookMaze> FindBookMazes(const Worksheet& sheet, const ChainStop& stop, const ChainProgress& progress) {
@@ -123,13 +148,24 @@ void OrderBookMazes(std::vector<BookMaze>& mazes, SheetOrder order) {
 
 void MazeChain::ThrowMessageTooLong(const GeneratedMaze& maze, bool evenGrown) const {
     const SheetMessage& message = sheet_.Messages.at(std::size_t(found_));
+    std::vector<WordedText> facts{
+        std::to_string(message.line),
+        CountedText("MazeChain", std::int64_t(message.text.size()), PELORIN_TEXT("MazeChain", "%1 character"),
+                    PELORIN_TEXT("MazeChain", "%1 characters")),
+        std::to_string(found_ + 1), std::to_string(maze.MazeNumber), Cells(maze.SolutionLength)};
+    if (evenGrown) {
+        facts.insert(facts.end(), {std::to_string(maze.W), std::to_string(maze.H)});
+        throw ChainError(ChainError::Cause::MessageTooLong,
+                         {"MazeChain",
+                          PELORIN_TEXT("MazeChain", "line %1: the message of %2 is longer than the path of maze %3 "
+                                                    "(#%4, %5, grown to %6 x %7)"),
+                          std::move(facts)});
+    }
     throw ChainError(
         ChainError::Cause::MessageTooLong,
-        "line " + std::to_string(message.line) + ": the message of " +
-            Counted(std::int64_t(message.text.size()), "character", "characters") + " is longer than the path of maze " +
-            std::to_string(found_ + 1) + " (#" + std::to_string(maze.MazeNumber) + ", " +
-            Counted(maze.SolutionLength, "cell", "cells") +
-            (evenGrown ? ", grown to " + std::to_string(maze.W) + " x " + std::to_string(maze.H) : "") + ")");
+        {"MazeChain",
+         PELORIN_TEXT("MazeChain", "line %1: the message of %2 is longer than the path of maze %3 (#%4, %5)"),
+         std::move(facts)});
 }
 
 }  // namespace pelorin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GeneratedMaze.h"
+#include "WordedText.h"
 #include "Worksheet.h"
 
 namespace pelorin {
@@ -30,7 +31,7 @@ MazeSettings SettingsFor(const Worksheet& sheet, const BookMaze& entry);
 
 // A book that cannot be made: a bound no maze number met, or a message too long for its
 // maze's path. The message names what failed; the cause says which choice it was.
-class ChainError : public std::runtime_error {
+class ChainError : public WordedError {
 public:
     // A bound every candidate missed, or both of a range; Bounds: the candidates missed
     // length and difficulty bounds alike.
@@ -44,7 +45,7 @@ public:
         Bounds,
         MessageTooLong
     };
-    ChainError(Cause cause, const std::string& message) : std::runtime_error(message), cause_(cause) {}
+    ChainError(Cause cause, WordedText message) : WordedError(std::move(message)), cause_(cause) {}
     Cause cause() const { return cause_; }
 
 private:

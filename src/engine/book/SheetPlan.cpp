@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "TranslatableText.h"
 
 namespace pelorin {
 
@@ -11,10 +12,10 @@ namespace sp = sheet_points;
 
 namespace {
 
-// "0.375 in".
+// "0.375", in inches.
 std::string Inches(double points) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g in", points / 72);
+    std::snprintf(text, sizeof text, "%g", points / 72);
     return text;
 }
 
@@ -73,17 +74,22 @@ std::optional<SheetProblem> PrintProblem(const Worksheet& sheet) {
     if (sheet.Bleed || sheet.HasGutter()) {
         const double safe = sheet.Bleed ? SafeMarginBleedPoints : SafeMarginPoints;
         if (margin < safe)
-            return SheetProblem{SheetMarginMm.option,
-                                "margins of " + std::to_string(sheet.MarginMm) + " mm are less than the safe margin of " +
-                                    Inches(safe) + " that a book with " + (sheet.Bleed ? "a bleed" : "a gutter") +
-                                    " keeps: give at least " +
-                                    std::to_string(int(std::ceil(safe / sp::PerMillimetre - 1e-9))) + " mm"};
+            return SheetProblem{
+                SheetMarginMm.option,
+                {"SheetPlan",
+                 sheet.Bleed ? PELORIN_TEXT("SheetPlan", "margins of %1 mm are less than the safe margin of %2 in "
+                                                         "that a book with a bleed keeps: give at least %3 mm")
+                             : PELORIN_TEXT("SheetPlan", "margins of %1 mm are less than the safe margin of %2 in "
+                                                         "that a book with a gutter keeps: give at least %3 mm"),
+                 {std::to_string(sheet.MarginMm), Inches(safe),
+                  std::to_string(int(std::ceil(safe / sp::PerMillimetre - 1e-9)))}}};
     }
     if (sheet.GutterAuto && sheet.GutterMm == 0 && plan.pageCount > MaxGutterTablePages)
         return SheetProblem{SheetGutterMm.option,
-                            "the gutter table goes up to " + std::to_string(MaxGutterTablePages) +
-                                " pages and this book has " + std::to_string(plan.pageCount) +
-                                "; give the gutter in millimetres"};
+                            {"SheetPlan",
+                             PELORIN_TEXT("SheetPlan", "the gutter table goes up to %1 pages and this book has %2; "
+                                                       "give the gutter in millimetres"),
+                             {std::to_string(MaxGutterTablePages), std::to_string(plan.pageCount)}}};
     if (sheet.LargePrint) {
         const MazeSettings& s = sheet.Settings;
         const SheetPageLayout layout = LayOutSheetPage(sheet, FrameOf(sheet, plan.gutter, 0));
@@ -101,15 +107,24 @@ std::optional<SheetProblem> PrintProblem(const Worksheet& sheet) {
             const auto columns = std::int32_t(std::floor(std::max(0.0, across) / s.WI + 1e-9));
             const auto rows = std::int32_t(std::floor(std::max(0.0, down) / s.HI + 1e-9));
             char measured[32];
-            std::snprintf(measured, sizeof measured, "%.1f mm", cellPoints / sp::PerMillimetre);
-            std::string text = "large print needs cells of at least " + std::to_string(int(LargePrintCellMm)) +
-                               " mm, and a maze of " + std::to_string(s.W) + " x " + std::to_string(s.H) +
-                               " cells at " + std::to_string(sheet.PerPage) + " a page gets " + measured;
+            std::snprintf(measured, sizeof measured, "%.1f", cellPoints / sp::PerMillimetre);
+            std::vector<WordedText> facts{std::to_string(int(LargePrintCellMm)), std::to_string(s.W),
+                                          std::to_string(s.H), std::to_string(sheet.PerPage), std::string(measured)};
             if (columns < 1 || rows < 1)
-                text += "; no maze fits: take fewer mazes a page, a larger page or smaller margins";
-            else
-                text += ": at most " + std::to_string(columns) + " x " + std::to_string(rows) + " cells fit";
-            return SheetProblem{sheet_option::LargePrint, text};
+                return SheetProblem{
+                    sheet_option::LargePrint,
+                    {"SheetPlan",
+                     PELORIN_TEXT("SheetPlan", "large print needs cells of at least %1 mm, and a maze of %2 x %3 cells "
+                                               "at %4 a page gets %5 mm; no maze fits: take fewer mazes a page, a "
+                                               "larger page or smaller margins"),
+                     std::move(facts)}};
+            facts.insert(facts.end(), {std::to_string(columns), std::to_string(rows)});
+            return SheetProblem{sheet_option::LargePrint,
+                                {"SheetPlan",
+                                 PELORIN_TEXT("SheetPlan", "large print needs cells of at least %1 mm, and a maze of "
+                                                           "%2 x %3 cells at %4 a page gets %5 mm: at most %6 x %7 "
+                                                           "cells fit"),
+                                 std::move(facts)}};
         }
     }
     return std::nullopt;

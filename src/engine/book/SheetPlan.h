@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SheetLayout.h"
+#include "WordedText.h"
 
 namespace pelorin {
 
@@ -37,7 +38,7 @@ SheetPlan PlanSheet(const Worksheet& sheet);
 // why, in words that stand alone.
 struct SheetProblem {
     const char* option;
-    std::string text;
+    WordedText text;
 };
 // The first of: a margin smaller than the safe margin that a bleed or a gutter asks for;
 // a gutter from the table for more pages than the table has; large print with cells

@@ -105,9 +105,9 @@ const PaperChoice* FindPaper(std::string_view name) {
 
 PageSizeValue ReadPageSize(std::string_view text) {
     PageSizeValue size;
-    const auto refuse = [&](std::string why) {
+    const auto refuse = [&](const char* why) {
         size = {};
-        size.problem = std::move(why);
+        size.problem = WordedText("SheetSettings", why);
         return size;
     };
     const PageUnit* unit = nullptr;
@@ -117,7 +117,8 @@ PageSizeValue ReadPageSize(std::string_view text) {
     }
     const std::size_t cross = text.find_first_of("xX");
     if (!unit || cross == std::string_view::npos)
-        return refuse("give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in");
+        return refuse(PELORIN_TEXT("SheetSettings",
+                                   "give the width and the height with a unit (mm, in or pt), as 150x200mm or 6x9in"));
     const auto number = [](std::string_view digits, double& value) {
         // Digits with at most one point among them: no sign, no exponent, no spaces.
         if (digits.empty() || digits.size() > 20 || digits.find_first_not_of("0123456789.") != std::string_view::npos ||
@@ -130,12 +131,13 @@ PageSizeValue ReadPageSize(std::string_view text) {
     const std::string_view height = text.substr(cross + 1, text.size() - std::string_view(unit->name).size() - cross - 1);
     double w = 0, h = 0;
     if (!number(width, w) || !number(height, h))
-        return refuse("give the width and the height as numbers with a unit, as 150x200mm or 6x9in");
+        return refuse(
+            PELORIN_TEXT("SheetSettings", "give the width and the height as numbers with a unit, as 150x200mm or 6x9in"));
     size.widthPoints = std::round(w * unit->points);
     size.heightPoints = std::round(h * unit->points);
     for (const double side : {size.widthPoints, size.heightPoints})
         if (side < MinPageSidePoints || side > MaxPageSidePoints)
-            return refuse("each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)");
+            return refuse(PELORIN_TEXT("SheetSettings", "each side from 1 to 200 in (25.4 to 5080 mm, 72 to 14400 pt)"));
     return size;
 }
 

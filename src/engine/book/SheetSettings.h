@@ -7,6 +7,7 @@
 
 #include "Difficulty.h"
 #include "GenMaze.h"
+#include "WordedText.h"
 
 namespace pelorin {
 
@@ -81,7 +82,7 @@ const PaperChoice* FindPaper(std::string_view name);
 struct PageSizeValue {
     double widthPoints = 0;
     double heightPoints = 0;
-    std::string problem;  // why the text is no page size; empty when it is one
+    WordedText problem;  // why the text is no page size; empty when it is one
 };
 PageSizeValue ReadPageSize(std::string_view text);
 inline constexpr double MinPageSidePoints = 72;     // 1 in

@@ -1,7 +1,7 @@
 #include "ShapeTable.h"
 
 #include <array>
-#include <vector>
+#include <ranges>
 
 #include "CircleGrid.h"
 #include "HexagonGrid.h"
@@ -40,13 +40,8 @@ const ShapeEntry* FindShape(std::string_view name) {
 bool ShapeAvailable(ShapeKind kind) { return std::size_t(kind) < kShapes.size() && ShapeOf(kind).build != nullptr; }
 
 std::string ShapeNames(ShapeSet shapes, const char* last) {
-    std::vector<std::string> names;
-    for (const ShapeEntry& s : kShapes)
-        if (Contains(shapes, s.kind)) names.push_back(s.name);
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
-    return out;
+    return Listed(kShapes | std::views::filter([shapes](const ShapeEntry& s) { return Contains(shapes, s.kind); }),
+                  [](const ShapeEntry& s) { return s.name; }, last);
 }
 
 }  // namespace pelorin

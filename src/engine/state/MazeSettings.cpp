@@ -1,6 +1,7 @@
 #include "MazeSettings.h"
 
 #include <array>
+#include <ranges>
 #include <stdexcept>
 
 #include "ShapeTable.h"
@@ -73,10 +74,9 @@ const AlgorithmEntry* FindAlgorithm(std::string_view name) {
 }
 
 std::string AlgorithmNames(AlgorithmSet algorithms) {
-    std::string names;
-    for (const AlgorithmEntry& a : kAlgorithms)
-        if (HasAlgorithm(algorithms, a.code)) names += (names.empty() ? "" : ", ") + std::string(a.name);
-    return names;
+    return ListedNames(kAlgorithms | std::views::filter([algorithms](const AlgorithmEntry& a) {
+                           return HasAlgorithm(algorithms, a.code);
+                       }));
 }
 
 std::string AlgorithmShapeProblem(const MazeSettings& settings) {

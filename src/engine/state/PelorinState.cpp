@@ -17,6 +17,12 @@ std::string Worded(const CaptionPart& part) {
     return text;
 }
 
+std::string CaptionOf(const std::string& base, const std::vector<CaptionPart>& parts) {
+    std::string caption = base;
+    for (const CaptionPart& part : parts) caption += Worded(part);
+    return caption;
+}
+
 }  // namespace
 
 void PelorinState::FormCreate(const std::string& designCaption) {
@@ -29,7 +35,7 @@ void PelorinState::FormCreateWithMaze(std::int32_t mazeNumber, const std::string
     Random->SetState(std::uint32_t(mazeNumber));
     MazeNumber = mazeNumber;
     CaptionParts = {{kMazeNumberWording, std::to_string(MazeNumber)}};
-    Caption = BaseCaption + Worded(CaptionParts[0]);
+    Caption = CaptionOf(BaseCaption, CaptionParts);
     Settings = DefaultSettings();
     Display = DisplayOptions{};
     View = ViewState{};
@@ -55,18 +61,19 @@ void PelorinState::UpdateCaption() {
     // Other shapes name themselves after the rectangle's caption.
     if (Settings.Shape.Kind != ShapeKind::Rectangle)
         parts.push_back({PELORIN_TEXT("PelorinState", " (%1)"), ShapeOf(Settings.Shape.Kind).label, "ShapeTable"});
-    Caption = BaseCaption;
-    for (const CaptionPart& part : parts) Caption += Worded(part);
+    Caption = CaptionOf(BaseCaption, parts);
     CaptionParts = std::move(parts);
 }
 
-std::string PelorinState::CaptionOfPass() const {
+std::string PelorinState::CaptionOfPass() const { return CaptionOf(BaseCaption, CaptionPartsOfPass()); }
+
+std::vector<CaptionPart> PelorinState::CaptionPartsOfPass() const {
     RandomSource own;
     PelorinState copy = *this;
     copy.Random = &own;
     copy.GrowPass();
     copy.UpdateCaption();
-    return copy.Caption;
+    return copy.CaptionParts;
 }
 
 void PelorinState::CorrectSettings() { pelorin::CorrectSettings(Settings, Display.IsTraditional); }

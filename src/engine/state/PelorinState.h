@@ -67,6 +67,8 @@ struct PelorinState {
     // The caption a paint pass of this state builds, found without running one: the maze is
     // grown on a copy with a random source of its own, so the program's source takes no draw.
     std::string CaptionOfPass() const;
+    // Its parts after BaseCaption, for the window to word.
+    std::vector<CaptionPart> CaptionPartsOfPass() const;
     // Fits pen width and tail to the cells in the current drawing style.
     void CorrectSettings();
     // Takes new settings as the options dialog does: auto-corrects them when asked to and,

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelorin {
 
@@ -24,6 +26,26 @@ inline std::string Counted(std::int64_t count, std::string_view one, std::string
     text += ' ';
     text += count == 1 ? one : many;
     return text;
+}
+
+// "a, b, c", or "a, b and c" with " and " as `last`: what `text` gives for each of `items`,
+// in their order.
+template <std::ranges::input_range Items, typename Text>
+std::string Listed(Items&& items, Text text, std::string_view last = ", ") {
+    std::vector<std::string> texts;
+    for (auto&& item : items) texts.emplace_back(text(item));
+    std::string list;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) list += i + 1 == texts.size() ? last : ", ";
+        list += texts[i];
+    }
+    return list;
+}
+
+// The names of a table's rows, "a, b, c".
+template <std::ranges::input_range Rows>
+std::string ListedNames(Rows&& rows) {
+    return Listed(rows, [](const auto& row) { return row.name; });
 }
 
 }  // namespace pelorin
