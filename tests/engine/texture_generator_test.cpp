@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratedMaze.h"
+#include "GraphGenerators.h"
 #include "GrownOnGrid.h"
 #include "MazeSettings.h"
 #include "SquareCells.h"
@@ -93,6 +94,34 @@ TEST(TextureGenerators, EllerOnMasksGoesDownEachSetAndJoinsWhatEnded) {
     const Grown tm = Grow(t, {algEller}, 1);
     EXPECT_EQ(Joined(t, tm.open), (Passages{{0, 1}, {1, 2}, {1, 3}}));
     EXPECT_EQ(tm.state, After(1, 3));
+}
+
+TEST(TextureGenerators, TheGrowingTreeWalksSquareCellsAsTheLinksAloneWould) {
+    // On square cells the growing tree walks the lattice; read off the links alone it must
+    // grow the very same tree from the same draws, for every way of picking, on the
+    // rectangle, on masks with holes and on a single row or column.
+    std::vector<std::uint8_t> holes(std::size_t(13 * 9), 1);
+    for (std::size_t at = 0; at < holes.size(); ++at)
+        if (at % 13 % 3 == 1 && at / 13 % 3 == 1) holes[at] = 0;
+    const CellGrid grids[] = {BuildSquareGrid({1, 1, 10, 10, 0, 0}), BuildSquareGrid({5, 1, 10, 10, 0, 0}),
+                              BuildSquareGrid({1, 6, 10, 10, 0, 0}), BuildSquareGrid({24, 17, 10, 10, 0, 0}),
+                              Masked(13, 9, holes)};
+    for (const CellGrid& g : grids)
+        for (const std::int32_t mix : {0, 1, 50, 99, 100}) {
+            SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", mix " << mix);
+            for (const std::uint32_t number : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
+                RandomSource lattice, links;
+                lattice.SetState(number);
+                links.SetState(number);
+                std::vector<std::uint8_t> openLattice(std::size_t(g.WallCount()), 0), openLinks = openLattice;
+                std::vector<std::int32_t> pathLattice, pathLinks;
+                GrowingTreeOnGrid(g, lattice, openLattice, pathLattice, mix);
+                GrowingTreeOnCells(g, links, openLinks, pathLinks, mix);
+                ASSERT_EQ(openLattice, openLinks) << number;
+                ASSERT_EQ(pathLattice, pathLinks) << number;
+                ASSERT_EQ(lattice.State(), links.State()) << number;
+            }
+        }
 }
 
 TEST(TextureGenerators, ARefusalNamesTheShapesTheGeneratorWorksOn) {

@@ -13,37 +13,48 @@ namespace pelorin {
 // top two bits) are taken until one names a free direction. Beside the coming states it
 // keeps, per state, the directions of that draw and the three after it in a byte (two bits
 // apiece, the first lowest), so that the first free direction among the next eight draws
-// is two table look-ups, not a test per draw. The draws taken, and where the source is
-// left when this goes, are the source's own; while it lives nothing else may draw from it.
+// is two table look-ups, not a test per draw. The draws taken are the source's own; while
+// this lives nothing else may draw from the source, and when it goes the source is left
+// at the place last given to Stop (where it was, if none was given).
+//
+// The walk keeps its place among the draws (how many of the block it has taken) in a
+// local of its own, handed to each draw: kept here, beside the arrays, the compiler would
+// keep it in memory and load it again after every byte the walk stores.
 class DirectionDraws {
 public:
+    using Place = std::size_t;
+
     explicit DirectionDraws(RandomSource& source) : source_(source) {
         states_[0] = source.State();
         Fill(0);
     }
     DirectionDraws(const DirectionDraws&) = delete;
     DirectionDraws& operator=(const DirectionDraws&) = delete;
-    ~DirectionDraws() { source_.SetState(states_[taken_]); }
+    ~DirectionDraws() { source_.SetState(states_[stop_]); }
 
     // Draws NextInt(4) until a direction whose bit is set in `free` (not 0), and returns it.
-    std::uint32_t DrawFree(std::uint32_t free) {
+    std::uint32_t DrawFree(Place& taken, std::uint32_t free) {
         const std::uint8_t* firstOf = kFirstFree.data() + free * 256;
         for (;;) {
-            if (taken_ + 8 > kBlock) Refill();
-            const std::uint32_t near = firstOf[four_[taken_]], far = firstOf[four_[taken_ + 4]];
-            // The far four count only when none of the near four is free (a conditional
-            // move: the look-ups are done either way).
+            if (taken + 8 > kBlock) taken = Refill(taken);
+            const std::uint32_t near = firstOf[four_[taken]], far = firstOf[four_[taken + 4]];
+            // The far four count only when none of the near four is free: chosen by
+            // arithmetic, as the look-ups are done either way (a branch there, which the
+            // compiler makes of a plain choice, is mostly guessed wrong for a cell with one
+            // way out).
             const std::uint32_t first = (near & kNoneFree) ? far + 4 : near;
-            taken_ += first & 15u;
+            taken += first & 15u;
             if (!(first & kNoneFree)) return (first >> 4) & 3u;
         }
     }
     // Two plain draws, NextInt(n) then NextInt(m): a hunt's row and column.
-    std::pair<std::int32_t, std::int32_t> NextInts(std::int32_t n, std::int32_t m) {
-        if (taken_ + 2 > kBlock) Refill();
-        taken_ += 2;
-        return {RandomSource::IntOf(states_[taken_ - 1], n), RandomSource::IntOf(states_[taken_], m)};
+    std::pair<std::int32_t, std::int32_t> NextInts(Place& taken, std::int32_t n, std::int32_t m) {
+        if (taken + 2 > kBlock) taken = Refill(taken);
+        taken += 2;
+        return {RandomSource::IntOf(states_[taken - 1], n), RandomSource::IntOf(states_[taken], m)};
     }
+    // The draws up to `taken` are the ones the source has taken when this goes.
+    void Stop(Place taken) { stop_ = taken; }
 
 private:
     static constexpr std::size_t kBlock = 256;
@@ -51,7 +62,8 @@ private:
     // For each set of free directions and the directions of four draws: the first of those
     // draws that names a free direction, as the draws it takes (bits 0-3, 1 to 4) and its
     // direction (bits 4-5), or kNoneFree with 4 draws when none does.
-    static constexpr std::int32_t kNoneFree = 0x40;
+    static constexpr std::int32_t kNoneFreeShift = 6;
+    static constexpr std::int32_t kNoneFree = 1 << kNoneFreeShift;
     static constexpr std::array<std::uint8_t, 16 * 256> kFirstFree = [] {
         std::array<std::uint8_t, 16 * 256> table{};
         for (std::uint32_t free = 0; free < 16; ++free)
@@ -69,24 +81,19 @@ private:
         return table;
     }();
 
-    // Keeps the draws not taken yet at the front and computes the rest of the block.
-    void Refill() {
-        const std::size_t kept = kBlock - taken_;
-        for (std::size_t i = 0; i <= kept; ++i) states_[i] = states_[taken_ + i];
-        taken_ = 0;
+    // Keeps the draws not taken yet at the front and computes the rest of the block; the
+    // place is then at the block's start.
+    Place Refill(Place taken) {
+        const std::size_t kept = kBlock - taken;
+        for (std::size_t i = 0; i <= kept; ++i) states_[i] = states_[taken + i];
         Fill(kept);
+        return 0;
     }
-    void Fill(std::size_t from) {
-        StatesAfter(states_[from], states_.data() + from + 1, kBlock - from);
-        // Byte by byte, in passes the compiler makes vector operations.
-        std::array<std::uint8_t, kBlock + 3> direction{};
-        for (std::size_t i = 0; i < kBlock; ++i) direction[i] = std::uint8_t(states_[i + 1] >> 30);
-        for (std::size_t i = 0; i < kBlock; ++i)
-            four_[i] = std::uint8_t(direction[i] | direction[i + 1] << 2 | direction[i + 2] << 4 | direction[i + 3] << 6);
-    }
+    // Computes the states from `from` on and the directions of the whole block.
+    void Fill(std::size_t from);
 
     RandomSource& source_;
-    std::size_t taken_ = 0;
+    Place stop_ = 0;
     std::array<std::uint32_t, kBlock + 1> states_;  // [0] the state before the block's first draw
     std::array<std::uint8_t, kBlock> four_;         // the directions of draws i to i + 3
 };

@@ -56,9 +56,8 @@ constexpr std::uint8_t kBackBit[4] = {1u << West, 1u << East, 1u << North, 1u <<
 struct FreeDirections {
     static constexpr std::uint8_t kUnreachedBit = 0x10;
     std::vector<std::uint8_t> mask;
-    std::int32_t S;
 
-    explicit FreeDirections(const GenerationGrids& g) : mask(g.via.size(), 0), S(g.S) {
+    explicit FreeDirections(const GenerationGrids& g) : mask(g.via.size(), 0) {
         // Every way open, then the grid's own edges closed.
         for (std::int32_t y = 0; y < g.H; ++y) {
             std::uint8_t* row = &mask[std::size_t(g.At(0, y))];
@@ -71,35 +70,42 @@ struct FreeDirections {
             mask[std::size_t(g.At(x, g.H - 1))] &= std::uint8_t(~(1u << South));
         }
     }
-    void Reached(std::int32_t at) {
-        std::uint8_t* m = mask.data() + at;
-        m[0] &= std::uint8_t(~kUnreachedBit);
-        m[1] &= std::uint8_t(~kBackBit[East]);
-        m[-1] &= std::uint8_t(~kBackBit[West]);
-        m[S] &= std::uint8_t(~kBackBit[South]);
-        m[-S] &= std::uint8_t(~kBackBit[North]);
-    }
 };
 
 // The walk of backtracking (Hunt false) or hunting (true) over the grids, drawing from
 // `rng`; a function each, so that neither carries the other's state through its loop. It
-// returns the solution path where it has it at hand, else nothing.
+// returns the solution path where it has it at hand, else nothing. Cells are indexed by
+// pointer-wide numbers: the compiler then adds an offset to one without widening it first.
 template <bool Hunt>
 std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     FreeDirections free(g);
     DirectionDraws draws(rng);
+    DirectionDraws::Place place = 0;
     std::uint8_t* const mask = free.mask.data();
     std::uint8_t* const via = g.via.data();
-    const std::int32_t S = g.S;
-    // The index steps east, west, south, north, 16 bits apiece: a shift away, not a load.
-    const std::uint64_t steps = std::uint64_t(std::uint16_t(1)) | std::uint64_t(std::uint16_t(-1)) << 16 |
-                                std::uint64_t(std::uint16_t(S)) << 32 | std::uint64_t(std::uint16_t(-S)) << 48;
-    // The masks of a cell's four neighbours, a byte apiece, loaded as soon as the cell is
-    // known: the next cell's free directions are then a shift away, not a load after the
-    // step.
-    const auto around = [mask, S](std::int32_t at) {
-        return std::uint32_t(mask[at + 1]) | std::uint32_t(mask[at - 1]) << 8 | std::uint32_t(mask[at + S]) << 16 |
-               std::uint32_t(mask[at - S]) << 24;
+    const std::ptrdiff_t S = g.S;
+    // The index steps east, west, south, north.
+    const std::ptrdiff_t steps[4] = {1, -1, S, -S};
+    // The free directions of a cell's four neighbours, a byte apiece in direction order,
+    // loaded as soon as the cell is known: the next cell's are then a shift away, not a
+    // load after the step. Each byte is without the way back to this cell, which the
+    // neighbour closes as soon as it is reached from here.
+    constexpr std::uint32_t kWithoutWayBack = (0xFu & ~kBackBit[East]) | (0xFu & ~kBackBit[West]) << 8 |
+                                              (0xFu & ~kBackBit[South]) << 16 | (0xFu & ~kBackBit[North]) << 24;
+    const auto around = [mask, S](std::ptrdiff_t at) {
+        return (std::uint32_t(mask[at + 1]) | std::uint32_t(mask[at - 1]) << 8 | std::uint32_t(mask[at + S]) << 16 |
+                std::uint32_t(mask[at - S]) << 24) &
+               kWithoutWayBack;
+    };
+    // A cell just reached: its neighbours no longer have it free. Its own mask is its free
+    // directions, `open`, but for the unreached mark, which only hunting reads.
+    const auto reached = [mask, S](std::ptrdiff_t at, std::uint32_t open) {
+        std::uint8_t* m = mask + at;
+        if (Hunt) m[0] = std::uint8_t(open);
+        m[1] &= std::uint8_t(~kBackBit[East]);
+        m[-1] &= std::uint8_t(~kBackBit[West]);
+        m[S] &= std::uint8_t(~kBackBit[South]);
+        m[-S] &= std::uint8_t(~kBackBit[North]);
     };
 
     // Backtracking steps back along the cells from the start to the current one; kept as
@@ -110,12 +116,12 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     std::int32_t* top = trail.get();
     std::vector<std::int32_t> path;
 
-    const std::int32_t end = g.At(g.W - 1, g.H - 1);
-    std::int32_t at = g.At(0, 0);
+    const std::ptrdiff_t end = g.At(g.W - 1, g.H - 1);
+    std::ptrdiff_t at = g.At(0, 0);
     via[at] = NoDirection;
-    free.Reached(at);
-    if (!Hunt) *top++ = at;
-    std::uint32_t open = mask[at];
+    std::uint32_t open = mask[at] & 0xFu;
+    reached(at, open);
+    if (!Hunt) *top++ = std::int32_t(at);
     std::uint32_t next = around(at);
 
     for (std::size_t left = cells - 1; left > 0;) {
@@ -125,33 +131,34 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
                 // hunts again at once: so it draws until a reached cell that is not stuck
                 // (a mask from 1 to 15), in one loop.
                 do {
-                    const auto [row, column] = draws.NextInts(g.H, g.W);
+                    const auto [row, column] = draws.NextInts(place, g.H, g.W);
                     at = g.At(column, row);
                 } while (std::uint32_t(mask[at]) - 1u >= 15u);
             } else {
                 // In a depth-first walk the cell one step nearer the start is the one
-                // this cell was reached from: the one before it on the trail.
+                // this cell was reached from: the one before it on the trail. (Cells on
+                // the trail keep their unreached mark: only the free directions count.)
                 do --top;
-                while (mask[top[-1]] == 0);
+                while ((mask[top[-1]] & 0xFu) == 0);
                 at = top[-1];
             }
-            open = mask[at];
+            open = mask[at] & 0xFu;
             next = around(at);
             continue;
         }
-        const std::uint32_t r = draws.DrawFree(open);
-        at += std::int16_t(steps >> (16 * r));
-        // The new cell's mask as loaded, but for the way back, which it closes now.
-        open = (next >> (8 * r)) & 0xFu & ~(1u << (r ^ 1u));
+        const std::uint32_t r = draws.DrawFree(place, open);
+        at += steps[r];
+        open = (next >> (8 * r)) & 0xFFu;
         next = around(at);
         via[at] = std::uint8_t(r);
-        free.Reached(at);
+        reached(at, open);
         if (!Hunt) {
-            *top++ = at;
+            *top++ = std::int32_t(at);
             if (at == end) path.assign(trail.get(), top);
         }
         --left;
     }
+    draws.Stop(place);
     return path;
 }
 
@@ -189,23 +196,23 @@ void OpenLinks(const GenerationGrids& g, AAWallExists& walls) {
 }
 
 void AppendSolution(const GenerationGrids& g, std::span<const std::int32_t> path, SolutionList& solution) {
-    // Filled from its far end, start cell first, each cell's column and row one step from
-    // the one before it rather than a division each.
+    if (path.empty()) return;
+    // Filled in order from the end cell back to the start, each cell's column and row one
+    // step from those of the cell after it, not a division each.
     const std::size_t first = solution.size();
     solution.resize(first + path.size());
-    std::int32_t x = -1, y = -1;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const std::int32_t fromX = x, fromY = y;
-        if (i == 0) {
-            x = path[0] % g.S - 1;
-            y = path[0] / g.S - 1;
-        } else {
-            const std::int32_t step = path[i] - path[i - 1];
-            x += std::int32_t(step == 1) - std::int32_t(step == -1);
-            y += std::int32_t(step == g.S) - std::int32_t(step == -g.S);
-        }
-        solution[first + path.size() - 1 - i] = {x, y, fromX, fromY, std::int32_t(i)};
+    TSolutionStep* out = solution.data() + first;
+    const std::int32_t S = g.S;
+    std::int32_t x = path.back() % S - 1, y = path.back() / S - 1;
+    for (std::size_t i = path.size() - 1; i > 0; --i) {
+        const std::int32_t step = path[i] - path[i - 1];
+        const std::int32_t fromX = x - (std::int32_t(step == 1) - std::int32_t(step == -1));
+        const std::int32_t fromY = y - (std::int32_t(step == S) - std::int32_t(step == -S));
+        *out++ = {x, y, fromX, fromY, std::int32_t(i)};
+        x = fromX;
+        y = fromY;
     }
+    *out = {x, y, -1, -1, 0};
 }
 
 }  // namespace pelorin

@@ -63,6 +63,10 @@ void EllerOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8
 // the one it carves into, which joins the list as the newest.
 void GrowingTreeOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
                        std::vector<std::int32_t>& path, std::int32_t mix);
+// The same growing tree read off the grid's links alone, as it runs on every shape but
+// the square-celled ones, whose lattice it walks faster: the two give the same tree.
+void GrowingTreeOnCells(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
+                        std::vector<std::int32_t>& path, std::int32_t mix);
 // Binary tree, on the rectangle: each cell in cell order opens west or north, NextInt(2)
 // choosing (0 west) where it has both, without a draw where it has one; so the top row
 // and the left column are each one corridor.

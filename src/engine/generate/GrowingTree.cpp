@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <bit>
 #include <array>
+#include <cstring>
+#include <limits>
 
 #include "BranchFree.h"
 #include "GraphGenerators.h"
 #include "RegularCells.h"
+#include "SquareCells.h"
 #include "StatesAhead.h"
 
 namespace pelorin {
@@ -20,10 +24,177 @@ constexpr std::array<std::uint8_t, 64> kKthFree = [] {
     return table;
 }();
 
+// For a set of four directions: how many there are, and, for each direction, how many of
+// the set come before it (its link's place among a square cell's links).
+constexpr std::array<std::uint8_t, 16> kCount = [] {
+    std::array<std::uint8_t, 16> table{};
+    for (std::uint32_t set = 0; set < 16; ++set) table[set] = std::uint8_t(std::popcount(set));
+    return table;
+}();
+constexpr std::array<std::uint8_t, 64> kBefore = [] {
+    std::array<std::uint8_t, 64> table{};
+    for (std::uint32_t set = 0; set < 16; ++set)
+        for (std::uint32_t d = 0; d < 4; ++d) table[set * 4 + d] = std::uint8_t(std::popcount(set & ((1u << d) - 1)));
+    return table;
+}();
+
+// How the growing tree picks: always the newest cell (mix 0), a random one (mix 100), or
+// as a coin says. Each walk is built for one of them, so that it takes only its own
+// steps.
+enum class PickRule { Newest, Coin, Random };
+
+// The picks of the growing tree, taken from the source's coming states without a branch
+// on their outcome: between 0 and 100 a coin, NextInt(100) < mix, decides each pick; at
+// 100 every pick is random without one. Pick gives the list position of the cell to grow
+// from and how many draws that took; the neighbour's draw comes next.
+template <PickRule Rule>
+class TreePicks {
+public:
+    TreePicks(RandomSource& rng, std::int32_t mix) : draws_(rng), mix_(mix) {}
+
+    struct Picked {
+        std::int32_t position;
+        std::size_t taken;
+        const std::uint32_t* states;  // the coming states, from the pick's own on
+    };
+    Picked Pick(std::int32_t size) {
+        const std::uint32_t* s = draws_.Coming(3);
+        if constexpr (Rule == PickRule::Newest) return {size - 1, 0, s};
+        if constexpr (Rule == PickRule::Random) return {RandomSource::IntOf(s[0], size), 1, s};
+        const bool random = RandomSource::IntOf(s[0], 100) < mix_;
+        return {Select(random, RandomSource::IntOf(s[1], size), size - 1), 1 + std::size_t(random), s};
+    }
+    void Take(std::size_t count) { draws_.Take(count); }
+
+private:
+    StatesAhead draws_;
+    std::int32_t mix_;
+};
+
+// The list of active cells, in a buffer with room on both sides: a cell leaving it closes
+// the gap from whichever side is shorter, so about a quarter of the list moves, not half.
+// Every cell joins once, at the back, so the back never passes 2n and the front only
+// rises. The list keeps its order, so the newest stays last. The side is chosen without a
+// branch, as the picks are random.
+template <class Entry>
+class ActiveList {
+public:
+    explicit ActiveList(std::int32_t cells) : buffer_(2 * std::size_t(cells)), front_(buffer_.data() + cells), back_(front_) {}
+
+    bool Empty() const { return back_ == front_; }
+    std::int32_t Size() const { return std::int32_t(back_ - front_); }
+    Entry At(std::int32_t k) const { return front_[k]; }
+    void Add(Entry e) { *back_++ = e; }
+    void Remove(std::int32_t k) {
+        const std::int32_t size = Size();
+        const bool fromFront = k < size / 2;
+        const std::int32_t from = Select(fromFront, 0, k + 1), to = Select(fromFront, 1, k);
+        const std::int32_t count = Select(fromFront, k, size - 1 - k);
+        std::memmove(front_ + to, front_ + from, std::size_t(count) * sizeof(Entry));
+        front_ += std::ptrdiff_t(fromFront);
+        back_ -= std::ptrdiff_t(!fromFront);
+    }
+
+private:
+    std::vector<Entry> buffer_;
+    Entry* front_;
+    Entry* back_;
+};
+
+// The growing tree on square cells (the rectangle and masks), whose links are the cell's
+// neighbours east, west, south and north, in that order, where there are cells. It walks
+// the lattice framed by a ring of empty positions: per position the directions of its
+// neighbours not reached yet, kept up to date as cells are reached, so that whether a cell
+// leaves the list is one load and its k-th free neighbour is a table's. Its list holds
+// positions, 16 bits each where they fit, so that less of it moves.
+template <class Entry, PickRule Rule>
+void GrowOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path,
+                   std::int32_t mix) {
+    const std::int32_t n = g.CellCount();
+    const std::int32_t columns = g.square.columns, rows = g.square.rows;
+    const std::ptrdiff_t S = columns + 2;
+    const std::size_t positions = std::size_t(S) * std::size_t(rows + 2);
+    const std::ptrdiff_t step[4] = {1, -1, S, -S};
+    static_assert(SquareEast == 0 && SquareWest == 1 && SquareSouth == 2 && SquareNorth == 3);
+    const auto positionOf = [&](std::int32_t c) {
+        return (g.cellRow[std::size_t(c)] + 1) * S + g.cellColumn[std::size_t(c)] + 1;
+    };
+
+    // Per position: its cell or -1, and the directions that have a cell.
+    std::vector<std::int32_t> cellAt(positions, -1);
+    for (std::int32_t row = 0; row < rows; ++row)
+        std::copy_n(g.cellAtPosition.data() + std::size_t(row) * std::size_t(columns), columns,
+                    cellAt.data() + (row + 1) * S + 1);
+    std::vector<std::uint8_t> linked(positions, 0);
+    for (std::ptrdiff_t p = S; p < std::ptrdiff_t(positions) - S; ++p)
+        linked[std::size_t(p)] = std::uint8_t((cellAt[std::size_t(p + 1)] >= 0) | (cellAt[std::size_t(p - 1)] >= 0) << 1 |
+                                              (cellAt[std::size_t(p + S)] >= 0) << 2 | (cellAt[std::size_t(p - S)] >= 0) << 3);
+    std::vector<std::uint8_t> free = linked;
+    std::uint8_t* const freeAt = free.data();
+    const auto reach = [freeAt, S](std::ptrdiff_t p) {
+        freeAt[p + 1] &= std::uint8_t(~(1u << SquareWest));
+        freeAt[p - 1] &= std::uint8_t(~(1u << SquareEast));
+        freeAt[p + S] &= std::uint8_t(~(1u << SquareNorth));
+        freeAt[p - S] &= std::uint8_t(~(1u << SquareSouth));
+    };
+    const GridLink* links = g.links.data();
+    const std::int32_t* start = g.linkStart.data();
+    std::uint8_t* opened = open.data();
+    std::vector<std::int32_t> parent(std::size_t(n), -1);
+    ActiveList<Entry> list(n);
+    list.Add(Entry(positionOf(g.entrance)));
+    reach(positionOf(g.entrance));
+    TreePicks<Rule> picks(rng, mix);
+    while (!list.Empty()) {
+        const auto [pick, taken, s] = picks.Pick(list.Size());
+        const std::ptrdiff_t p = list.At(pick);
+        const std::uint32_t freeHere = freeAt[p];
+        if (freeHere == 0) {
+            picks.Take(taken);
+            list.Remove(pick);
+            continue;
+        }
+        const std::uint32_t k = std::uint32_t(RandomSource::IntOf(s[taken], kCount[freeHere]));
+        picks.Take(taken + 1);
+        const std::uint32_t d = kKthFree[freeHere * 4 + k];
+        // The link's place among the cell's links: its directions that have a cell, up to d.
+        const std::int32_t c = cellAt[std::size_t(p)];
+        const GridLink& to = links[start[c] + kBefore[linked[std::size_t(p)] * 4u + d]];
+        opened[to.wall] = 1;
+        parent[std::size_t(to.cell)] = c;
+        reach(p + step[d]);
+        list.Add(Entry(p + step[d]));
+    }
+    AppendTreePath(g, parent, path);
+}
+
 }  // namespace
 
 void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
                        std::vector<std::int32_t>& path, std::int32_t mix) {
+    if (g.CellCount() == 0) return;
+    if (g.SquareCells()) {
+        const std::size_t positions = std::size_t(g.square.columns + 2) * std::size_t(g.square.rows + 2);
+        const bool narrow = positions <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
+        const auto grow = [&]<PickRule Rule>() {
+            if (narrow)
+                GrowOnLattice<std::uint16_t, Rule>(g, rng, open, path, mix);
+            else
+                GrowOnLattice<std::int32_t, Rule>(g, rng, open, path, mix);
+        };
+        if (mix <= 0)
+            grow.template operator()<PickRule::Newest>();
+        else if (mix >= 100)
+            grow.template operator()<PickRule::Random>();
+        else
+            grow.template operator()<PickRule::Coin>();
+        return;
+    }
+    GrowingTreeOnCells(g, rng, open, path, mix);
+}
+
+void GrowingTreeOnCells(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
+                        std::vector<std::int32_t>& path, std::int32_t mix) {
     const std::int32_t n = g.CellCount();
     if (n == 0) return;
     const GridLink* links = g.links.data();

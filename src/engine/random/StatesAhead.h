@@ -13,18 +13,25 @@ namespace pelorin {
 // computed straight from the run's first: no multiply waits for the one before it.
 inline constexpr std::size_t kJumps = 256;
 inline void StatesAfter(std::uint32_t state, std::uint32_t* out, std::size_t count) {
-    struct Jump {
-        std::uint32_t step, add;  // the state k draws after x is x * step + add
+    // The state k + 1 draws after x is x * kStep[k] + kAdd[k]; two arrays rather than one of
+    // pairs, so that a run is plain vector arithmetic.
+    struct Jumps {
+        std::array<std::uint32_t, kJumps> step{}, add{};
     };
-    static constexpr std::array<Jump, kJumps> kJump = [] {
-        std::array<Jump, kJumps> jumps{};
-        Jump j{1, 0};
-        for (Jump& k : jumps) k = j = {j.step * RandomSource::kMultiplier, RandomSource::After(j.add)};
+    static constexpr Jumps kJump = [] {
+        Jumps jumps;
+        std::uint32_t step = 1, add = 0;
+        for (std::size_t k = 0; k < kJumps; ++k) {
+            step *= RandomSource::kMultiplier;
+            add = RandomSource::After(add);
+            jumps.step[k] = step;
+            jumps.add[k] = add;
+        }
         return jumps;
     }();
     for (std::size_t done = 0; done < count;) {
         const std::size_t run = std::min(count - done, kJumps);
-        for (std::size_t i = 0; i < run; ++i) out[done + i] = state * kJump[i].step + kJump[i].add;
+        for (std::size_t i = 0; i < run; ++i) out[done + i] = state * kJump.step[i] + kJump.add[i];
         done += run;
         state = out[done - 1];
     }

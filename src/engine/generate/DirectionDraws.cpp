@@ -1,0 +1,20 @@
+#include "DirectionDraws.h"
+
+namespace pelorin {
+
+// Run once every few hundred draws and out of line, so it can be built twice: where the
+// processor has AVX2 (which multiplies eight states at once) that copy runs, else the
+// plain one. Both compute exactly the same states and bytes.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void DirectionDraws::Fill(std::size_t from) {
+    StatesAfter(states_[from], states_.data() + from + 1, kBlock - from);
+    // Byte by byte, in passes the compiler makes vector operations.
+    std::array<std::uint8_t, kBlock + 3> direction{};
+    for (std::size_t i = 0; i < kBlock; ++i) direction[i] = std::uint8_t(states_[i + 1] >> 30);
+    for (std::size_t i = 0; i < kBlock; ++i)
+        four_[i] = std::uint8_t(direction[i] | direction[i + 1] << 2 | direction[i + 2] << 4 | direction[i + 3] << 6);
+}
+
+}  // namespace pelorin
