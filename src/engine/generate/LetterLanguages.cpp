@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TranslatableText.h"
+#include "Wording.h"
 
 namespace pelorin {
 
@@ -97,11 +98,7 @@ const LetterLanguageEntry* FindLetterLanguage(std::string_view name) {
 }
 
 std::string_view LetterLanguageNames() {
-    static const std::string names = [] {
-        std::string list;
-        for (const LetterLanguageEntry& entry : kTable) list += (list.empty() ? "" : ", ") + std::string(entry.name);
-        return list;
-    }();
+    static const std::string names = ListedNames(kTable);
     return names;
 }
 
