@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -95,10 +94,10 @@ void RefuseOptionsOfOtherCommands(const QCommandLineParser& parser, CliRequest::
         const OptionGroup group = GroupOf(name);
         if (Takes(command, group)) continue;
         const std::vector<CliRequest::Command> commands = MazeCommands();
-        auto takers = commands | std::views::filter([group](CliRequest::Command c) { return Takes(c, group); });
+        const auto takers = Kept(commands, [group](CliRequest::Command c) { return Takes(c, group); });
         const auto named = [](CliRequest::Command c) { return CommandName(c).toStdString(); };
         throw UsageError(OptionName(name) + ": only the " + Listed(takers, named, " and ") +
-                         (std::ranges::distance(takers) == 1 ? " command takes it" : " commands take it"));
+                         (takers.size() == 1 ? " command takes it" : " commands take it"));
     }
 }
 

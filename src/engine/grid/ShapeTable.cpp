@@ -1,7 +1,6 @@
 #include "ShapeTable.h"
 
 #include <array>
-#include <ranges>
 
 #include "CircleGrid.h"
 #include "HexagonGrid.h"
@@ -40,7 +39,7 @@ const ShapeEntry* FindShape(std::string_view name) {
 bool ShapeAvailable(ShapeKind kind) { return std::size_t(kind) < kShapes.size() && ShapeOf(kind).build != nullptr; }
 
 std::string ShapeNames(ShapeSet shapes, const char* last) {
-    return Listed(kShapes | std::views::filter([shapes](const ShapeEntry& s) { return Contains(shapes, s.kind); }),
+    return Listed(Kept(kShapes, [shapes](const ShapeEntry& s) { return Contains(shapes, s.kind); }),
                   [](const ShapeEntry& s) { return s.name; }, last);
 }
 

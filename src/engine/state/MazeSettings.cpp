@@ -1,7 +1,6 @@
 #include "MazeSettings.h"
 
 #include <array>
-#include <ranges>
 #include <stdexcept>
 
 #include "ShapeTable.h"
@@ -74,7 +73,7 @@ const AlgorithmEntry* FindAlgorithm(std::string_view name) {
 }
 
 std::string AlgorithmNames(AlgorithmSet algorithms) {
-    return ListedNames(kAlgorithms | std::views::filter([algorithms](const AlgorithmEntry& a) {
+    return ListedNames(Kept(kAlgorithms, [algorithms](const AlgorithmEntry& a) {
                            return HasAlgorithm(algorithms, a.code);
                        }));
 }

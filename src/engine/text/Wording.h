@@ -28,6 +28,17 @@ inline std::string Counted(std::int64_t count, std::string_view one, std::string
     return text;
 }
 
+// Those of `items` that `keep` holds for, in their order: some of a table's rows, to list.
+// (Not std::views::filter, which the fuzzing build's clang cannot compile with this
+// standard library.)
+template <std::ranges::input_range Items, typename Keep>
+auto Kept(Items&& items, Keep keep) {
+    std::vector<std::ranges::range_value_t<Items>> kept;
+    for (auto&& item : items)
+        if (keep(item)) kept.push_back(item);
+    return kept;
+}
+
 // "a, b, c", or "a, b and c" with " and " as `last`: what `text` gives for each of `items`,
 // in their order.
 template <std::ranges::input_range Items, typename Text>
