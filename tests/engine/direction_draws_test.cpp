@@ -31,7 +31,7 @@ TEST(DirectionDraws, EachFreeDirectionIsTheOneDrawingOneAtATimeFinds) {
             DirectionDraws::Place place = 0;
             for (std::int32_t i = 0; i < 6000; ++i) {
                 const std::uint32_t free = 1u + std::uint32_t(i) % 15u;
-                ASSERT_EQ(draws.DrawFree(place, free), DrawFreeOneAtATime(plain, free)) << i;
+                ASSERT_EQ(draws.DrawFree(place, DirectionDraws::FreeRow(free)), 16 * DrawFreeOneAtATime(plain, free)) << i;
                 if (i % 7 == 0) {
                     const std::int32_t row = plain.NextInt(100);
                     ASSERT_EQ(draws.NextInts(place, 100, 3), std::make_pair(row, plain.NextInt(3))) << i;

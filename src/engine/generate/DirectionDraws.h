@@ -23,6 +23,8 @@ namespace pelorin {
 class DirectionDraws {
 public:
     using Place = std::size_t;
+    // How many coming states it keeps at a time.
+    static constexpr std::size_t kBlock = 256;
 
     explicit DirectionDraws(RandomSource& source) : source_(source) {
         states_[0] = source.State();
@@ -32,19 +34,21 @@ public:
     DirectionDraws& operator=(const DirectionDraws&) = delete;
     ~DirectionDraws() { source_.SetState(states_[stop_]); }
 
-    // Draws NextInt(4) until a direction whose bit is set in `free` (not 0), and returns it.
-    std::uint32_t DrawFree(Place& taken, std::uint32_t free) {
-        const std::uint8_t* firstOf = kFirstFree.data() + free * 256;
+    // Draws NextInt(4) until a direction whose bit is set in a set of free directions (not
+    // empty), and returns that direction times 16. The set comes as FreeRow(free): the walks
+    // keep their neighbours' free directions in 16-bit lanes, at the place the table wants
+    // them, and move to a neighbour's lane by the shift returned; so a carve waits on two
+    // look-ups and three simple steps.
+    static constexpr std::uint32_t FreeRow(std::uint32_t free) { return free << 8; }
+    std::uint32_t DrawFree(Place& taken, std::uint32_t freeRow) {
         for (;;) {
             if (taken + 8 > kBlock) taken = Refill(taken);
-            const std::uint32_t near = firstOf[four_[taken]], far = firstOf[four_[taken + 4]];
-            // The far four count only when none of the near four is free: chosen by
-            // arithmetic, as the look-ups are done either way (a branch there, which the
-            // compiler makes of a plain choice, is mostly guessed wrong for a cell with one
-            // way out).
+            const std::uint32_t near = kFirstFree[freeRow | four_[taken]], far = kFirstFree[freeRow | four_[taken + 4]];
+            // The far four count only when none of the near four is free, which is seldom
+            // but for a cell with one way out.
             const std::uint32_t first = (near & kNoneFree) ? far + 4 : near;
             taken += first & 15u;
-            if (!(first & kNoneFree)) return (first >> 4) & 3u;
+            if (!(first & kNoneFree)) return first & 0x30u;
         }
     }
     // Two plain draws, NextInt(n) then NextInt(m): a hunt's row and column.
@@ -57,13 +61,11 @@ public:
     void Stop(Place taken) { stop_ = taken; }
 
 private:
-    static constexpr std::size_t kBlock = 256;
 
     // For each set of free directions and the directions of four draws: the first of those
     // draws that names a free direction, as the draws it takes (bits 0-3, 1 to 4) and its
     // direction (bits 4-5), or kNoneFree with 4 draws when none does.
-    static constexpr std::int32_t kNoneFreeShift = 6;
-    static constexpr std::int32_t kNoneFree = 1 << kNoneFreeShift;
+    static constexpr std::int32_t kNoneFree = 0x40;
     static constexpr std::array<std::uint8_t, 16 * 256> kFirstFree = [] {
         std::array<std::uint8_t, 16 * 256> table{};
         for (std::uint32_t free = 0; free < 16; ++free)

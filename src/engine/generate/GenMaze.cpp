@@ -86,22 +86,26 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     const std::ptrdiff_t S = g.S;
     // The index steps east, west, south, north.
     const std::ptrdiff_t steps[4] = {1, -1, S, -S};
-    // The free directions of a cell's four neighbours, a byte apiece in direction order,
-    // loaded as soon as the cell is known: the next cell's are then a shift away, not a
-    // load after the step. Each byte is without the way back to this cell, which the
-    // neighbour closes as soon as it is reached from here.
-    constexpr std::uint32_t kWithoutWayBack = (0xFu & ~kBackBit[East]) | (0xFu & ~kBackBit[West]) << 8 |
-                                              (0xFu & ~kBackBit[South]) << 16 | (0xFu & ~kBackBit[North]) << 24;
-    const auto around = [mask, S](std::ptrdiff_t at) {
-        return (std::uint32_t(mask[at + 1]) | std::uint32_t(mask[at - 1]) << 8 | std::uint32_t(mask[at + S]) << 16 |
-                std::uint32_t(mask[at - S]) << 24) &
+    // The free directions of a cell's four neighbours, in direction order a 16-bit lane
+    // apiece as the direction draws take them (DirectionDraws::FreeRow), loaded as soon as
+    // the cell is known: the next cell's are then a shift away, not a load after the step.
+    // Each is without the way back to this cell, which the neighbour closes as soon as it
+    // is reached from here.
+    const auto lane = [](std::uint8_t free, Direction d) {
+        return std::uint64_t(DirectionDraws::FreeRow(free & 0xFu & ~kBackBit[d])) << (16 * d);
+    };
+    const std::uint64_t kWithoutWayBack = lane(0xF, East) | lane(0xF, West) | lane(0xF, South) | lane(0xF, North);
+    const auto around = [mask, S, kWithoutWayBack](std::ptrdiff_t at) {
+        return (std::uint64_t(mask[at + 1]) << 8 | std::uint64_t(mask[at - 1]) << 24 | std::uint64_t(mask[at + S]) << 40 |
+                std::uint64_t(mask[at - S]) << 56) &
                kWithoutWayBack;
     };
     // A cell just reached: its neighbours no longer have it free. Its own mask is its free
-    // directions, `open`, but for the unreached mark, which only hunting reads.
+    // directions, `open` (as a row of the draws' table), but for the unreached mark, which
+    // only hunting reads.
     const auto reached = [mask, S](std::ptrdiff_t at, std::uint32_t open) {
         std::uint8_t* m = mask + at;
-        if (Hunt) m[0] = std::uint8_t(open);
+        if (Hunt) m[0] = std::uint8_t(open >> 8);
         m[1] &= std::uint8_t(~kBackBit[East]);
         m[-1] &= std::uint8_t(~kBackBit[West]);
         m[S] &= std::uint8_t(~kBackBit[South]);
@@ -119,10 +123,10 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     const std::ptrdiff_t end = g.At(g.W - 1, g.H - 1);
     std::ptrdiff_t at = g.At(0, 0);
     via[at] = NoDirection;
-    std::uint32_t open = mask[at] & 0xFu;
+    std::uint32_t open = DirectionDraws::FreeRow(mask[at] & 0xFu);
     reached(at, open);
     if (!Hunt) *top++ = std::int32_t(at);
-    std::uint32_t next = around(at);
+    std::uint64_t next = around(at);
 
     for (std::size_t left = cells - 1; left > 0;) {
         if (open == 0) {
@@ -142,15 +146,15 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
                 while ((mask[top[-1]] & 0xFu) == 0);
                 at = top[-1];
             }
-            open = mask[at] & 0xFu;
+            open = DirectionDraws::FreeRow(mask[at] & 0xFu);
             next = around(at);
             continue;
         }
-        const std::uint32_t r = draws.DrawFree(place, open);
-        at += steps[r];
-        open = (next >> (8 * r)) & 0xFFu;
+        const std::uint32_t r16 = draws.DrawFree(place, open);
+        at += steps[r16 >> 4];
+        open = std::uint32_t(next >> r16) & DirectionDraws::FreeRow(0xF);
         next = around(at);
-        via[at] = std::uint8_t(r);
+        via[at] = std::uint8_t(r16 >> 4);
         reached(at, open);
         if (!Hunt) {
             *top++ = std::int32_t(at);
