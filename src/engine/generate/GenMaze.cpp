@@ -91,11 +91,11 @@ std::vector<std::int32_t> Walk(RandomSource& rng, GenerationGrids& g) {
     // the cell is known: the next cell's are then a shift away, not a load after the step.
     // Each is without the way back to this cell, which the neighbour closes as soon as it
     // is reached from here.
-    const auto lane = [](std::uint8_t free, Direction d) {
+    constexpr auto lane = [](std::uint8_t free, Direction d) {
         return std::uint64_t(DirectionDraws::FreeRow(free & 0xFu & ~kBackBit[d])) << (16 * d);
     };
-    const std::uint64_t kWithoutWayBack = lane(0xF, East) | lane(0xF, West) | lane(0xF, South) | lane(0xF, North);
-    const auto around = [mask, S, kWithoutWayBack](std::ptrdiff_t at) {
+    constexpr std::uint64_t kWithoutWayBack = lane(0xF, East) | lane(0xF, West) | lane(0xF, South) | lane(0xF, North);
+    const auto around = [mask, S](std::ptrdiff_t at) {
         return (std::uint64_t(mask[at + 1]) << 8 | std::uint64_t(mask[at - 1]) << 24 | std::uint64_t(mask[at + S]) << 40 |
                 std::uint64_t(mask[at - S]) << 56) &
                kWithoutWayBack;

@@ -43,31 +43,31 @@ constexpr std::array<std::uint8_t, 64> kBefore = [] {
 // steps.
 enum class PickRule { Newest, Coin, Random };
 
-// The picks of the growing tree, taken from the source's coming states without a branch
-// on their outcome: between 0 and 100 a coin, NextInt(100) < mix, decides each pick; at
-// 100 every pick is random without one. Pick gives the list position of the cell to grow
-// from and how many draws that took; the neighbour's draw comes next.
+// The picks of the growing tree, from the source's coming states and without a branch on
+// their outcome: between 0 and 100 a coin, NextInt(100) < mix, decides each pick; at 100
+// every pick is random without one. PickFrom gives the list position of the cell to grow
+// from, among `size`, and how many of the states from `s` on it takes; the neighbour's
+// draw comes next.
 template <PickRule Rule>
 class TreePicks {
 public:
-    TreePicks(RandomSource& rng, std::int32_t mix) : draws_(rng), mix_(mix) {}
+    explicit TreePicks(std::int32_t mix) : mix_(mix) {}
+
+    // The most states a pick takes.
+    static constexpr std::size_t kMostTaken = Rule == PickRule::Newest ? 0 : Rule == PickRule::Random ? 1 : 2;
 
     struct Picked {
         std::int32_t position;
         std::size_t taken;
-        const std::uint32_t* states;  // the coming states, from the pick's own on
     };
-    Picked Pick(std::int32_t size) {
-        const std::uint32_t* s = draws_.Coming(3);
-        if constexpr (Rule == PickRule::Newest) return {size - 1, 0, s};
-        if constexpr (Rule == PickRule::Random) return {RandomSource::IntOf(s[0], size), 1, s};
+    Picked PickFrom(const std::uint32_t* s, std::int32_t size) const {
+        if constexpr (Rule == PickRule::Newest) return {size - 1, 0};
+        if constexpr (Rule == PickRule::Random) return {RandomSource::IntOf(s[0], size), 1};
         const bool random = RandomSource::IntOf(s[0], 100) < mix_;
-        return {Select(random, RandomSource::IntOf(s[1], size), size - 1), 1 + std::size_t(random), s};
+        return {Select(random, RandomSource::IntOf(s[1], size), size - 1), 1 + std::size_t(random)};
     }
-    void Take(std::size_t count) { draws_.Take(count); }
 
 private:
-    StatesAhead draws_;
     std::int32_t mix_;
 };
 
@@ -79,7 +79,9 @@ private:
 template <class Entry>
 class ActiveList {
 public:
-    explicit ActiveList(std::int32_t cells) : buffer_(2 * std::size_t(cells)), front_(buffer_.data() + cells), back_(front_) {}
+    // Room for two entries past the back, which a look ahead may read but never uses.
+    explicit ActiveList(std::int32_t cells)
+        : buffer_(2 * std::size_t(cells) + 2), front_(buffer_.data() + cells), back_(front_) {}
 
     bool Empty() const { return back_ == front_; }
     std::int32_t Size() const { return std::int32_t(back_ - front_); }
@@ -144,26 +146,47 @@ void GrowOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_
     ActiveList<Entry> list(n);
     list.Add(Entry(positionOf(g.entrance)));
     reach(positionOf(g.entrance));
-    TreePicks<Rule> picks(rng, mix);
-    while (!list.Empty()) {
-        const auto [pick, taken, s] = picks.Pick(list.Size());
-        const std::ptrdiff_t p = list.At(pick);
+    StatesAhead draws(rng);
+    const TreePicks<Rule> picks(mix);
+    // Each step knows its cell before it begins: whether that cell leaves the list or grows
+    // is as random as the picks, so the step after it is worked out for both outcomes
+    // before either is taken, and the processor, having guessed wrong, finds the next cell
+    // at hand.
+    auto [pick, taken] = picks.PickFrom(draws.Coming(TreePicks<Rule>::kMostTaken), 1);
+    std::ptrdiff_t p = list.At(pick);
+    for (;;) {
+        const std::uint32_t* s = draws.Coming(2 * TreePicks<Rule>::kMostTaken + 1);
+        const std::int32_t size = list.Size();
         const std::uint32_t freeHere = freeAt[p];
+        // Next if this cell leaves: the pick among the others, in the list without it.
+        const auto left = picks.PickFrom(s + taken, size - 1);
+        const std::ptrdiff_t pLeft = list.At(left.position + std::int32_t(left.position >= pick));
+        // Next if it grows: the pick among the list and the new cell, which joins at the back.
+        const auto grown = picks.PickFrom(s + taken + 1, size + 1);
+        const std::ptrdiff_t pGrown = list.At(grown.position);
         if (freeHere == 0) {
-            picks.Take(taken);
+            draws.Take(taken);
             list.Remove(pick);
+            if (list.Empty()) break;
+            pick = left.position;
+            taken = left.taken;
+            p = pLeft;
             continue;
         }
         const std::uint32_t k = std::uint32_t(RandomSource::IntOf(s[taken], kCount[freeHere]));
-        picks.Take(taken + 1);
+        draws.Take(taken + 1);
         const std::uint32_t d = kKthFree[freeHere * 4 + k];
         // The link's place among the cell's links: its directions that have a cell, up to d.
         const std::int32_t c = cellAt[std::size_t(p)];
         const GridLink& to = links[start[c] + kBefore[linked[std::size_t(p)] * 4u + d]];
         opened[to.wall] = 1;
         parent[std::size_t(to.cell)] = c;
-        reach(p + step[d]);
-        list.Add(Entry(p + step[d]));
+        const std::ptrdiff_t q = p + step[d];
+        reach(q);
+        list.Add(Entry(q));
+        pick = grown.position;
+        taken = grown.taken;
+        p = grown.position == size ? q : pGrown;
     }
     AppendTreePath(g, parent, path);
 }
