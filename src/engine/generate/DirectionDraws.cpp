@@ -1,19 +1,17 @@
 #include "DirectionDraws.h"
 
+#include "AlsoForAvx2.h"
+
 namespace pelorin {
 
 namespace {
 
 constexpr std::size_t kBlock = DirectionDraws::kBlock;
 
-// Run once every few hundred draws and out of line, so it can be built twice: where the
-// processor has AVX2 (which multiplies eight states at once) that copy runs, else the
-// plain one. Both compute exactly the same states and bytes. `states` holds the block's
-// states from [0], the one before its first draw; those from `from` on are computed.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void FillBlock(std::uint32_t* states, std::uint8_t* four, std::size_t from) {
+// Run once every few hundred draws and out of line, so it can have its AVX2 copy.
+// `states` holds the block's states from [0], the one before its first draw; those from
+// `from` on are computed, and the directions of the whole block.
+PELORIN_ALSO_FOR_AVX2 void FillBlock(std::uint32_t* states, std::uint8_t* four, std::size_t from) {
     StatesAfter(states[from], states + from + 1, kBlock - from);
     // Byte by byte, in passes the compiler makes vector operations.
     std::array<std::uint8_t, kBlock + 3> direction{};

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "Random.h"
 
@@ -37,6 +38,10 @@ inline void StatesAfter(std::uint32_t state, std::uint32_t* out, std::size_t cou
     }
 }
 
+// StatesAfter out of line, for runs of a whole block, with a copy for AVX2 (eight
+// multiplies at once).
+void StatesAfterInBlock(std::uint32_t state, std::uint32_t* out, std::size_t count);
+
 // A source's coming states, computed a block at a time (StatesAfter), for the generators
 // whose draws come in long runs: drawing one at a time, each draw waits for the one before.
 // Taken through this, the draws are exactly the source's own, in its order, and the source
@@ -49,7 +54,10 @@ public:
     static constexpr std::size_t kMostComing = 8;
     static_assert(kMostComing < kBlock);
 
-    explicit StatesAhead(RandomSource& source) : source_(source), before_(source.State()) { Fill(0); }
+    explicit StatesAhead(RandomSource& source)
+        : source_(source), before_(source.State()), block_(std::make_unique_for_overwrite<std::uint32_t[]>(kBlock)) {
+        Fill(0);
+    }
     StatesAhead(const StatesAhead&) = delete;
     StatesAhead& operator=(const StatesAhead&) = delete;
     ~StatesAhead() { source_.SetState(Current()); }
@@ -66,7 +74,7 @@ public:
     // the first k of them.
     const std::uint32_t* Coming(std::size_t count) {
         if (kBlock - taken_ < count) Refill();
-        return block_.data() + taken_;
+        return block_.get() + taken_;
     }
     void Take(std::size_t count) { taken_ += count; }
 
@@ -74,22 +82,23 @@ public:
     std::uint32_t Current() const { return taken_ == 0 ? before_ : block_[taken_ - 1]; }
 
 private:
-    // Keeps the states not taken yet at the front and computes the rest of the block.
-    // Defined here, where the generators see it, so that they see it keeps no pointer to
-    // this: their own stores then cannot touch the position, which stays in a register.
+    // Keeps the states not taken yet at the front and computes the rest of the block. The
+    // block lives apart from this object, whose address so never leaves the generator that
+    // holds it: the compiler keeps the position in a register, sure that the generator's
+    // own stores cannot touch it.
     void Refill() {
         const std::size_t kept = kBlock - taken_;
         before_ = Current();
-        std::copy(block_.begin() + std::ptrdiff_t(taken_), block_.end(), block_.begin());
+        for (std::size_t i = 0; i < kept; ++i) block_[i] = block_[taken_ + i];
         taken_ = 0;
         Fill(kept);
     }
-    void Fill(std::size_t from) { StatesAfter(from == 0 ? before_ : block_[from - 1], block_.data() + from, kBlock - from); }
+    void Fill(std::size_t from) { StatesAfterInBlock(from == 0 ? before_ : block_[from - 1], block_.get() + from, kBlock - from); }
 
     RandomSource& source_;
     std::uint32_t before_;  // the state before block_[0]
     std::size_t taken_ = 0;
-    std::array<std::uint32_t, kBlock> block_;
+    std::unique_ptr<std::uint32_t[]> block_;
 };
 
 }  // namespace pelorin
