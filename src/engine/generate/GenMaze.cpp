@@ -201,22 +201,24 @@ void OpenLinks(const GenerationGrids& g, AAWallExists& walls) {
 
 void AppendSolution(const GenerationGrids& g, std::span<const std::int32_t> path, SolutionList& solution) {
     if (path.empty()) return;
-    // Filled in order from the end cell back to the start, each cell's column and row one
-    // step from those of the cell after it, not a division each.
-    const std::size_t first = solution.size();
-    solution.resize(first + path.size());
-    TSolutionStep* out = solution.data() + first;
-    const std::int32_t S = g.S;
-    std::int32_t x = path.back() % S - 1, y = path.back() / S - 1;
+    // Filled in order from the end cell back to the start. A cell's column and row are one
+    // 64-bit number, the column low, so that the cell before it, the one it was reached
+    // from, is one addition of the reverse of its link away.
+    constexpr auto packed = [](std::int64_t x, std::int64_t y) { return x + y * (std::int64_t(1) << 32); };
+    constexpr std::int64_t kBack[4] = {packed(-kDirectionDx[East], -kDirectionDy[East]),
+                                       packed(-kDirectionDx[West], -kDirectionDy[West]),
+                                       packed(-kDirectionDx[South], -kDirectionDy[South]),
+                                       packed(-kDirectionDx[North], -kDirectionDy[North])};
+    solution.reserve(solution.size() + path.size());
+    const std::int32_t end = path.back();
+    std::int64_t at = packed(end % g.S - 1, end / g.S - 1);
     for (std::size_t i = path.size() - 1; i > 0; --i) {
-        const std::int32_t step = path[i] - path[i - 1];
-        const std::int32_t fromX = x - (std::int32_t(step == 1) - std::int32_t(step == -1));
-        const std::int32_t fromY = y - (std::int32_t(step == S) - std::int32_t(step == -S));
-        *out++ = {x, y, fromX, fromY, std::int32_t(i)};
-        x = fromX;
-        y = fromY;
+        const std::int64_t from = at + kBack[g.via[std::size_t(path[i])]];
+        solution.push_back({std::int32_t(at), std::int32_t(at >> 32), std::int32_t(from), std::int32_t(from >> 32),
+                            std::int32_t(i)});
+        at = from;
     }
-    *out = {x, y, -1, -1, 0};
+    solution.push_back({std::int32_t(at), std::int32_t(at >> 32), -1, -1, 0});
 }
 
 }  // namespace pelorin

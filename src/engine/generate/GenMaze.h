@@ -61,8 +61,9 @@ struct GenerationGrids {
 };
 
 // The passages of the grown tree into the closed wall grid (each cell's link opened); the
-// cells (framed indices) from the start to (W-1, H-1) along the links; and such a path as
-// the solution list, end cell first.
+// cells (framed indices) from the start to (W-1, H-1) along the links; and such a path,
+// each cell after the first reached from the one before it, as the solution list, end
+// cell first.
 void OpenLinks(const GenerationGrids& grids, AAWallExists& walls);
 std::vector<std::int32_t> PathByLinks(const GenerationGrids& grids);
 void AppendSolution(const GenerationGrids& grids, std::span<const std::int32_t> path, SolutionList& solution);
