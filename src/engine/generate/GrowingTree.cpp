@@ -186,7 +186,15 @@ void GrowOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_
         list.Add(Entry(q));
         pick = grown.position;
         taken = grown.taken;
-        p = grown.position == size ? q : pGrown;
+        if constexpr (Rule == PickRule::Random) {
+            // Seldom the new cell: a branch, so that the next cell does not wait for this one.
+            if (grown.position == size) [[unlikely]]
+                p = q;
+            else
+                p = pGrown;
+        } else {
+            p = grown.position == size ? q : pGrown;
+        }
     }
     AppendTreePath(g, parent, path);
 }
