@@ -24,19 +24,46 @@ constexpr std::array<std::uint8_t, 64> kKthFree = [] {
     return table;
 }();
 
-// For a set of four directions: how many there are, and, for each direction, how many of
-// the set come before it (its link's place among a square cell's links).
-constexpr std::array<std::uint8_t, 16> kCount = [] {
-    std::array<std::uint8_t, 16> table{};
-    for (std::uint32_t set = 0; set < 16; ++set) table[set] = std::uint8_t(std::popcount(set));
-    return table;
-}();
+// For a set of four directions and each direction, how many of the set come before it
+// (its link's place among a square cell's links).
 constexpr std::array<std::uint8_t, 64> kBefore = [] {
     std::array<std::uint8_t, 64> table{};
     for (std::uint32_t set = 0; set < 16; ++set)
         for (std::uint32_t d = 0; d < 4; ++d) table[set * 4 + d] = std::uint8_t(std::popcount(set & ((1u << d) - 1)));
     return table;
 }();
+
+// NextInt(n) for n from 1 to 4 by where its state falls among the quarters and thirds
+// of the states: the same answer for every n from the one number, which needs no multiply
+// and no count of the free directions first. DrawBand gives the band, kBandStarts its
+// lowest states.
+constexpr std::array<std::uint32_t, 6> kBandStarts = {0, 0x40000000u, 0x55555556u, 0x80000000u, 0xAAAAAAABu,
+                                                      0xC0000000u};
+constexpr std::uint32_t DrawBand(std::uint32_t state) {
+    return std::uint32_t(state >= kBandStarts[1]) + std::uint32_t(state >= kBandStarts[2]) +
+           std::uint32_t(state >= kBandStarts[3]) + std::uint32_t(state >= kBandStarts[4]) +
+           std::uint32_t(state >= kBandStarts[5]);
+}
+// For a set of free directions (not empty) and a band: the free direction NextInt(their
+// count) picks, in direction order.
+constexpr std::array<std::uint8_t, 16 * 8> kFreeInBand = [] {
+    std::array<std::uint8_t, 16 * 8> table{};
+    for (std::uint32_t free = 1; free < 16; ++free)
+        for (std::uint32_t band = 0; band < kBandStarts.size(); ++band) {
+            const auto k = std::uint32_t(RandomSource::IntOf(kBandStarts[band], std::popcount(free)));
+            table[free * 8 + band] = kKthFree[free * 4 + k];
+        }
+    return table;
+}();
+static_assert([] {
+    // Every band gives each count's answer throughout: no count's NextInt changes inside one.
+    for (std::uint32_t band = 0; band + 1 < kBandStarts.size(); ++band)
+        for (std::int32_t n = 1; n <= 4; ++n)
+            if (RandomSource::IntOf(kBandStarts[band], n) != RandomSource::IntOf(kBandStarts[band + 1] - 1, n)) return false;
+    for (std::int32_t n = 1; n <= 4; ++n)
+        if (RandomSource::IntOf(kBandStarts.back(), n) != RandomSource::IntOf(0xFFFFFFFFu, n)) return false;
+    return true;
+}());
 
 // How the growing tree picks: always the newest cell (mix 0), a random one (mix 100), or
 // as a coin says. Each walk is built for one of them, so that it takes only its own
@@ -173,9 +200,9 @@ void GrowOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_
             p = pLeft;
             continue;
         }
-        const std::uint32_t k = std::uint32_t(RandomSource::IntOf(s[taken], kCount[freeHere]));
+        const std::uint32_t band = DrawBand(s[taken]);
         draws.Take(taken + 1);
-        const std::uint32_t d = kKthFree[freeHere * 4 + k];
+        const std::uint32_t d = kFreeInBand[freeHere * 8 + band];
         // The link's place among the cell's links: its directions that have a cell, up to d.
         const std::int32_t c = cellAt[std::size_t(p)];
         const GridLink& to = links[start[c] + kBefore[linked[std::size_t(p)] * 4u + d]];
