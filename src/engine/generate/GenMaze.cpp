@@ -51,8 +51,9 @@ namespace {
 constexpr std::uint8_t kBackBit[4] = {1u << West, 1u << East, 1u << North, 1u << South};
 
 // Per cell, one bit for each direction whose neighbour is inside and not reached yet,
-// kept up to date as cells are reached, and kUnreachedBit until the cell is reached: so
-// the stuck test, each direction draw's test and a hunt's test are one load.
+// kept up to date as cells are reached, and kUnreachedBit until the cell is reached (which
+// only hunting asks, and so only hunting clears): so the stuck test, each direction draw's
+// test and a hunt's test are one load.
 struct FreeDirections {
     static constexpr std::uint8_t kUnreachedBit = 0x10;
     std::vector<std::uint8_t> mask;
