@@ -1,11 +1,12 @@
 // The cell graph: the rectangle's grid against the rectangle's own geometry, square cells
 // with positions left out, the grid checker, the point lookup, the shortest path and the
-// grid cache, the regular cells.
+// grid cache, the regular cells, the one way through a tree.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "CellGrid.h"
+#include "GraphGenerators.h"
 #include "GridCache.h"
 #include "GridPaths.h"
 #include "MazeSettings.h"
@@ -153,6 +154,33 @@ TEST(TreePath, TheOneWayThroughATreeOrNoneWhereItIsCut) {
     EXPECT_TRUE(TreePath(g, open).empty());
     const CellGrid one = BuildRectangleGrid(Rectangle(1, 1, 10, 10, 0, 0));
     EXPECT_EQ(TreePath(one, std::vector<std::uint8_t>(one.walls.size(), 0)), (std::vector<std::int32_t>{0}));
+}
+
+TEST(TreePath, IsTheShortestWayThroughEveryTree) {
+    // Through a grown tree the way found must be the one way, which the breadth-first
+    // search and the generator find too, on rectangles, single rows and columns and a mask
+    // with holes; and none once the tree is cut on it.
+    std::vector<std::uint8_t> holes(std::size_t(11 * 8), 1);
+    for (std::size_t at = 0; at < holes.size(); ++at)
+        if (at % 11 % 3 == 1 && at / 11 % 3 == 1) holes[at] = 0;
+    const CellGrid grids[] = {BuildSquareGrid({1, 1, 10, 10, 0, 0}), BuildSquareGrid({6, 1, 10, 10, 0, 0}),
+                              BuildSquareGrid({1, 5, 10, 10, 0, 0}), BuildSquareGrid({23, 19, 10, 10, 0, 0}),
+                              BuildSquareGrid({11, 8, 10, 10, 0, 0}, holes)};
+    for (const CellGrid& g : grids)
+        for (const std::uint32_t number : {0u, 7u, 123456789u}) {
+            SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", " << number);
+            RandomSource rng;
+            rng.SetState(number);
+            std::vector<std::uint8_t> open(std::size_t(g.WallCount()), 0);
+            std::vector<std::int32_t> grown;
+            KruskalOnGrid(g, rng, open, grown);
+            const std::vector<std::int32_t> way = TreePath(g, open);
+            EXPECT_EQ(way, ShortestPath(g, open));
+            EXPECT_EQ(way, grown);
+            if (way.size() < 2) continue;
+            open[std::size_t(g.LinkBetween(way[way.size() / 2 - 1], way[way.size() / 2])->wall)] = 0;
+            EXPECT_TRUE(TreePath(g, open).empty());
+        }
 }
 
 TEST(GridFor, BuildsOncePerKeyAndKeepsTheLastFew) {
