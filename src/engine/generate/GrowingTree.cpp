@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "BranchFree.h"
+#include "DirectionSets.h"
 #include "GraphGenerators.h"
 #include "RegularCells.h"
 #include "SquareCells.h"
@@ -13,30 +14,6 @@
 namespace pelorin {
 
 namespace {
-
-// For a set of free links of four (bit k for link k) and k below its count: the k-th free
-// link, in link order.
-constexpr std::array<std::uint8_t, 64> kKthFree = [] {
-    std::array<std::uint8_t, 64> table{};
-    for (std::uint32_t free = 0; free < 16; ++free)
-        for (std::uint32_t link = 0, seen = 0; link < 4; ++link)
-            if (free & (1u << link)) table[free * 4 + seen++] = std::uint8_t(link);
-    return table;
-}();
-
-// For a set of four directions: how many there are, and, for each direction, how many of
-// the set come before it (its link's place among a square cell's links).
-constexpr std::array<std::uint8_t, 16> kCount = [] {
-    std::array<std::uint8_t, 16> table{};
-    for (std::uint32_t set = 0; set < 16; ++set) table[set] = std::uint8_t(std::popcount(set));
-    return table;
-}();
-constexpr std::array<std::uint8_t, 64> kBefore = [] {
-    std::array<std::uint8_t, 64> table{};
-    for (std::uint32_t set = 0; set < 16; ++set)
-        for (std::uint32_t d = 0; d < 4; ++d) table[set * 4 + d] = std::uint8_t(std::popcount(set & ((1u << d) - 1)));
-    return table;
-}();
 
 // How the growing tree picks: always the newest cell (mix 0), a random one (mix 100), or
 // as a coin says. Each walk is built for one of them, so that it takes only its own

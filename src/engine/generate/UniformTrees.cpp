@@ -1,6 +1,9 @@
 // Wilson's and Aldous-Broder: two ways to a uniform spanning tree, both by random walks.
+#include <algorithm>
 #include <stdexcept>
 
+#include "DirectionSets.h"
+#include "FramedLattice.h"
 #include "GraphGenerators.h"
 #include "RegularCells.h"
 #include "StatesAhead.h"
@@ -36,10 +39,94 @@ private:
     const RegularCells regular_;
 };
 
+// Wilson's on square cells (the rectangle and masks), on their framed lattice, with one
+// byte per position: the direction the walk last left it by, and flags for whatever stops
+// a plain step, so that a step from a cell with all four neighbours is a shift, an
+// addition, a store and one load. Cells are numbered in position order, so the walks start
+// in cell order by going through the positions. The loop erasure and the path follow the
+// directions, so that each step back waits on no load of the links.
+constexpr std::uint8_t kLeftBy = 0x03, kNoCell = 0x20, kEdge = 0x40, kInTree = 0x80;
+
+void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
+                     std::vector<std::int32_t>& path) {
+    const std::int32_t n = g.CellCount();
+    const FramedLattice lattice(g);
+    const std::ptrdiff_t S = lattice.stride;
+    const std::ptrdiff_t step[4] = {lattice.step[0], lattice.step[1], lattice.step[2], lattice.step[3]};
+    const std::int32_t* const cellAt = lattice.cellAt.data();
+    const std::uint8_t* const sets = lattice.linked.data();
+    // A cell with fewer than four neighbours is an edge: its walk draws on their count.
+    std::vector<std::uint8_t> walk(lattice.positions);
+    for (std::size_t p = 0; p < lattice.positions; ++p)
+        walk[p] = cellAt[p] < 0 ? kNoCell : sets[p] == 15 ? 0 : kEdge;
+    std::uint8_t* const at = walk.data();
+    const GridLink* const links = g.links.data();
+    const std::int32_t* const linkStart = g.linkStart.data();
+    std::uint8_t* const opened = open.data();
+    at[lattice.PositionOf(g.entrance)] |= kInTree;
+
+    StatesAhead draws(rng);
+    for (std::ptrdiff_t from = S + 1, cells = 0; cells < n; ++from) {
+        if (at[from] & kNoCell) continue;
+        ++cells;
+        if (at[from] & kInTree) continue;
+        // The walk, until it meets the tree. From an inner cell the draw's top two bits
+        // (NextInt(4)) name the direction; those steps go in runs of the coming states.
+        for (std::ptrdiff_t p = from;;) {
+            const std::uint8_t flags = at[p];
+            if (flags & kInTree) break;
+            if (flags & kEdge) {
+                const std::uint32_t set = sets[p];
+                const std::uint32_t k = std::uint32_t(RandomSource::IntOf(draws.Next(), kCount[set]));
+                const std::uint8_t d = kKthFree[set * 4 + k];
+                at[p] = std::uint8_t(kEdge | d);
+                p += step[d];
+                continue;
+            }
+            constexpr std::size_t kRun = StatesAhead::kMostComing;
+            for (;;) {
+                const std::uint32_t* s = draws.Coming(kRun);
+                std::size_t taken = 0;
+                do {
+                    const std::uint32_t d = s[taken++] >> 30;
+                    at[p] = std::uint8_t(d);
+                    p += step[d];
+                } while (!(at[p] & (kInTree | kEdge)) && taken < kRun);
+                draws.Take(taken);
+                if (at[p] & (kInTree | kEdge)) break;
+            }
+        }
+        // The walk with its loops erased joins the tree.
+        for (std::ptrdiff_t p = from; !(at[p] & kInTree);) {
+            const std::uint32_t d = at[p] & kLeftBy;
+            at[p] |= kInTree;
+            opened[links[linkStart[cellAt[p]] + kBefore[sets[p] * 4u + d]].wall] = 1;
+            p += step[d];
+        }
+    }
+    // Each cell's byte names the direction to its parent, towards the entrance, the root.
+    const std::size_t first = path.size();
+    for (std::ptrdiff_t p = lattice.PositionOf(g.exit);; p += step[at[p] & kLeftBy]) {
+        path.push_back(cellAt[p]);
+        if (cellAt[p] == g.entrance) break;
+    }
+    std::reverse(path.begin() + std::ptrdiff_t(first), path.end());
+}
+
 }  // namespace
 
 void WilsonOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
                   std::vector<std::int32_t>& path, std::int32_t) {
+    if (g.CellCount() == 0) return;
+    if (g.SquareCells()) {
+        WilsonOnLattice(g, rng, open, path);
+        return;
+    }
+    WilsonOnCells(g, rng, open, path);
+}
+
+void WilsonOnCells(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
+                   std::vector<std::int32_t>& path, std::int32_t) {
     const std::int32_t n = g.CellCount();
     if (n == 0) return;
     const WalkSteps steps(g);
