@@ -6,6 +6,7 @@
 
 #include "BranchFree.h"
 #include "DirectionSets.h"
+#include "FramedLattice.h"
 #include "GraphGenerators.h"
 #include "RegularCells.h"
 #include "SquareCells.h"
@@ -90,25 +91,14 @@ template <class Entry, PickRule Rule>
 void GrowOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path,
                    std::int32_t mix) {
     const std::int32_t n = g.CellCount();
-    const std::int32_t columns = g.square.columns, rows = g.square.rows;
-    const std::ptrdiff_t S = columns + 2;
-    const std::size_t positions = std::size_t(S) * std::size_t(rows + 2);
-    const std::ptrdiff_t step[4] = {1, -1, S, -S};
-    static_assert(SquareEast == 0 && SquareWest == 1 && SquareSouth == 2 && SquareNorth == 3);
-    const auto positionOf = [&](std::int32_t c) {
-        return (g.cellRow[std::size_t(c)] + 1) * S + g.cellColumn[std::size_t(c)] + 1;
-    };
-
     // Per position: its cell or -1, and the directions that have a cell.
-    std::vector<std::int32_t> cellAt(positions, -1);
-    for (std::int32_t row = 0; row < rows; ++row)
-        std::copy_n(g.cellAtPosition.data() + std::size_t(row) * std::size_t(columns), columns,
-                    cellAt.data() + (row + 1) * S + 1);
-    std::vector<std::uint8_t> linked(positions, 0);
-    for (std::ptrdiff_t p = S; p < std::ptrdiff_t(positions) - S; ++p)
-        linked[std::size_t(p)] = std::uint8_t((cellAt[std::size_t(p + 1)] >= 0) | (cellAt[std::size_t(p - 1)] >= 0) << 1 |
-                                              (cellAt[std::size_t(p + S)] >= 0) << 2 | (cellAt[std::size_t(p - S)] >= 0) << 3);
-    std::vector<std::uint8_t> free = linked;
+    const FramedLattice lattice(g);
+    const std::ptrdiff_t S = lattice.stride;
+    const std::ptrdiff_t step[4] = {lattice.step[0], lattice.step[1], lattice.step[2], lattice.step[3]};
+    const std::int32_t* const cellAt = lattice.cellAt.data();
+    const std::uint8_t* const linked = lattice.linked.data();
+    const auto positionOf = [&](std::int32_t c) { return lattice.PositionOf(c); };
+    std::vector<std::uint8_t> free = lattice.linked;
     std::uint8_t* const freeAt = free.data();
     const auto reach = [freeAt, S](std::ptrdiff_t p) {
         freeAt[p + 1] &= std::uint8_t(~(1u << SquareWest));
