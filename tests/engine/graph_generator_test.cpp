@@ -105,6 +105,36 @@ TEST(GraphGenerators, EveryGridGetsASpanningTreeAndItsPath) {
         }
 }
 
+TEST(GraphGenerators, WilsonsWalksOnSquareCellsAsTheLinksAloneWould) {
+    // On square cells Wilson's walks the framed lattice; read off the links alone it must
+    // grow the very same tree from the same draws: on single cells, rows and columns,
+    // rectangles, a mask with a hole every third cell and one with a cell hanging below
+    // the rest (one neighbour), where the walks draw on three, two and one.
+    std::vector<std::uint8_t> holes(std::size_t(30 * 22), 1);
+    for (std::size_t at = 0; at < holes.size(); ++at)
+        if (at % 30 % 3 == 1 && at / 30 % 3 == 1) holes[at] = 0;
+    const std::uint8_t notchedKept[] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
+    const CellGrid grids[] = {BuildSquareGrid({1, 1, 10, 10, 0, 0}),  BuildSquareGrid({2, 1, 10, 10, 0, 0}),
+                              BuildSquareGrid({1, 7, 10, 10, 0, 0}),  BuildSquareGrid({3, 3, 10, 10, 0, 0}),
+                              BuildSquareGrid({17, 5, 10, 10, 0, 0}), BuildSquareGrid({30, 22, 10, 10, 0, 0}, holes),
+                              BuildSquareGrid({5, 4, 10, 10, 0, 0}, notchedKept)};
+    for (const CellGrid& g : grids) {
+        SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", " << g.CellCount() << " cells");
+        for (const std::uint32_t number : {0u, 1u, 2024u, 123456789u, 0xFFFFFFFFu}) {
+            RandomSource lattice, links;
+            lattice.SetState(number);
+            links.SetState(number);
+            std::vector<std::uint8_t> openLattice(std::size_t(g.WallCount()), 0), openLinks = openLattice;
+            std::vector<std::int32_t> pathLattice, pathLinks;
+            WilsonOnGrid(g, lattice, openLattice, pathLattice);
+            WilsonOnCells(g, links, openLinks, pathLinks);
+            ASSERT_EQ(openLattice, openLinks) << number;
+            ASSERT_EQ(pathLattice, pathLinks) << number;
+            ASSERT_EQ(lattice.State(), links.State()) << number;
+        }
+    }
+}
+
 TEST(GraphGenerators, UnknownCodeLeavesOnlyTheOpenings) {
     const CellGrid g = TinyRingGrid();
     const Grown m = Grow(g, {200}, 99);

@@ -37,6 +37,10 @@ void PrimOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_
 // uniform spanning tree.
 void WilsonOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
                   std::vector<std::int32_t>& path, std::int32_t mix = 0);
+// The same walks read off the grid's links alone, as they run on every shape but the
+// square-celled ones, whose lattice they walk faster: the two give the same tree.
+void WilsonOnCells(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
+                   std::vector<std::int32_t>& path, std::int32_t mix = 0);
 // Aldous-Broder: a walk from the entrance drawing NextInt(degree) at each step, carving
 // into each cell the first time it comes; one draw a step until every cell is reached. A
 // uniform spanning tree.

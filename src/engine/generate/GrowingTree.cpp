@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "BranchFree.h"
+#include "DirectionSets.h"
+#include "FramedLattice.h"
 #include "GraphGenerators.h"
 #include "RegularCells.h"
 #include "SquareCells.h"
@@ -13,25 +15,6 @@
 namespace pelorin {
 
 namespace {
-
-// For a set of free links of four (bit k for link k) and k below its count: the k-th free
-// link, in link order.
-constexpr std::array<std::uint8_t, 64> kKthFree = [] {
-    std::array<std::uint8_t, 64> table{};
-    for (std::uint32_t free = 0; free < 16; ++free)
-        for (std::uint32_t link = 0, seen = 0; link < 4; ++link)
-            if (free & (1u << link)) table[free * 4 + seen++] = std::uint8_t(link);
-    return table;
-}();
-
-// For a set of four directions and each direction, how many of the set come before it
-// (its link's place among a square cell's links).
-constexpr std::array<std::uint8_t, 64> kBefore = [] {
-    std::array<std::uint8_t, 64> table{};
-    for (std::uint32_t set = 0; set < 16; ++set)
-        for (std::uint32_t d = 0; d < 4; ++d) table[set * 4 + d] = std::uint8_t(std::popcount(set & ((1u << d) - 1)));
-    return table;
-}();
 
 // NextInt(n) for n from 1 to 4 by where its state falls among the quarters and thirds
 // of the states: the same answer for every n from the one number, which needs no multiply
@@ -140,25 +123,14 @@ template <class Entry, PickRule Rule>
 void GrowOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open, std::vector<std::int32_t>& path,
                    std::int32_t mix) {
     const std::int32_t n = g.CellCount();
-    const std::int32_t columns = g.square.columns, rows = g.square.rows;
-    const std::ptrdiff_t S = columns + 2;
-    const std::size_t positions = std::size_t(S) * std::size_t(rows + 2);
-    const std::ptrdiff_t step[4] = {1, -1, S, -S};
-    static_assert(SquareEast == 0 && SquareWest == 1 && SquareSouth == 2 && SquareNorth == 3);
-    const auto positionOf = [&](std::int32_t c) {
-        return (g.cellRow[std::size_t(c)] + 1) * S + g.cellColumn[std::size_t(c)] + 1;
-    };
-
     // Per position: its cell or -1, and the directions that have a cell.
-    std::vector<std::int32_t> cellAt(positions, -1);
-    for (std::int32_t row = 0; row < rows; ++row)
-        std::copy_n(g.cellAtPosition.data() + std::size_t(row) * std::size_t(columns), columns,
-                    cellAt.data() + (row + 1) * S + 1);
-    std::vector<std::uint8_t> linked(positions, 0);
-    for (std::ptrdiff_t p = S; p < std::ptrdiff_t(positions) - S; ++p)
-        linked[std::size_t(p)] = std::uint8_t((cellAt[std::size_t(p + 1)] >= 0) | (cellAt[std::size_t(p - 1)] >= 0) << 1 |
-                                              (cellAt[std::size_t(p + S)] >= 0) << 2 | (cellAt[std::size_t(p - S)] >= 0) << 3);
-    std::vector<std::uint8_t> free = linked;
+    const FramedLattice lattice(g);
+    const std::ptrdiff_t S = lattice.stride;
+    const std::ptrdiff_t step[4] = {lattice.step[0], lattice.step[1], lattice.step[2], lattice.step[3]};
+    const std::int32_t* const cellAt = lattice.cellAt.data();
+    const std::uint8_t* const linked = lattice.linked.data();
+    const auto positionOf = [&](std::int32_t c) { return lattice.PositionOf(c); };
+    std::vector<std::uint8_t> free = lattice.linked;
     std::uint8_t* const freeAt = free.data();
     const auto reach = [freeAt, S](std::ptrdiff_t p) {
         freeAt[p + 1] &= std::uint8_t(~(1u << SquareWest));

@@ -1,6 +1,11 @@
 // Wilson's and Aldous-Broder: two ways to a uniform spanning tree, both by random walks.
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
+#include "DirectionSets.h"
+#include "FramedLattice.h"
 #include "GraphGenerators.h"
 #include "RegularCells.h"
 #include "StatesAhead.h"
@@ -36,10 +41,120 @@ private:
     const RegularCells regular_;
 };
 
+// Wilson's on square cells (the rectangle and masks), on their framed lattice, with one
+// byte per position: the direction the walk last left it by, and flags for whatever stops
+// a plain step, so that a step from a cell with all four neighbours is a shift, an
+// addition, a store and one load. Cells are numbered in position order, so the walks start
+// in cell order by going through the positions. The loop erasure and the path follow the
+// directions, so that each step back waits on no load of the links.
+constexpr std::uint8_t kLeftBy = 0x03, kNoCell = 0x20, kEdge = 0x40, kInTree = 0x80;
+
+// The first position from `from` on whose byte is neither in the tree nor without a cell,
+// eight at a time: which cells the walks have left out is as random as the walks.
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+std::ptrdiff_t NextFree(const std::uint8_t* at, std::ptrdiff_t from) {
+    constexpr std::uint64_t kTaken = 0x0101010101010101u * (kNoCell | kInTree);
+    constexpr std::uint64_t kFree = 0x0101010101010101u * kNoCell;
+    for (;; from += std::ptrdiff_t(kWord)) {
+        std::uint64_t word;
+        std::memcpy(&word, at + from, kWord);
+        // Per byte the bit of kNoCell, set where either flag is.
+        const std::uint64_t taken = word & kTaken;
+        const std::uint64_t free = ~(taken | taken >> 2) & kFree;
+        if (free == 0) continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return from + std::countr_zero(free) / 8;
+        else
+            return from + std::countl_zero(free) / 8;
+    }
+}
+
+void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
+                     std::vector<std::int32_t>& path) {
+    const FramedLattice lattice(g);
+    const std::ptrdiff_t S = lattice.stride;
+    const std::ptrdiff_t step[4] = {lattice.step[0], lattice.step[1], lattice.step[2], lattice.step[3]};
+    const std::int32_t* const cellAt = lattice.cellAt.data();
+    const std::uint8_t* const sets = lattice.linked.data();
+    // A cell with fewer than four neighbours is an edge: its walk draws on their count.
+    // Past the positions, one free byte ends the search for walks' starts, and the rest
+    // pads its last word.
+    std::vector<std::uint8_t> walk(lattice.positions + kWord, kNoCell);
+    for (std::size_t p = 0; p < lattice.positions; ++p)
+        walk[p] = cellAt[p] < 0 ? kNoCell : sets[p] == 15 ? 0 : kEdge;
+    walk[lattice.positions] = 0;
+    std::uint8_t* const at = walk.data();
+    const GridLink* const links = g.links.data();
+    const std::int32_t* const linkStart = g.linkStart.data();
+    std::uint8_t* const opened = open.data();
+    at[lattice.PositionOf(g.entrance)] |= kInTree;
+
+    StatesAhead draws(rng);
+    for (std::ptrdiff_t from = S + 1;; ++from) {
+        from = NextFree(at, from);
+        if (from == std::ptrdiff_t(lattice.positions)) break;
+        // The walk, until it meets the tree. From an inner cell the draw's top two bits
+        // (NextInt(4)) name the direction; those steps go in runs of the coming states.
+        for (std::ptrdiff_t p = from;;) {
+            const std::uint8_t flags = at[p];
+            if (flags & kInTree) break;
+            if (flags & kEdge) {
+                const std::uint32_t set = sets[p];
+                const std::uint32_t k = std::uint32_t(RandomSource::IntOf(draws.Next(), kCount[set]));
+                const std::uint8_t d = kKthFree[set * 4 + k];
+                at[p] = std::uint8_t(kEdge | d);
+                p += step[d];
+                continue;
+            }
+            constexpr std::size_t kRun = StatesAhead::kMostComing;
+            for (bool on = true; on;) {
+                const std::uint32_t* s = draws.Coming(kRun);
+                std::size_t taken = 0;
+#pragma GCC unroll 8
+                for (std::size_t i = 0; i < kRun; ++i) {
+                    const std::uint32_t d = s[i] >> 30;
+                    at[p] = std::uint8_t(d);
+                    p += step[d];
+                    taken = i + 1;
+                    if (at[p] & (kInTree | kEdge)) {
+                        on = false;
+                        break;
+                    }
+                }
+                draws.Take(taken);
+            }
+        }
+        // The walk with its loops erased joins the tree.
+        for (std::ptrdiff_t p = from; !(at[p] & kInTree);) {
+            const std::uint32_t d = at[p] & kLeftBy;
+            at[p] |= kInTree;
+            opened[links[linkStart[cellAt[p]] + kBefore[sets[p] * 4u + d]].wall] = 1;
+            p += step[d];
+        }
+    }
+    // Each cell's byte names the direction to its parent, towards the entrance, the root.
+    const std::size_t first = path.size();
+    for (std::ptrdiff_t p = lattice.PositionOf(g.exit);; p += step[at[p] & kLeftBy]) {
+        path.push_back(cellAt[p]);
+        if (cellAt[p] == g.entrance) break;
+    }
+    std::reverse(path.begin() + std::ptrdiff_t(first), path.end());
+}
+
 }  // namespace
 
 void WilsonOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
                   std::vector<std::int32_t>& path, std::int32_t) {
+    if (g.CellCount() == 0) return;
+    if (g.SquareCells()) {
+        WilsonOnLattice(g, rng, open, path);
+        return;
+    }
+    WilsonOnCells(g, rng, open, path);
+}
+
+void WilsonOnCells(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& open,
+                   std::vector<std::int32_t>& path, std::int32_t) {
     const std::int32_t n = g.CellCount();
     if (n == 0) return;
     const WalkSteps steps(g);
