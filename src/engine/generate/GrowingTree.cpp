@@ -89,20 +89,39 @@ private:
 template <class Entry>
 class ActiveList {
 public:
-    // Room for two entries past the back, which a look ahead may read but never uses.
+    // How many entries a short gap closing moves at most: always that many, as a whole
+    // window, with no call and no branch on its length.
+    static constexpr std::int32_t kWindow = 128;
+
+    // Room for a window on either side of the list, which a short closing reads and writes
+    // beyond the entries it moves, and for two entries a look ahead may read.
     explicit ActiveList(std::int32_t cells)
-        : buffer_(2 * std::size_t(cells) + 2), front_(buffer_.data() + cells), back_(front_) {}
+        : buffer_(2 * std::size_t(cells) + 2 * std::size_t(kWindow) + 2),
+          front_(buffer_.data() + kWindow + cells),
+          back_(front_) {}
 
     bool Empty() const { return back_ == front_; }
     std::int32_t Size() const { return std::int32_t(back_ - front_); }
     Entry At(std::int32_t k) const { return front_[k]; }
     void Add(Entry e) { *back_++ = e; }
+    void RemoveNewest() { --back_; }
+    // Takes out the entry at k. A gap that moves at most kWindow entries closes by moving
+    // a whole window: from the back the window after k one place down (what follows the
+    // back is free), from the front the window up to k one place up (what lies before the
+    // front is free); only a longer one calls for a move of its own length.
     void Remove(std::int32_t k) {
         const std::int32_t size = Size();
         const bool fromFront = k < size / 2;
-        const std::int32_t from = Select(fromFront, 0, k + 1), to = Select(fromFront, 1, k);
         const std::int32_t count = Select(fromFront, k, size - 1 - k);
-        std::memmove(front_ + to, front_ + from, std::size_t(count) * sizeof(Entry));
+        if (count <= kWindow) {
+            Entry* const from = front_ + Select(fromFront, k - kWindow, k + 1);
+            std::array<Entry, kWindow> window;
+            std::memcpy(window.data(), from, sizeof window);
+            std::memcpy(from + Select(fromFront, 1, -1), window.data(), sizeof window);
+        } else {
+            const std::int32_t from = Select(fromFront, 0, k + 1), to = Select(fromFront, 1, k);
+            std::memmove(front_ + to, front_ + from, std::size_t(count) * sizeof(Entry));
+        }
         front_ += std::ptrdiff_t(fromFront);
         back_ -= std::ptrdiff_t(!fromFront);
     }
@@ -165,7 +184,10 @@ void GrowOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_
         const std::ptrdiff_t pGrown = list.At(grown.position);
         if (freeHere == 0) {
             draws.Take(taken);
-            list.Remove(pick);
+            if constexpr (Rule == PickRule::Newest)
+                list.RemoveNewest();
+            else
+                list.Remove(pick);
             if (list.Empty()) break;
             pick = left.position;
             taken = left.taken;
