@@ -5,7 +5,6 @@
 #include "BranchFree.h"
 #include "DisjointSets.h"
 #include "GraphGenerators.h"
-#include "SquareCells.h"
 #include "SquareSteps.h"
 #include "StatesAhead.h"
 
@@ -112,25 +111,37 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
     // A row's draws come in two runs of at most its width: each run's states are computed
     // at once (StatesAfter) and taken by position, `state` the last one taken.
     std::uint32_t state = rng.State();
-    std::vector<std::uint32_t> run(std::size_t(columns) + 1);
+    std::vector<std::uint32_t> runStore(std::size_t(columns) + 1);
+    std::uint32_t* const run = runStore.data();
     std::int32_t joins = 0;
     // Per set name the row it was last grouped in and its group there.
     std::vector<std::int32_t> groupedInRow(std::size_t(sets.NameCount()), -1);
     std::vector<std::int32_t> groupOf(std::size_t(sets.NameCount()), 0);
-    // The row's positions that go down, their sets and groups.
+    // The row's positions with a cell below: their sets, walls, groups and places within
+    // the group, and per group its size and where it starts. The walls a row opens
+    // or closes are written after its draws: a store of a byte may change any memory as far
+    // as the compiler knows, and would have it load every array's address again.
     struct Down {
-        std::int32_t column, set;
+        std::int32_t column, set, wall, group, rank;
     };
-    std::vector<Down> down, byGroup;
-    std::vector<std::int32_t> group, groupEnd;
+    const auto width = static_cast<std::size_t>(columns);
+    std::vector<Down> downStore(width);
+    std::vector<std::int32_t> sizeStore(width), startStore(width), wallStore(width), opensStore(width);
+    Down* const down = downStore.data();
+    std::int32_t* const size = sizeStore.data();
+    std::int32_t* const start = startStore.data();
+    std::int32_t* const walls = wallStore.data();
+    std::int32_t* const opens = opensStore.data();
+    std::uint8_t* const isOpen = open.data();
     for (std::int32_t row = 0; row < rows; ++row) {
         const std::int32_t* cells = g.cellAtPosition.data() + std::size_t(row) * std::size_t(columns);
         const bool lastRow = row == rows - 1;
         sets.BeginRow(cells);
         // The set of the cell left of the pair, carried along the row.
         std::int32_t left = cells[0] < 0 ? -1 : sets.Name(0);
-        StatesAfter(state, run.data(), run.size());
+        StatesAfter(state, run, std::size_t(columns) + 1);
         std::size_t taken = 0;
+        std::int32_t pairs = 0;
         for (std::int32_t column = 0; column + 1 < columns; ++column) {
             const std::int32_t a = cells[column], b = cells[column + 1];
             if (b < 0) continue;
@@ -144,17 +155,17 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
             taken += apart & !lastRow;
             const std::int32_t joined = sets.Join(left, Select(join, right, left));
             left = Select(join, joined, right);
-            open[std::size_t(WallToward(g, a, SquareEast))] = join;
+            walls[pairs] = EastWall(g, a);
+            opens[pairs++] = join;
             joins += join;
         }
+        for (std::int32_t i = 0; i < pairs; ++i) isOpen[walls[i]] = std::uint8_t(opens[i]);
         if (taken > 0) state = run[taken - 1];
         if (lastRow) break;
         // The row's positions with a cell below, grouped by set in the order each set's
         // first cell comes, left to right within a group.
         const std::int32_t* below = cells + columns;
-        down.clear();
-        group.clear();
-        std::int32_t groups = 0;
+        std::int32_t count = 0, groups = 0;
         for (std::int32_t column = 0; column < columns; ++column) {
             if (cells[column] < 0 || below[column] < 0) continue;
             const auto name = std::size_t(sets.Name(column));
@@ -162,37 +173,38 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
             groupedInRow[name] = row;
             groupOf[name] = Select(first, groups, groupOf[name]);
             groups += first;
-            down.push_back({column, std::int32_t(name)});
-            group.push_back(groupOf[name]);
+            const std::int32_t k = groupOf[name];
+            const std::int32_t rank = Select(first, 0, size[k]);
+            size[k] = rank + 1;
+            const bool east = column + 1 < columns && cells[column + 1] >= 0;
+            const bool west = column > 0 && cells[column - 1] >= 0;
+            down[count++] = {column, std::int32_t(name), SouthWall(g, cells[column], east, west), k, rank};
         }
-        groupEnd.assign(std::size_t(groups) + 1, 0);
-        for (const std::int32_t k : group) ++groupEnd[std::size_t(k) + 1];
-        for (std::size_t k = 1; k < groupEnd.size(); ++k) groupEnd[k] += groupEnd[k - 1];
-        byGroup.resize(down.size());
-        for (std::size_t i = 0; i < down.size(); ++i) byGroup[std::size_t(groupEnd[std::size_t(group[i])]++)] = down[i];
+        for (std::int32_t k = 0, at = 0; k < groups; ++k) {
+            start[k] = at;
+            at += size[k];
+        }
         // Each group in turn: NextInt(its size) at its first cell picks the one that surely
         // goes down, and each other goes down when NextInt(2) is 0. A group takes as many
         // draws as it has cells, so where each falls is known before any is drawn: the
         // pick at the group's first place, the coin of a later cell one place further on
-        // than the cell, less one after the chosen cell.
-        const auto count = std::int32_t(byGroup.size());
+        // than the cell, less one after the chosen cell. So the cells are taken left to
+        // right, each at its place among the draws.
         if (count > 0) {
-            StatesAfter(state, run.data(), std::size_t(count) + 1);
-            state = run[std::size_t(count) - 1];
+            StatesAfter(state, run, std::size_t(count) + 1);
+            state = run[count - 1];
         }
-        for (std::int32_t i = 0, k = 0, first = 0, end = 0; i < count; ++i) {
-            const bool begins = i == end;
-            end = Select(begins, groupEnd[std::size_t(k)], end);
-            first = Select(begins, i, first);
-            k += begins;
-            const std::int32_t chosen = first + RandomSource::IntOf(run[std::size_t(first)], end - first);
-            const std::uint32_t coin = run[std::size_t(i + 1 - std::int32_t(chosen < i))];
-            const bool goes = (i == chosen) | (RandomSource::IntOf(coin, 2) == 0);
-            const Down d = byGroup[std::size_t(i)];
-            open[std::size_t(WallToward(g, cells[d.column], SquareSouth))] = goes;
-            sets.Down(d.column, d.set, k - 1, goes);
+        for (std::int32_t i = 0; i < count; ++i) {
+            const Down d = down[i];
+            const std::int32_t first = start[d.group], place = first + d.rank;
+            const std::int32_t chosen = first + RandomSource::IntOf(run[first], size[d.group]);
+            const std::uint32_t coin = run[place + 1 - std::int32_t(chosen < place)];
+            const bool goes = (place == chosen) | (RandomSource::IntOf(coin, 2) == 0);
+            opens[i] = goes;
+            sets.Down(d.column, d.set, d.group, goes);
             joins += goes;
         }
+        for (std::int32_t i = 0; i < count; ++i) isOpen[down[i].wall] = std::uint8_t(opens[i]);
         sets.EndRow(groups);
     }
     // Sets that ended without a way down (only where positions are left out).
