@@ -57,8 +57,9 @@ public:
         : g_(g), label_(std::size_t(g.square.columns)), next_(std::size_t(g.square.columns), -1),
           up_(std::size_t(g.square.columns)) {
         std::iota(label_.begin(), label_.end(), 0);
+        std::iota(up_.begin(), up_.end(), 0);
     }
-    void BeginRow(const std::int32_t*) { std::iota(up_.begin(), up_.end(), 0); }
+    void BeginRow(const std::int32_t*) {}
     std::int32_t Name(std::int32_t column) {
         std::int32_t l = label_[std::size_t(column)];
         while (up_[std::size_t(l)] != l) {
@@ -76,13 +77,14 @@ public:
     }
     void EndRow(std::int32_t groups) {
         std::int32_t fresh = groups;
-        for (std::int32_t& l : next_) {
+        for (std::size_t column = 0; column < label_.size(); ++column) {
+            const std::int32_t l = next_[column];
             const bool own = l < 0;
-            l = Select(own, fresh, l);
+            label_[column] = Select(own, fresh, l);
             fresh += own;
+            next_[column] = -1;
+            up_[column] = std::int32_t(column);  // every label names a set of its own again
         }
-        label_.swap(next_);
-        std::fill(next_.begin(), next_.end(), -1);
     }
     DisjointSets& All(const std::vector<std::uint8_t>& open) {
         all_.emplace(g_.CellCount());
@@ -97,6 +99,25 @@ private:
     std::vector<std::int32_t> label_, next_, up_;
     std::optional<DisjointSets> all_;
 };
+
+// Writes a row's walls between cells: per position the east wall's as eastOpen says, and
+// where `below` has a cell, the south wall's as southOpen says.
+void WriteWalls(const CellGrid& g, const std::int32_t* cells, const std::int32_t* below, const std::int32_t* eastOpen,
+                const std::int32_t* southOpen, std::uint8_t* open) {
+    const std::int32_t columns = g.square.columns;
+    const GridLink* const links = g.links.data();
+    const std::int32_t* const linkStart = g.linkStart.data();
+    for (std::int32_t column = 0; column < columns; ++column) {
+        const std::int32_t c = cells[column];
+        if (c < 0) continue;
+        const bool east = column + 1 < columns && cells[column + 1] >= 0;
+        const bool west = column > 0 && cells[column - 1] >= 0;
+        // A square cell's east link comes first, its south link after those east and west.
+        const GridLink* const at = links + linkStart[c];
+        if (east) open[at[0].wall] = std::uint8_t(eastOpen[column]);
+        if (below && below[column] >= 0) open[at[int(east) + int(west)].wall] = std::uint8_t(southOpen[column]);
+    }
+}
 
 // Whether two sets join, and whether a cell goes down, are as random as the draws, so
 // neither is branched on: a draw is taken or not by the count of states taken, and a join
@@ -122,16 +143,16 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
     // or closes are written after its draws: a store of a byte may change any memory as far
     // as the compiler knows, and would have it load every array's address again.
     struct Down {
-        std::int32_t column, set, wall, group, rank;
+        std::int32_t column, set, group, rank;
     };
     const auto width = static_cast<std::size_t>(columns);
     std::vector<Down> downStore(width);
-    std::vector<std::int32_t> sizeStore(width), startStore(width), wallStore(width), opensStore(width);
+    std::vector<std::int32_t> sizeStore(width), startStore(width), eastStore(width), southStore(width);
     Down* const down = downStore.data();
     std::int32_t* const size = sizeStore.data();
     std::int32_t* const start = startStore.data();
-    std::int32_t* const walls = wallStore.data();
-    std::int32_t* const opens = opensStore.data();
+    std::int32_t* const eastOpen = eastStore.data();
+    std::int32_t* const southOpen = southStore.data();
     std::uint8_t* const isOpen = open.data();
     for (std::int32_t row = 0; row < rows; ++row) {
         const std::int32_t* cells = g.cellAtPosition.data() + std::size_t(row) * std::size_t(columns);
@@ -141,7 +162,6 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
         std::int32_t left = cells[0] < 0 ? -1 : sets.Name(0);
         StatesAfter(state, run, std::size_t(columns) + 1);
         std::size_t taken = 0;
-        std::int32_t pairs = 0;
         for (std::int32_t column = 0; column + 1 < columns; ++column) {
             const std::int32_t a = cells[column], b = cells[column + 1];
             if (b < 0) continue;
@@ -155,13 +175,14 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
             taken += apart & !lastRow;
             const std::int32_t joined = sets.Join(left, Select(join, right, left));
             left = Select(join, joined, right);
-            walls[pairs] = EastWall(g, a);
-            opens[pairs++] = join;
+            eastOpen[column] = join;
             joins += join;
         }
-        for (std::int32_t i = 0; i < pairs; ++i) isOpen[walls[i]] = std::uint8_t(opens[i]);
         if (taken > 0) state = run[taken - 1];
-        if (lastRow) break;
+        if (lastRow) {
+            WriteWalls(g, cells, nullptr, eastOpen, southOpen, isOpen);
+            break;
+        }
         // The row's positions with a cell below, grouped by set in the order each set's
         // first cell comes, left to right within a group.
         const std::int32_t* below = cells + columns;
@@ -176,9 +197,7 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
             const std::int32_t k = groupOf[name];
             const std::int32_t rank = Select(first, 0, size[k]);
             size[k] = rank + 1;
-            const bool east = column + 1 < columns && cells[column + 1] >= 0;
-            const bool west = column > 0 && cells[column - 1] >= 0;
-            down[count++] = {column, std::int32_t(name), SouthWall(g, cells[column], east, west), k, rank};
+            down[count++] = {column, std::int32_t(name), k, rank};
         }
         for (std::int32_t k = 0, at = 0; k < groups; ++k) {
             start[k] = at;
@@ -200,11 +219,11 @@ void EllerRows(const CellGrid& g, RandomSource& rng, std::vector<std::uint8_t>& 
             const std::int32_t chosen = first + RandomSource::IntOf(run[first], size[d.group]);
             const std::uint32_t coin = run[place + 1 - std::int32_t(chosen < place)];
             const bool goes = (place == chosen) | (RandomSource::IntOf(coin, 2) == 0);
-            opens[i] = goes;
+            southOpen[d.column] = goes;
             sets.Down(d.column, d.set, d.group, goes);
             joins += goes;
         }
-        for (std::int32_t i = 0; i < count; ++i) isOpen[down[i].wall] = std::uint8_t(opens[i]);
+        WriteWalls(g, cells, below, eastOpen, southOpen, isOpen);
         sets.EndRow(groups);
     }
     // Sets that ended without a way down (only where positions are left out).
