@@ -60,12 +60,17 @@ public:
         std::iota(up_.begin(), up_.end(), 0);
     }
     void BeginRow(const std::int32_t*) {}
+    // A label is nearly always its set's name or one step below it: both are looked at
+    // without a branch, and only a longer way up takes the loop.
     std::int32_t Name(std::int32_t column) {
-        std::int32_t l = label_[std::size_t(column)];
-        while (up_[std::size_t(l)] != l) {
-            up_[std::size_t(l)] = up_[std::size_t(up_[std::size_t(l)])];
-            l = up_[std::size_t(l)];
+        std::int32_t l = up_[std::size_t(label_[std::size_t(column)])];
+        std::int32_t up = up_[std::size_t(l)];
+        if (up == l) return l;
+        while (up != l) {
+            l = up;
+            up = up_[std::size_t(l)];
         }
+        up_[std::size_t(label_[std::size_t(column)])] = l;
         return l;
     }
     std::int32_t Join(std::int32_t a, std::int32_t b) {
