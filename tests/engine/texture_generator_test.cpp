@@ -109,18 +109,8 @@ TEST(TextureGenerators, TheGrowingTreeWalksSquareCellsAsTheLinksAloneWould) {
     for (const CellGrid& g : grids)
         for (const std::int32_t mix : {0, 1, 50, 99, 100}) {
             SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", mix " << mix);
-            for (const std::uint32_t number : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
-                RandomSource lattice, links;
-                lattice.SetState(number);
-                links.SetState(number);
-                std::vector<std::uint8_t> openLattice(std::size_t(g.WallCount()), 0), openLinks = openLattice;
-                std::vector<std::int32_t> pathLattice, pathLinks;
-                GrowingTreeOnGrid(g, lattice, openLattice, pathLattice, mix);
-                GrowingTreeOnCells(g, links, openLinks, pathLinks, mix);
-                ASSERT_EQ(openLattice, openLinks) << number;
-                ASSERT_EQ(pathLattice, pathLinks) << number;
-                ASSERT_EQ(lattice.State(), links.State()) << number;
-            }
+            for (const std::uint32_t number : {0u, 1u, 2024u, 0xFFFFFFFFu})
+                ExpectSameGrowth(g, GrowingTreeOnGrid, GrowingTreeOnCells, number, mix);
         }
 }
 
@@ -151,18 +141,8 @@ TEST(TextureGenerators, EllerKeepingTheRowsSetsAloneGrowsAsOverTheSetsOfAllCells
                               Masked(12, 10, u)};
     for (const CellGrid& g : grids) {
         SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", " << g.CellCount() << " cells");
-        for (const std::uint32_t number : {0u, 1u, 7u, 2024u, 0x80000000u, 0xFFFFFFFFu}) {
-            RandomSource row, all;
-            row.SetState(number);
-            all.SetState(number);
-            std::vector<std::uint8_t> openRow(std::size_t(g.WallCount()), 0), openAll = openRow;
-            std::vector<std::int32_t> pathRow, pathAll;
-            EllerOnGrid(g, row, openRow, pathRow);
-            EllerOnCellSets(g, all, openAll, pathAll);
-            ASSERT_EQ(openRow, openAll) << number;
-            ASSERT_EQ(pathRow, pathAll) << number;
-            ASSERT_EQ(row.State(), all.State()) << number;
-        }
+        for (const std::uint32_t number : {0u, 1u, 7u, 2024u, 0x80000000u, 0xFFFFFFFFu})
+            ExpectSameGrowth(g, EllerOnGrid, EllerOnCellSets, number);
     }
 }
 
