@@ -1,11 +1,9 @@
-#include <algorithm>
 #include <numeric>
 #include <optional>
 
 #include "BranchFree.h"
 #include "DisjointSets.h"
 #include "GraphGenerators.h"
-#include "SquareSteps.h"
 #include "StatesAhead.h"
 
 namespace pelorin {
@@ -60,8 +58,9 @@ public:
         std::iota(up_.begin(), up_.end(), 0);
     }
     void BeginRow(const std::int32_t*) {}
-    // A label is nearly always its set's name or one step below it: both are looked at
-    // without a branch, and only a longer way up takes the loop.
+    // A label is nearly always its set's name or one step below it: two looks settle that,
+    // so the one branch nearly always goes the same way, and only a longer way up (with
+    // mispredicted exits on every step) takes the loop.
     std::int32_t Name(std::int32_t column) {
         std::int32_t l = up_[std::size_t(label_[std::size_t(column)])];
         std::int32_t up = up_[std::size_t(l)];
