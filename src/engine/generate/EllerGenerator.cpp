@@ -59,8 +59,7 @@ public:
     }
     void BeginRow(const std::int32_t*) {}
     // A label is nearly always its set's name or one step below it: two looks settle that,
-    // so the one branch nearly always goes the same way, and only a longer way up (with
-    // mispredicted exits on every step) takes the loop.
+    // so the one branch nearly always goes the same way; only a longer way up takes the loop.
     std::int32_t Name(std::int32_t column) {
         std::int32_t l = up_[std::size_t(label_[std::size_t(column)])];
         std::int32_t up = up_[std::size_t(l)];
