@@ -1,12 +1,15 @@
 #pragma once
 // Mazes grown on a grid straight from a maze number, and what tests read of them: the
 // cells each open wall joins, and the state a number of draws leaves.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "CellGrid.h"
 #include "GeneratedMaze.h"
+#include "GraphGenerators.h"
 #include "Random.h"
 
 struct Grown {
@@ -38,4 +41,20 @@ inline Passages Joined(const pelorin::CellGrid& g, const std::vector<std::uint8_
 inline std::uint32_t After(std::uint32_t number, int draws) {
     while (draws-- > 0) number = number * 134775813u + 1u;
     return number;
+}
+
+// Two ways of one generator, which must grow the same tree from the same draws: the open
+// walls, the path and the state each leaves, from `number`.
+inline void ExpectSameGrowth(const pelorin::CellGrid& g, pelorin::GridGenerator one, pelorin::GridGenerator other,
+                             std::uint32_t number, std::int32_t mix = 0) {
+    pelorin::RandomSource oneSource, otherSource;
+    oneSource.SetState(number);
+    otherSource.SetState(number);
+    std::vector<std::uint8_t> oneOpen(std::size_t(g.WallCount()), 0), otherOpen = oneOpen;
+    std::vector<std::int32_t> onePath, otherPath;
+    one(g, oneSource, oneOpen, onePath, mix);
+    other(g, otherSource, otherOpen, otherPath, mix);
+    ASSERT_EQ(oneOpen, otherOpen) << number;
+    ASSERT_EQ(onePath, otherPath) << number;
+    ASSERT_EQ(oneSource.State(), otherSource.State()) << number;
 }

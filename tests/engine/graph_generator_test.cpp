@@ -120,18 +120,8 @@ TEST(GraphGenerators, WilsonsWalksOnSquareCellsAsTheLinksAloneWould) {
                               BuildSquareGrid({5, 4, 10, 10, 0, 0}, notchedKept)};
     for (const CellGrid& g : grids) {
         SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", " << g.CellCount() << " cells");
-        for (const std::uint32_t number : {0u, 1u, 2024u, 123456789u, 0xFFFFFFFFu}) {
-            RandomSource lattice, links;
-            lattice.SetState(number);
-            links.SetState(number);
-            std::vector<std::uint8_t> openLattice(std::size_t(g.WallCount()), 0), openLinks = openLattice;
-            std::vector<std::int32_t> pathLattice, pathLinks;
-            WilsonOnGrid(g, lattice, openLattice, pathLattice);
-            WilsonOnCells(g, links, openLinks, pathLinks);
-            ASSERT_EQ(openLattice, openLinks) << number;
-            ASSERT_EQ(pathLattice, pathLinks) << number;
-            ASSERT_EQ(lattice.State(), links.State()) << number;
-        }
+        for (const std::uint32_t number : {0u, 1u, 2024u, 123456789u, 0xFFFFFFFFu})
+            ExpectSameGrowth(g, WilsonOnGrid, WilsonOnCells, number);
     }
 }
 

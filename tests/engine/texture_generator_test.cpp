@@ -109,19 +109,41 @@ TEST(TextureGenerators, TheGrowingTreeWalksSquareCellsAsTheLinksAloneWould) {
     for (const CellGrid& g : grids)
         for (const std::int32_t mix : {0, 1, 50, 99, 100}) {
             SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", mix " << mix);
-            for (const std::uint32_t number : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
-                RandomSource lattice, links;
-                lattice.SetState(number);
-                links.SetState(number);
-                std::vector<std::uint8_t> openLattice(std::size_t(g.WallCount()), 0), openLinks = openLattice;
-                std::vector<std::int32_t> pathLattice, pathLinks;
-                GrowingTreeOnGrid(g, lattice, openLattice, pathLattice, mix);
-                GrowingTreeOnCells(g, links, openLinks, pathLinks, mix);
-                ASSERT_EQ(openLattice, openLinks) << number;
-                ASSERT_EQ(pathLattice, pathLinks) << number;
-                ASSERT_EQ(lattice.State(), links.State()) << number;
-            }
+            for (const std::uint32_t number : {0u, 1u, 2024u, 0xFFFFFFFFu})
+                ExpectSameGrowth(g, GrowingTreeOnGrid, GrowingTreeOnCells, number, mix);
         }
+}
+
+TEST(TextureGenerators, EllerKeepingTheRowsSetsAloneGrowsAsOverTheSetsOfAllCells) {
+    // Keeping labels for the row at hand only, Eller's must join, send down and at the end
+    // join what ended exactly as with the sets of all cells: on rectangles (a single row
+    // or column, rows wider than the draws of a run), and on masks whose rows fall into
+    // pieces one set spans, or where sets end without a way down.
+    std::vector<std::uint8_t> holes(std::size_t(13 * 9), 1);
+    for (std::size_t at = 0; at < holes.size(); ++at)
+        if (at % 13 % 3 == 1 && at / 13 % 3 == 1) holes[at] = 0;
+    // Bars down every other column, joined by turns along the top and the bottom row.
+    std::vector<std::uint8_t> winding(std::size_t(11 * 7), 0);
+    for (std::size_t at = 0; at < winding.size(); ++at) {
+        const std::size_t column = at % 11, row = at / 11;
+        winding[at] = column % 2 == 0 || row == (column / 2 % 2 == 0 ? 0u : 6u);
+    }
+    // Teeth hanging from the top row; the top row's cells between them have nothing below.
+    std::vector<std::uint8_t> comb(std::size_t(9 * 5), 0);
+    for (std::size_t at = 0; at < comb.size(); ++at) comb[at] = at < 9 || at % 9 % 4 != 3;
+    // A U: its arms are apart in every row above the two bottom ones.
+    std::vector<std::uint8_t> u(std::size_t(12 * 10), 1);
+    for (std::size_t row = 0; row < 8; ++row) u[row * 12 + 5] = u[row * 12 + 6] = 0;
+    const CellGrid grids[] = {BuildSquareGrid({1, 1, 10, 10, 0, 0}),   BuildSquareGrid({7, 1, 10, 10, 0, 0}),
+                              BuildSquareGrid({1, 6, 10, 10, 0, 0}),   BuildSquareGrid({24, 17, 10, 10, 0, 0}),
+                              BuildSquareGrid({300, 3, 10, 10, 0, 0}), Masked(13, 9, holes),
+                              Masked(11, 7, winding),                  Masked(9, 5, comb),
+                              Masked(12, 10, u)};
+    for (const CellGrid& g : grids) {
+        SCOPED_TRACE(testing::Message() << g.square.columns << " x " << g.square.rows << ", " << g.CellCount() << " cells");
+        for (const std::uint32_t number : {0u, 1u, 7u, 2024u, 0x80000000u, 0xFFFFFFFFu})
+            ExpectSameGrowth(g, EllerOnGrid, EllerOnCellSets, number);
+    }
 }
 
 TEST(TextureGenerators, ARefusalNamesTheShapesTheGeneratorWorksOn) {

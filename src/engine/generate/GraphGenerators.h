@@ -60,6 +60,10 @@ void KruskalOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uin
 // first walls between them in wall order, without draws.
 void EllerOnGrid(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
                  std::vector<std::int32_t>& path, std::int32_t mix = 0);
+// The same rows keeping the sets of all cells joined so far, where EllerOnGrid keeps only
+// the sets of the row at hand: the two give the same tree from the same draws.
+void EllerOnCellSets(const CellGrid& grid, RandomSource& rng, std::vector<std::uint8_t>& open,
+                     std::vector<std::int32_t>& path, std::int32_t mix = 0);
 // Growing tree: a list of active cells starts with the entrance. Each step picks the
 // newest cell, or, with `mix` percent, a random one: NextInt(100) < mix decides (no draw
 // at 0; at 100 always random), then NextInt(list size) picks it. A cell without unreached
