@@ -104,9 +104,14 @@ void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint
     // pads its last word.
     std::vector<std::uint8_t> walk(lattice.positions + kWord, kInTree);
     {
+        // Through pointers that cannot alias, so that the compiler takes many positions at
+        // once; a position without a cell is in the tree, whatever else its byte holds.
         std::uint8_t* __restrict const w = walk.data();
-        for (std::size_t p = 0; p < lattice.positions; ++p)
-            w[p] = cellAt[p] < 0 ? kInTree : sets[p] == 15 ? 0 : std::uint8_t(kEdge | sets[p] << kSetShift);
+        const std::int32_t* __restrict const cell = cellAt;
+        const std::uint8_t* __restrict const set = sets;
+        const std::size_t positions = lattice.positions;
+        for (std::size_t p = 0; p < positions; ++p)
+            w[p] = std::uint8_t((set[p] == 15 ? 0 : kEdge | set[p] << kSetShift) | (cell[p] < 0 ? kInTree : 0));
     }
     walk[lattice.positions] = 0;
     std::uint8_t* const at = walk.data();
