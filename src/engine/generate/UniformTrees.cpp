@@ -67,10 +67,10 @@ inline constexpr std::array<std::uint8_t, 256> kEdgeDirection = [] {
             }
     return table;
 }();
-// The place in it of an edge's draw: its byte holds the set times 4.
+// The place in kEdgeDirection of an edge's draw, by the set its byte holds.
 std::uint32_t EdgeDraw(std::uint8_t flags, std::uint32_t state) {
-    return (flags & kSetOf) << 2 | std::uint32_t(RandomSource::IntOf(state, 4)) << 2 |
-           std::uint32_t(RandomSource::IntOf(state, 3));
+    const std::uint32_t set = std::uint32_t(flags & kSetOf) >> kSetShift;
+    return set * 16 + std::uint32_t(RandomSource::IntOf(state, 4)) * 4 + std::uint32_t(RandomSource::IntOf(state, 3));
 }
 
 // The first position from `from` whose byte is not in the tree, eight at a time: which
