@@ -18,10 +18,12 @@ FramedLattice::FramedLattice(const CellGrid& grid)
     for (std::int32_t row = 0; row < g.square.rows; ++row)
         std::copy_n(g.cellAtPosition.data() + std::size_t(row) * std::size_t(columns), columns,
                     cellAt.data() + (row + 1) * stride + 1);
+    // Through pointers that cannot alias, so that the compiler takes many positions at once.
     const std::ptrdiff_t S = stride;
+    const std::int32_t* __restrict const cell = cellAt.data();
+    std::uint8_t* __restrict const sets = linked.data();
     for (std::ptrdiff_t p = S; p < std::ptrdiff_t(positions) - S; ++p)
-        linked[std::size_t(p)] = std::uint8_t((cellAt[std::size_t(p + 1)] >= 0) | (cellAt[std::size_t(p - 1)] >= 0) << 1 |
-                                              (cellAt[std::size_t(p + S)] >= 0) << 2 | (cellAt[std::size_t(p - S)] >= 0) << 3);
+        sets[p] = std::uint8_t((cell[p + 1] >= 0) | (cell[p - 1] >= 0) << 1 | (cell[p + S] >= 0) << 2 | (cell[p - S] >= 0) << 3);
 }
 
 }  // namespace pelorin

@@ -44,23 +44,44 @@ private:
 // Wilson's on square cells (the rectangle and masks), on their framed lattice, with one
 // byte per position: the direction the walk last left it by, and flags for whatever stops
 // a plain step, so that a step from a cell with all four neighbours is a shift, an
-// addition, a store and one load. Cells are numbered in position order, so the walks start
-// in cell order by going through the positions. The loop erasure and the path follow the
+// addition, a store and one load. An edge's byte holds its set of directions too, so that
+// its step waits on one load of a table, not on the count of its neighbours. Positions
+// without a cell count as in the tree: no walk reaches them, and the search for the walks'
+// starts passes them. Cells are numbered in position order, so the walks start in cell
+// order by going through the positions. The loop erasure and the path follow the
 // directions, so that each step back waits on no load of the links.
-constexpr std::uint8_t kLeftBy = 0x03, kNoCell = 0x20, kEdge = 0x40, kInTree = 0x80;
+constexpr std::uint8_t kLeftBy = 0x03, kSetOf = 0x3C, kEdge = 0x40, kInTree = 0x80;
+constexpr std::uint32_t kSetShift = 2;
 
-// The first position from `from` on whose byte is neither in the tree nor without a cell,
-// eight at a time: which cells the walks have left out is as random as the walks.
+// An edge's step by its set and the draw's NextInt(4) and NextInt(3), at set * 16 +
+// NextInt(4) * 4 + NextInt(3): the direction NextInt(its count) picks. NextInt(2) is
+// NextInt(4) halved, both being the state's top bits.
+inline constexpr std::array<std::uint8_t, 256> kEdgeDirection = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (std::uint32_t set = 0; set < 16; ++set)
+        for (std::uint32_t four = 0; four < 4; ++four)
+            for (std::uint32_t three = 0; three < 3; ++three) {
+                const std::uint32_t count = kCount[set];
+                const std::uint32_t k = count == 4 ? four : count == 3 ? three : count == 2 ? four / 2 : 0;
+                table[set * 16 + four * 4 + three] = kKthFree[set * 4 + k];
+            }
+    return table;
+}();
+// The place in kEdgeDirection of an edge's draw, by the set its byte holds.
+std::uint32_t EdgeDraw(std::uint8_t flags, std::uint32_t state) {
+    const std::uint32_t set = std::uint32_t(flags & kSetOf) >> kSetShift;
+    return set * 16 + std::uint32_t(RandomSource::IntOf(state, 4)) * 4 + std::uint32_t(RandomSource::IntOf(state, 3));
+}
+
+// The first position from `from` whose byte is not in the tree, eight at a time: which
+// cells the walks have left out is as random as the walks.
 constexpr std::size_t kWord = sizeof(std::uint64_t);
 std::ptrdiff_t NextFree(const std::uint8_t* at, std::ptrdiff_t from) {
-    constexpr std::uint64_t kTaken = 0x0101010101010101u * (kNoCell | kInTree);
-    constexpr std::uint64_t kFree = 0x0101010101010101u * kNoCell;
+    constexpr std::uint64_t kTaken = 0x0101010101010101u * kInTree;
     for (;; from += std::ptrdiff_t(kWord)) {
         std::uint64_t word;
         std::memcpy(&word, at + from, kWord);
-        // Per byte the bit of kNoCell, set where either flag is.
-        const std::uint64_t taken = word & kTaken;
-        const std::uint64_t free = ~(taken | taken >> 2) & kFree;
+        const std::uint64_t free = ~word & kTaken;
         if (free == 0) continue;
         if constexpr (std::endian::native == std::endian::little)
             return from + std::countr_zero(free) / 8;
@@ -74,14 +95,24 @@ void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint
     const FramedLattice lattice(g);
     const std::ptrdiff_t S = lattice.stride;
     const std::ptrdiff_t step[4] = {lattice.step[0], lattice.step[1], lattice.step[2], lattice.step[3]};
+    std::array<std::ptrdiff_t, kEdgeDirection.size()> edgeStep;
+    for (std::size_t i = 0; i < edgeStep.size(); ++i) edgeStep[i] = step[kEdgeDirection[i]];
     const std::int32_t* const cellAt = lattice.cellAt.data();
     const std::uint8_t* const sets = lattice.linked.data();
     // A cell with fewer than four neighbours is an edge: its walk draws on their count.
     // Past the positions, one free byte ends the search for walks' starts, and the rest
     // pads its last word.
-    std::vector<std::uint8_t> walk(lattice.positions + kWord, kNoCell);
-    for (std::size_t p = 0; p < lattice.positions; ++p)
-        walk[p] = cellAt[p] < 0 ? kNoCell : sets[p] == 15 ? 0 : kEdge;
+    std::vector<std::uint8_t> walk(lattice.positions + kWord, kInTree);
+    {
+        // Through pointers that cannot alias, so that the compiler takes many positions at
+        // once; a position without a cell is in the tree, whatever else its byte holds.
+        std::uint8_t* __restrict const w = walk.data();
+        const std::int32_t* __restrict const cell = cellAt;
+        const std::uint8_t* __restrict const set = sets;
+        const std::size_t positions = lattice.positions;
+        for (std::size_t p = 0; p < positions; ++p)
+            w[p] = std::uint8_t((set[p] == 15 ? 0 : kEdge | set[p] << kSetShift) | (cell[p] < 0 ? kInTree : 0));
+    }
     walk[lattice.positions] = 0;
     std::uint8_t* const at = walk.data();
     const GridLink* const links = g.links.data();
@@ -95,15 +126,13 @@ void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint
         if (from == std::ptrdiff_t(lattice.positions)) break;
         // The walk, until it meets the tree. From an inner cell the draw's top two bits
         // (NextInt(4)) name the direction; those steps go in runs of the coming states.
-        for (std::ptrdiff_t p = from;;) {
-            const std::uint8_t flags = at[p];
+        for (std::uint8_t* p = at + from;;) {
+            const std::uint8_t flags = *p;
             if (flags & kInTree) break;
             if (flags & kEdge) {
-                const std::uint32_t set = sets[p];
-                const std::uint32_t k = std::uint32_t(RandomSource::IntOf(draws.Next(), kCount[set]));
-                const std::uint8_t d = kKthFree[set * 4 + k];
-                at[p] = std::uint8_t(kEdge | d);
-                p += step[d];
+                const std::uint32_t j = EdgeDraw(flags, draws.Next());
+                *p = std::uint8_t((flags & ~kLeftBy) | kEdgeDirection[j]);
+                p += edgeStep[j];
                 continue;
             }
             constexpr std::size_t kRun = StatesAhead::kMostComing;
@@ -113,10 +142,10 @@ void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint
 #pragma GCC unroll 8
                 for (std::size_t i = 0; i < kRun; ++i) {
                     const std::uint32_t d = s[i] >> 30;
-                    at[p] = std::uint8_t(d);
+                    *p = std::uint8_t(d);
                     p += step[d];
                     taken = i + 1;
-                    if (at[p] & (kInTree | kEdge)) {
+                    if (*p & (kInTree | kEdge)) {
                         on = false;
                         break;
                     }
