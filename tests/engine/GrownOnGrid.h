@@ -36,6 +36,16 @@ inline Passages Joined(const pelorin::CellGrid& g, const std::vector<std::uint8_
     return joined;
 }
 
+// The kept positions of a mask of columns x rows with a hole at every third position of
+// every third row (columns and rows 1, 4, 7, ...): each hole alone, so the cells stay one
+// piece, and cells beside a hole have fewer than four neighbours.
+inline std::vector<std::uint8_t> KeptAroundHoles(std::int32_t columns, std::int32_t rows) {
+    std::vector<std::uint8_t> kept(std::size_t(columns) * std::size_t(rows), 1);
+    for (std::size_t at = 0; at < kept.size(); ++at)
+        if (at % std::size_t(columns) % 3 == 1 && at / std::size_t(columns) % 3 == 1) kept[at] = 0;
+    return kept;
+}
+
 // The state after `draws` draws from `number`, by the random source's rule (state = state x
 // 134775813 + 1) written out here, not by RandomSource itself.
 inline std::uint32_t After(std::uint32_t number, int draws) {

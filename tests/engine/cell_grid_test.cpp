@@ -9,6 +9,7 @@
 #include "GraphGenerators.h"
 #include "GridCache.h"
 #include "GridPaths.h"
+#include "GrownOnGrid.h"
 #include "MazeSettings.h"
 #include "RectangleGrid.h"
 #include "RegularCells.h"
@@ -160,9 +161,7 @@ TEST(TreePath, IsTheShortestWayThroughEveryTree) {
     // Through a grown tree the way found must be the one way, which the breadth-first
     // search and the generator find too, on rectangles, single rows and columns and a mask
     // with holes; and none once the tree is cut on it.
-    std::vector<std::uint8_t> holes(std::size_t(11 * 8), 1);
-    for (std::size_t at = 0; at < holes.size(); ++at)
-        if (at % 11 % 3 == 1 && at / 11 % 3 == 1) holes[at] = 0;
+    const std::vector<std::uint8_t> holes = KeptAroundHoles(11, 8);
     const CellGrid grids[] = {BuildSquareGrid({1, 1, 10, 10, 0, 0}), BuildSquareGrid({6, 1, 10, 10, 0, 0}),
                               BuildSquareGrid({1, 5, 10, 10, 0, 0}), BuildSquareGrid({23, 19, 10, 10, 0, 0}),
                               BuildSquareGrid({11, 8, 10, 10, 0, 0}, holes)};

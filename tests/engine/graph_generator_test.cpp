@@ -110,9 +110,7 @@ TEST(GraphGenerators, WilsonsWalksOnSquareCellsAsTheLinksAloneWould) {
     // grow the very same tree from the same draws: on single cells, rows and columns,
     // rectangles, a mask with a hole every third cell and one with a cell hanging below
     // the rest (one neighbour), where the walks draw on three, two and one.
-    std::vector<std::uint8_t> holes(std::size_t(30 * 22), 1);
-    for (std::size_t at = 0; at < holes.size(); ++at)
-        if (at % 30 % 3 == 1 && at / 30 % 3 == 1) holes[at] = 0;
+    const std::vector<std::uint8_t> holes = KeptAroundHoles(30, 22);
     const std::uint8_t notchedKept[] = {1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
     const CellGrid grids[] = {BuildSquareGrid({1, 1, 10, 10, 0, 0}),  BuildSquareGrid({2, 1, 10, 10, 0, 0}),
                               BuildSquareGrid({1, 7, 10, 10, 0, 0}),  BuildSquareGrid({3, 3, 10, 10, 0, 0}),

@@ -100,9 +100,7 @@ TEST(TextureGenerators, TheGrowingTreeWalksSquareCellsAsTheLinksAloneWould) {
     // On square cells the growing tree walks the lattice; read off the links alone it must
     // grow the very same tree from the same draws, for every way of picking, on the
     // rectangle, on masks with holes and on a single row or column.
-    std::vector<std::uint8_t> holes(std::size_t(13 * 9), 1);
-    for (std::size_t at = 0; at < holes.size(); ++at)
-        if (at % 13 % 3 == 1 && at / 13 % 3 == 1) holes[at] = 0;
+    const std::vector<std::uint8_t> holes = KeptAroundHoles(13, 9);
     const CellGrid grids[] = {BuildSquareGrid({1, 1, 10, 10, 0, 0}), BuildSquareGrid({5, 1, 10, 10, 0, 0}),
                               BuildSquareGrid({1, 6, 10, 10, 0, 0}), BuildSquareGrid({24, 17, 10, 10, 0, 0}),
                               Masked(13, 9, holes)};
@@ -119,9 +117,7 @@ TEST(TextureGenerators, EllerKeepingTheRowsSetsAloneGrowsAsOverTheSetsOfAllCells
     // join what ended exactly as with the sets of all cells: on rectangles (a single row
     // or column, rows wider than the draws of a run), and on masks whose rows fall into
     // pieces one set spans, or where sets end without a way down.
-    std::vector<std::uint8_t> holes(std::size_t(13 * 9), 1);
-    for (std::size_t at = 0; at < holes.size(); ++at)
-        if (at % 13 % 3 == 1 && at / 13 % 3 == 1) holes[at] = 0;
+    const std::vector<std::uint8_t> holes = KeptAroundHoles(13, 9);
     // Bars down every other column, joined by turns along the top and the bottom row.
     std::vector<std::uint8_t> winding(std::size_t(11 * 7), 0);
     for (std::size_t at = 0; at < winding.size(); ++at) {
