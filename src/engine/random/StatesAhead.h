@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "Random.h"
 
@@ -54,10 +53,7 @@ public:
     static constexpr std::size_t kMostComing = 8;
     static_assert(kMostComing < kBlock);
 
-    explicit StatesAhead(RandomSource& source)
-        : source_(source), before_(source.State()), block_(std::make_unique_for_overwrite<std::uint32_t[]>(kBlock)) {
-        Fill(0);
-    }
+    explicit StatesAhead(RandomSource& source) : source_(source), before_(source.State()) { Fill(0); }
     StatesAhead(const StatesAhead&) = delete;
     StatesAhead& operator=(const StatesAhead&) = delete;
     ~StatesAhead() { source_.SetState(Current()); }
@@ -74,7 +70,7 @@ public:
     // the first k of them.
     const std::uint32_t* Coming(std::size_t count) {
         if (kBlock - taken_ < count) Refill();
-        return block_.get() + taken_;
+        return block_.data() + taken_;
     }
     void Take(std::size_t count) { taken_ += count; }
 
@@ -82,23 +78,25 @@ public:
     std::uint32_t Current() const { return taken_ == 0 ? before_ : block_[taken_ - 1]; }
 
 private:
-    // Keeps the states not taken yet at the front and computes the rest of the block. The
-    // block lives apart from this object, whose address so never leaves the generator that
-    // holds it: the compiler keeps the position in a register, sure that the generator's
-    // own stores cannot touch it.
+    // Keeps the states not taken yet at the front and computes the rest of the block, once
+    // every few hundred draws, out of line (StatesAfterInBlock). Keeping the block inside
+    // this object, rather than apart from it, measured faster for the generators that
+    // draw one state at a time.
     void Refill() {
         const std::size_t kept = kBlock - taken_;
         before_ = Current();
-        for (std::size_t i = 0; i < kept; ++i) block_[i] = block_[taken_ + i];
+        std::copy(block_.begin() + std::ptrdiff_t(taken_), block_.end(), block_.begin());
         taken_ = 0;
         Fill(kept);
     }
-    void Fill(std::size_t from) { StatesAfterInBlock(from == 0 ? before_ : block_[from - 1], block_.get() + from, kBlock - from); }
+    void Fill(std::size_t from) {
+        StatesAfterInBlock(from == 0 ? before_ : block_[from - 1], block_.data() + from, kBlock - from);
+    }
 
     RandomSource& source_;
     std::uint32_t before_;  // the state before block_[0]
     std::size_t taken_ = 0;
-    std::unique_ptr<std::uint32_t[]> block_;
+    std::array<std::uint32_t, kBlock> block_;
 };
 
 }  // namespace pelorin
