@@ -9,7 +9,7 @@ namespace pelorin {
 FramedLattice::FramedLattice(const CellGrid& grid)
     : g(grid),
       stride(grid.square.columns + 2),
-      positions(std::size_t(stride) * std::size_t(grid.square.rows + 2)),
+      positions(PositionsOf(grid)),
       step{1, -1, stride, -stride},
       cellAt(positions, -1),
       linked(positions, 0) {

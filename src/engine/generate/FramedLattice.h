@@ -16,6 +16,11 @@ namespace pelorin {
 struct FramedLattice {
     explicit FramedLattice(const CellGrid& grid);
 
+    // How many positions the framed lattice of a square-celled grid has.
+    static std::size_t PositionsOf(const CellGrid& grid) {
+        return std::size_t(grid.square.columns + 2) * std::size_t(grid.square.rows + 2);
+    }
+
     std::ptrdiff_t PositionOf(std::int32_t cell) const {
         return (g.cellRow[std::size_t(cell)] + 1) * stride + g.cellColumn[std::size_t(cell)] + 1;
     }

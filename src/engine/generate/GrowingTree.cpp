@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -15,38 +14,6 @@
 namespace pelorin {
 
 namespace {
-
-// NextInt(n) for n from 1 to 4 by where its state falls among the quarters and thirds
-// of the states: the same answer for every n from the one number, which needs no multiply
-// and no count of the free directions first. DrawBand gives the band, kBandStarts its
-// lowest states.
-constexpr std::array<std::uint32_t, 6> kBandStarts = {0, 0x40000000u, 0x55555556u, 0x80000000u, 0xAAAAAAABu,
-                                                      0xC0000000u};
-constexpr std::uint32_t DrawBand(std::uint32_t state) {
-    return std::uint32_t(state >= kBandStarts[1]) + std::uint32_t(state >= kBandStarts[2]) +
-           std::uint32_t(state >= kBandStarts[3]) + std::uint32_t(state >= kBandStarts[4]) +
-           std::uint32_t(state >= kBandStarts[5]);
-}
-// For a set of free directions (not empty) and a band: the free direction NextInt(their
-// count) picks, in direction order.
-constexpr std::array<std::uint8_t, 16 * 8> kFreeInBand = [] {
-    std::array<std::uint8_t, 16 * 8> table{};
-    for (std::uint32_t free = 1; free < 16; ++free)
-        for (std::uint32_t band = 0; band < kBandStarts.size(); ++band) {
-            const auto k = std::uint32_t(RandomSource::IntOf(kBandStarts[band], std::popcount(free)));
-            table[free * 8 + band] = kKthFree[free * 4 + k];
-        }
-    return table;
-}();
-static_assert([] {
-    // Every band gives each count's answer throughout: no count's NextInt changes inside one.
-    for (std::uint32_t band = 0; band + 1 < kBandStarts.size(); ++band)
-        for (std::int32_t n = 1; n <= 4; ++n)
-            if (RandomSource::IntOf(kBandStarts[band], n) != RandomSource::IntOf(kBandStarts[band + 1] - 1, n)) return false;
-    for (std::int32_t n = 1; n <= 4; ++n)
-        if (RandomSource::IntOf(kBandStarts.back(), n) != RandomSource::IntOf(0xFFFFFFFFu, n)) return false;
-    return true;
-}());
 
 // How the growing tree picks: always the newest cell (mix 0), a random one (mix 100), or
 // as a coin says. Each walk is built for one of them, so that it takes only its own
@@ -226,8 +193,7 @@ void GrowingTreeOnGrid(const CellGrid& g, RandomSource& rng, std::vector<std::ui
                        std::vector<std::int32_t>& path, std::int32_t mix) {
     if (g.CellCount() == 0) return;
     if (g.SquareCells()) {
-        const std::size_t positions = std::size_t(g.square.columns + 2) * std::size_t(g.square.rows + 2);
-        const bool narrow = positions <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
+        const bool narrow = FramedLattice::PositionsOf(g) <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
         const auto grow = [&]<PickRule Rule>() {
             if (narrow)
                 GrowOnLattice<std::uint16_t, Rule>(g, rng, open, path, mix);

@@ -45,7 +45,7 @@ private:
 // byte per position: the direction the walk last left it by, and flags for whatever stops
 // a plain step, so that a step from a cell with all four neighbours is a shift, an
 // addition, a store and one load. An edge's byte holds its set of directions too, so that
-// its step waits on one load of a table, not on the count of its neighbours. Positions
+// its step waits on one load of a table (kFreeInBand), not on the count of its neighbours. Positions
 // without a cell count as in the tree: no walk reaches them, and the search for the walks'
 // starts passes them. Cells are numbered in position order, so the walks start in cell
 // order by going through the positions. The loop erasure and the path follow the
@@ -53,24 +53,9 @@ private:
 constexpr std::uint8_t kLeftBy = 0x03, kSetOf = 0x3C, kEdge = 0x40, kInTree = 0x80;
 constexpr std::uint32_t kSetShift = 2;
 
-// An edge's step by its set and the draw's NextInt(4) and NextInt(3), at set * 16 +
-// NextInt(4) * 4 + NextInt(3): the direction NextInt(its count) picks. NextInt(2) is
-// NextInt(4) halved, both being the state's top bits.
-inline constexpr std::array<std::uint8_t, 256> kEdgeDirection = [] {
-    std::array<std::uint8_t, 256> table{};
-    for (std::uint32_t set = 0; set < 16; ++set)
-        for (std::uint32_t four = 0; four < 4; ++four)
-            for (std::uint32_t three = 0; three < 3; ++three) {
-                const std::uint32_t count = kCount[set];
-                const std::uint32_t k = count == 4 ? four : count == 3 ? three : count == 2 ? four / 2 : 0;
-                table[set * 16 + four * 4 + three] = kKthFree[set * 4 + k];
-            }
-    return table;
-}();
-// The place in kEdgeDirection of an edge's draw, by the set its byte holds.
+// The place in kFreeInBand of an edge's draw, by the set its byte holds.
 std::uint32_t EdgeDraw(std::uint8_t flags, std::uint32_t state) {
-    const std::uint32_t set = std::uint32_t(flags & kSetOf) >> kSetShift;
-    return set * 16 + std::uint32_t(RandomSource::IntOf(state, 4)) * 4 + std::uint32_t(RandomSource::IntOf(state, 3));
+    return (std::uint32_t(flags & kSetOf) >> kSetShift) * 8 + DrawBand(state);
 }
 
 // The first position from `from` whose byte is not in the tree, eight at a time: which
@@ -95,8 +80,8 @@ void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint
     const FramedLattice lattice(g);
     const std::ptrdiff_t S = lattice.stride;
     const std::ptrdiff_t step[4] = {lattice.step[0], lattice.step[1], lattice.step[2], lattice.step[3]};
-    std::array<std::ptrdiff_t, kEdgeDirection.size()> edgeStep;
-    for (std::size_t i = 0; i < edgeStep.size(); ++i) edgeStep[i] = step[kEdgeDirection[i]];
+    std::array<std::ptrdiff_t, kFreeInBand.size()> edgeStep;
+    for (std::size_t i = 0; i < edgeStep.size(); ++i) edgeStep[i] = step[kFreeInBand[i]];
     const std::int32_t* const cellAt = lattice.cellAt.data();
     const std::uint8_t* const sets = lattice.linked.data();
     // A cell with fewer than four neighbours is an edge: its walk draws on their count.
@@ -131,7 +116,7 @@ void WilsonOnLattice(const CellGrid& g, RandomSource& rng, std::vector<std::uint
             if (flags & kInTree) break;
             if (flags & kEdge) {
                 const std::uint32_t j = EdgeDraw(flags, draws.Next());
-                *p = std::uint8_t((flags & ~kLeftBy) | kEdgeDirection[j]);
+                *p = std::uint8_t((flags & ~kLeftBy) | kFreeInBand[j]);
                 p += edgeStep[j];
                 continue;
             }
